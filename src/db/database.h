@@ -1,0 +1,122 @@
+#pragma once
+// A small RAII wrapper over the SQLite C API: one connection, prepared statements that bind
+// values by position, and a transaction guard. Every engine error becomes a DbError.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace varnholt::db {
+
+// An engine error with what was being done (operation, table) and the engine's own words.
+class DbError : public std::runtime_error {
+public:
+    DbError(std::string operation, std::string table, std::string engineMessage, int code = 0);
+    const std::string& operation() const { return operation_; }
+    const std::string& table() const { return table_; }
+    const std::string& engineMessage() const { return engineMessage_; }
+    int code() const { return code_; }
+
+private:
+    std::string operation_;
+    std::string table_;
+    std::string engineMessage_;
+    int code_;
+};
+
+enum class OpenMode { ReadWrite, ReadOnly, Create };
+
+// One open database file; closed by the destructor. Not copyable.
+class Database {
+public:
+    explicit Database(const std::string& path, OpenMode mode = OpenMode::ReadWrite);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    const std::string& path() const { return path_; }
+
+    // Runs SQL text without values (schema scripts, pragmas). Several statements allowed.
+    void execScript(const std::string& sql, const std::string& what = "run script");
+    int64_t lastInsertId() const;
+    int changes() const;
+    bool tableExists(const std::string& table);
+
+private:
+    sqlite3* db_ = nullptr;
+    std::string path_;
+};
+
+// One prepared statement; finalised by the destructor. Binds by position (1-based),
+// refuses SQL holding more than one statement.
+class Statement {
+public:
+    Statement(Database& db, std::string_view sql, std::string table = {});
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int position, int64_t value);
+    Statement& bind(int position, int32_t value) { return bind(position, static_cast<int64_t>(value)); }
+    Statement& bind(int position, int16_t value) { return bind(position, static_cast<int64_t>(value)); }
+    Statement& bind(int position, uint8_t value) { return bind(position, static_cast<int64_t>(value)); }
+    Statement& bind(int position, bool value) { return bind(position, static_cast<int64_t>(value ? 1 : 0)); }
+    Statement& bind(int position, double value);
+    Statement& bind(int position, float value) { return bind(position, static_cast<double>(value)); }
+    Statement& bind(int position, const std::string& value);
+    Statement& bind(int position, const char* value) { return bind(position, std::string(value)); }
+    Statement& bindNull(int position);
+
+    // Steps to the next row; false at the end of the rows.
+    bool next();
+    // Runs a statement that returns no rows.
+    void run();
+    void reset();
+
+    // Columns of the current row, by name; a missing column is a DbError naming it.
+    bool isNull(const std::string& column) const;
+    int32_t getInt32(const std::string& column) const;
+    int16_t getInt16(const std::string& column) const;
+    uint8_t getByte(const std::string& column) const;
+    float getSingle(const std::string& column) const;
+    bool getYesNo(const std::string& column) const;
+    std::string getText(const std::string& column) const;
+    int64_t getInt64(const std::string& column) const;
+
+    int columnIndex(const std::string& column) const;
+    const std::string& table() const { return table_; }
+
+private:
+    [[noreturn]] void fail(const std::string& operation, int code) const;
+    void requireValue(int index, const std::string& column) const;
+
+    Database& db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string table_;
+    std::vector<std::string> columns_;
+};
+
+// Begins a transaction; rolls it back in the destructor unless commit() ran. Move-only.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(Transaction&& other) noexcept;
+    Transaction& operator=(Transaction&&) = delete;
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database* db_;
+    bool active_;
+};
+
+}  // namespace varnholt::db

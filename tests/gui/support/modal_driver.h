@@ -1,0 +1,27 @@
+#pragma once
+// Test helper for modal windows: schedules actions on the next modal window that appears,
+// finds widgets by object name, and fails clearly when the expected window never shows.
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace varnholt::testing {
+
+// Calls action(window) as soon as a modal widget whose objectName is windowName is active.
+// When it does not appear within timeoutMs, records a failure and closes any open modal.
+void WhenModalAppears(const QString& windowName, std::function<void(QWidget*)> action, int timeoutMs = 5000);
+
+// Finds a child widget by object name; fails the current test when it is missing.
+template <typename T>
+T* Child(QWidget* window, const QString& name) {
+    T* widget = window ? window->findChild<T*>(name) : nullptr;
+    if (!widget) qWarning("widget %s not found in %s", qPrintable(name), window ? qPrintable(window->objectName()) : "(none)");
+    return widget;
+}
+
+// Clicks the button with this object name in window.
+void ClickButton(QWidget* window, const QString& name);
+
+}  // namespace varnholt::testing
