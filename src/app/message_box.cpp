@@ -1,0 +1,76 @@
+#include "app/message_box.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <deque>
+
+namespace varnholt::app {
+
+namespace {
+std::deque<bool> nextAnswers;
+std::deque<QString> nextTexts;
+QStringList shownMessages;
+bool recordOnly = false;
+
+QString titleOr(const QString& title) { return title.isEmpty() ? QStringLiteral("Varnholt") : title; }
+
+void show(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon) {
+    shownMessages << text;
+    if (recordOnly) return;
+    QMessageBox box(icon, titleOr(title), text, QMessageBox::Ok, parent);
+    box.setObjectName("messageBox");
+    box.exec();
+}
+}  // namespace
+
+void ShowMessage(QWidget* parent, const QString& text, const QString& title) {
+    show(parent, text, title, QMessageBox::NoIcon);
+}
+
+void ShowError(QWidget* parent, const QString& text, const QString& title) {
+    show(parent, text, title, QMessageBox::Warning);
+}
+
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title) {
+    shownMessages << text;
+    if (!nextAnswers.empty()) {
+        const bool answer = nextAnswers.front();
+        nextAnswers.pop_front();
+        return answer;
+    }
+    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName("questionBox");
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString AskText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
+    shownMessages << prompt;
+    if (!nextTexts.empty()) {
+        const QString text = nextTexts.front();
+        nextTexts.pop_front();
+        return text;
+    }
+    QInputDialog dialog(parent);
+    dialog.setObjectName("inputBox");
+    dialog.setWindowTitle(titleOr(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+namespace test_hooks {
+void SetNextAnswer(bool yes) { nextAnswers.push_back(yes); }
+void SetNextText(const QString& text) { nextTexts.push_back(text); }
+QStringList TakeShownMessages() {
+    QStringList messages = shownMessages;
+    shownMessages.clear();
+    return messages;
+}
+void SetRecordMessagesOnly(bool on) { recordOnly = on; }
+}  // namespace test_hooks
+
+}  // namespace varnholt::app

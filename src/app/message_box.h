@@ -1,0 +1,30 @@
+#pragma once
+// Every message box and input box of the program goes through these functions, so the texts,
+// buttons and titles follow one convention and tests can answer them without a window.
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+namespace varnholt::app {
+
+// "OK" only, no icon; the title defaults to the application's title "Varnholt".
+void ShowMessage(QWidget* parent, const QString& text, const QString& title = QString());
+// A warning with an icon, for failures (database errors and the like).
+void ShowError(QWidget* parent, const QString& text, const QString& title = QString());
+// Yes and No, no icon; true for Yes.
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title = QString());
+// A text input box; Cancel gives empty text.
+QString AskText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText = QString());
+
+// Test hooks: the next question is answered without showing a window.
+namespace test_hooks {
+void SetNextAnswer(bool yes);
+void SetNextText(const QString& text);
+// Messages shown since the last call (text of each), for tests to check and clear.
+QStringList TakeShownMessages();
+// When on, ShowMessage/ShowError only record their text instead of opening a window.
+void SetRecordMessagesOnly(bool on);
+}  // namespace test_hooks
+
+}  // namespace varnholt::app

@@ -1,0 +1,36 @@
+#include "app/window_services.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "app/message_box.h"
+
+namespace varnholt::app {
+
+void CenterForm(QWidget& window) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window.frameGeometry().size();
+    const double left = area.left() + (area.width() - size.width()) / 2.0;
+    const double top = area.top() + (area.height() - size.height()) / 2.0;
+    window.move(static_cast<int>(left), static_cast<int>(top));
+}
+
+void PrepareDialog(QDialog& dialog) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    dialog.setSizeGripEnabled(false);
+    dialog.adjustSize();
+    dialog.setFixedSize(dialog.sizeHint().expandedTo(dialog.size()));
+}
+
+bool ConfirmExitGeneration(QDialog& wizardWindow) {
+    if (!AskYesNo(&wizardWindow, "Exit character generation?", "Varnholt")) return false;
+    wizardWindow.reject();
+    return true;
+}
+
+}  // namespace varnholt::app

@@ -1,0 +1,46 @@
+#pragma once
+// Dice: every roll of the program goes through UniformRoll, which asks the current DiceSource.
+// The default source is one generator seeded once per run; tests install a ScriptedDice.
+
+#include <cstdint>
+#include <deque>
+
+namespace varnholt::model {
+
+class DiceSource {
+public:
+    virtual ~DiceSource() = default;
+    // A whole number from low to high inclusive, each equally likely.
+    virtual int16_t Roll(int16_t low, int16_t high) = 0;
+};
+
+// A whole number from low to high inclusive (low not above high), from the current source.
+int16_t UniformRoll(int16_t low, int16_t high);
+
+// Installs a source for the lifetime of this guard (tests), restoring the previous one after.
+class ScopedDiceSource {
+public:
+    explicit ScopedDiceSource(DiceSource& source);
+    ~ScopedDiceSource();
+    ScopedDiceSource(const ScopedDiceSource&) = delete;
+    ScopedDiceSource& operator=(const ScopedDiceSource&) = delete;
+
+private:
+    DiceSource* previous_;
+};
+
+// Hands out queued results in order; a result outside the asked range, or an empty queue,
+// throws std::logic_error so a test sees the unexpected roll.
+class ScriptedDice : public DiceSource {
+public:
+    ScriptedDice() = default;
+    ScriptedDice(std::initializer_list<int16_t> results) : results_(results) {}
+    void Push(int16_t result) { results_.push_back(result); }
+    int16_t Roll(int16_t low, int16_t high) override;
+    size_t Remaining() const { return results_.size(); }
+
+private:
+    std::deque<int16_t> results_;
+};
+
+}  // namespace varnholt::model

@@ -1,0 +1,41 @@
+#pragma once
+// Progressions ("-15:3:2:1:0.5") and rank costs ("4/4/4"): reading, writing, bonuses.
+
+#include <cstdint>
+#include <string>
+
+#include "model/character.h"
+
+namespace varnholt::model {
+
+inline constexpr const char* kProgressionMarker = "X:X:X:X:X";
+
+// Value n (0..4) of a progression text.
+float ProgressionPart(const std::string& text, int n);
+// All five values of a progression text.
+Progression ParseProgression(const std::string& text);
+// Five values in shortest plain decimal joined by ":" (the stored form).
+std::string FormatProgression(const Progression& values);
+// Five values joined by " · " (the shown form).
+std::string DisplayProgression(const Progression& values);
+
+// Rank bonus of a progression at a number of ranks, rounded up when fractional.
+int16_t RankBonus(const Progression& p, int16_t ranks);
+
+// Part k (0..2) of a rank cost text, 0 when absent.
+int16_t RankCostPart(const std::string& text, int k);
+RankCostParts ParseRankCost(const std::string& text);
+// All three parts joined by "/" (the stored form, zeros included).
+std::string FormatRankCost(const RankCostParts& parts);
+// Part 0, then "/part1" when not 0, then "/part2" when not 0 (the short form used by the rules).
+std::string ShortRankCost(const RankCostParts& parts);
+int MaxRanksPerStep(const std::string& text);
+int MaxRanksPerStep(const RankCostParts& parts);
+std::string ScaleRankCost(const std::string& text, int16_t factor);
+
+// Whether the next rank, with ranksNew ranks already bought in the step, can be bought at all:
+// a part of 0 (or an absent part, or an empty text) is not for sale.
+bool RankIsForSale(const RankCostParts& parts, int16_t ranksNew);
+bool RankIsForSale(const std::string& text, int16_t ranksNew);
+
+}  // namespace varnholt::model
