@@ -138,6 +138,14 @@ struct Character {
     int16_t ChosenPackage = -1;
     bool NonVocationalBought = false;
     SpellListCostTable SpellListCosts;
+    // Spell-list skills (IDSkill) developed in the current step; their count prices the next list.
+    std::vector<int32_t> DevelopedSpellLists;
+
+    // Wizard round trips: the stats the stat window's Next wrote (restored whenever the
+    // adolescence window rebuilds the tables), and whether the background options window is
+    // being re-entered from the name window (then it keeps its count and bonus lists).
+    StatArray GeneratedStats{};
+    bool ReturningFromName = false;
 };
 
 // Index of the first category with this key, or -1.

@@ -1,0 +1,27 @@
+#pragma once
+// Category rules shared by construction, loading and stat changes: realm-stat categories,
+// the category stat bonus and the race's skill progressions.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/character.h"
+
+namespace varnholt::model {
+
+// Categories 28 and 34..42 take their applicable stats from the realm.
+bool IsRealmStatCategory(int32_t idSkillCat);
+// Applicable stats of a realm-stat category when the table is built (realm 8: In, Pr, Em).
+std::array<int16_t, 3> RealmStatsOnBuild(int16_t realmCode);
+// The same on load (realm 8: In, Em, Pr).
+std::array<int16_t, 3> RealmStatsOnLoad(int16_t realmCode);
+
+int16_t CategoryStatBonus(const Character& character, const SkillCategory& category);
+// Recomputes BonusStat of every category (after the stats changed).
+void RefreshCategoryStatBonuses(Character& character);
+
+// The skill progression text a marked ("X:X:X:X:X") category takes from the race.
+std::string RaceSkillProgression(const Character& character, const SkillCategory& category);
+
+}  // namespace varnholt::model
