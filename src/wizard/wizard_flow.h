@@ -16,4 +16,7 @@ void ShowAdolescence(model::Character& character, QWidget* parent = nullptr);
 void ShowBGOptions(model::Character& character, QWidget* parent = nullptr);
 void ShowName(model::Character& character, QWidget* parent = nullptr);
 
+// The language window: offers LanguageChoices with LanguageRanksLeft ranks to allocate.
+void ShowLanguages(model::Character& character, QWidget* parent = nullptr);
+
 }  // namespace varnholt::wizard
