@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/character.h"
 
@@ -22,6 +23,17 @@ int16_t CategoryStatBonus(const Character& character, const SkillCategory& categ
 void RefreshCategoryStatBonuses(Character& character);
 
 // The skill progression text a marked ("X:X:X:X:X") category takes from the race.
+// Category 12 takes Skill_Body_Dev; any other takes the power-point progression of the
+// character's realm, and for a two-realm code the smaller of the two realms' values per
+// position (whatever the Spell_User_Type). No realm gives 0:0:0:0:0.
 std::string RaceSkillProgression(const Character& character, const SkillCategory& category);
+
+// A Races column (and its text) that RaceSkillProgression reads for this category, so callers
+// can check those texts and name the column when one does not parse.
+struct RaceProgressionSource {
+    std::string column;
+    std::string text;
+};
+std::vector<RaceProgressionSource> RaceProgressionSources(const Character& character, const SkillCategory& category);
 
 }  // namespace varnholt::model

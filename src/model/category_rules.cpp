@@ -1,0 +1,85 @@
+#include "model/category_rules.h"
+
+#include "model/progression.h"
+#include "model/stat_rules.h"
+
+namespace varnholt::model {
+
+namespace {
+
+constexpr int32_t kBodyDevelopmentCategory = 12;
+constexpr int16_t kEm = 32, kIn = 64, kPr = 128;
+
+// Columns of the race's power-point progressions, by RealmIndex.
+constexpr const char* kPowerPointColumns[4] = {"Skill_PP_Channeling", "Skill_PP_Essence", "Skill_PP_Mentalism",
+                                               "Skill_PP_Arcane"};
+
+// RealmIndex values making up a RealmCode, ascending; empty for a code that names no realm.
+std::vector<int> RealmIndicesOf(int16_t realmCode) {
+    switch (realmCode) {
+        case 1: return {2};
+        case 2: return {1};
+        case 4: return {0};
+        case 8: return {3};
+        case 3: return {1, 2};
+        case 5: return {0, 2};
+        case 6: return {0, 1};
+        default: return {};
+    }
+}
+
+std::array<int16_t, 3> RealmStats(int16_t realmCode, bool onLoad) {
+    switch (realmCode) {
+        case 1: return {kPr, 0, 0};
+        case 2: return {kEm, 0, 0};
+        case 3: return {kEm, kPr, 0};
+        case 4: return {kIn, 0, 0};
+        case 5: return {kIn, kPr, 0};
+        case 6: return {kIn, kEm, 0};
+        case 8: return onLoad ? std::array<int16_t, 3>{kIn, kEm, kPr} : std::array<int16_t, 3>{kIn, kPr, kEm};
+        default: return {0, 0, 0};
+    }
+}
+
+}  // namespace
+
+bool IsRealmStatCategory(int32_t idSkillCat) { return idSkillCat == 28 || (idSkillCat >= 34 && idSkillCat <= 42); }
+
+std::array<int16_t, 3> RealmStatsOnBuild(int16_t realmCode) { return RealmStats(realmCode, false); }
+
+std::array<int16_t, 3> RealmStatsOnLoad(int16_t realmCode) { return RealmStats(realmCode, true); }
+
+int16_t CategoryStatBonus(const Character& character, const SkillCategory& category) {
+    const int sum12 = StatBonus(character, category.AppStat1) + StatBonus(character, category.AppStat2);
+    if (IsRealmStatCategory(category.IDSkillCat) && character.Profession.Spell_User_Type == 2) {
+        // Two-realm spell users average the two realm stats; the third is not used.
+        return RoundByTenths(static_cast<float>(sum12) / 2.0f);
+    }
+    return static_cast<int16_t>(sum12 + StatBonus(character, category.AppStat3));
+}
+
+void RefreshCategoryStatBonuses(Character& character) {
+    for (SkillCategory& category : character.Categories) category.BonusStat = CategoryStatBonus(character, category);
+}
+
+std::vector<RaceProgressionSource> RaceProgressionSources(const Character& character, const SkillCategory& category) {
+    if (category.IDSkillCat == kBodyDevelopmentCategory) return {{"Skill_Body_Dev", character.Race.Skill_Body_Dev}};
+    std::vector<RaceProgressionSource> sources;
+    for (int index : RealmIndicesOf(character.Profession.Realm))
+        sources.push_back({kPowerPointColumns[index], character.Race.SkillPP[static_cast<size_t>(index)]});
+    return sources;
+}
+
+std::string RaceSkillProgression(const Character& character, const SkillCategory& category) {
+    const std::vector<RaceProgressionSource> sources = RaceProgressionSources(character, category);
+    if (sources.empty()) return "0:0:0:0:0";
+    if (sources.size() == 1) return sources.front().text;
+    std::string text;
+    for (int k = 0; k < 5; ++k) {
+        if (k > 0) text += ':';
+        text += std::to_string(SmallerOf(ProgressionPart(sources[0].text, k), ProgressionPart(sources[1].text, k)));
+    }
+    return text;
+}
+
+}  // namespace varnholt::model
