@@ -146,6 +146,14 @@ void loadTable(db::Database& database, const std::string& table, const fs::path&
     if (!insert) throw RulesSourceError(file.string() + ": no header line naming the columns");
 }
 
+// A 31-bit FNV-1a hash of the sources: the rules version an installed copy compares against.
+uint32_t rulesVersion(const std::vector<std::string>& texts) {
+    uint32_t hash = 2166136261u;
+    for (const std::string& text : texts)
+        for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    return (hash & 0x7fffffffu) | 1u;
+}
+
 }  // namespace
 
 std::vector<std::string> TablesInSchema(const std::string& schemaSql) {
@@ -178,11 +186,14 @@ void BuildRulesDatabase(const std::string& rulesDir, const std::string& dbPath) 
             database.execScript("DROP TABLE IF EXISTS \"" + table + "\"", "drop rules table " + table);
         database.execScript(rulesSchema, "create rules tables");
         database.execScript(characterSchema, "create character tables");
+        std::vector<std::string> sources{rulesSchema, characterSchema};
         for (const std::string& table : tables) {
             const fs::path file = root / "tables" / (table + ".txt");
             if (!fs::exists(file)) throw RulesSourceError(file.string() + ": missing (rows of table " + table + ")");
             loadTable(database, table, file);
+            sources.push_back(readFile(file));
         }
+        database.execScript("PRAGMA user_version = " + std::to_string(rulesVersion(sources)), "record rules version");
         const std::vector<RulesViolation> violations = ValidateRules(database);
         if (!violations.empty()) {
             std::string message = "the rules content breaks " + std::to_string(violations.size()) + " rule(s):";

@@ -1,0 +1,108 @@
+#include "db/database_location.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "db/database.h"
+
+namespace varnholt::db {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "tarvos.mdb";
+
+bool isCharacterTable(const std::string& name) {
+    return name == "Characters" || name == "Characters_Skill_Categories" || name == "Characters_Skills" ||
+           name.rfind("sqlite_", 0) == 0;
+}
+
+std::string quoted(const std::string& identifier) {
+    std::string text = "\"";
+    for (char c : identifier) text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return text + "\"";
+}
+
+int64_t userVersion(Database& database, const std::string& schema) {
+    Statement pragma(database, "PRAGMA " + schema + ".user_version", schema);
+    return pragma.next() ? pragma.getInt64("user_version") : 0;
+}
+
+}  // namespace
+
+bool MergeShippedRules(const std::string& source, const std::string& target) {
+    Database database(target, OpenMode::ReadWrite);
+    {
+        Statement attach(database, "ATTACH DATABASE ? AS shipped", "shipped rules");
+        attach.bind(1, source);
+        attach.run();
+    }
+    struct Detach {
+        Database& database;
+        ~Detach() {
+            try {
+                database.execScript("DETACH DATABASE shipped");
+            } catch (const DbError&) {
+            }
+        }
+    } detach{database};
+
+    const int64_t shippedVersion = userVersion(database, "shipped");
+    if (shippedVersion == userVersion(database, "main")) return false;
+
+    struct SchemaObject {
+        std::string type, name, sql;
+    };
+    std::vector<SchemaObject> objects;
+    {
+        Statement schema(database,
+                         "SELECT type, name, tbl_name, sql FROM shipped.sqlite_master "
+                         "WHERE sql IS NOT NULL AND type IN ('table', 'index') ORDER BY type DESC, rowid",
+                         "shipped rules");
+        while (schema.next()) {
+            if (isCharacterTable(schema.getText("tbl_name"))) continue;
+            objects.push_back({schema.getText("type"), schema.getText("name"), schema.getText("sql")});
+        }
+    }
+
+    Transaction transaction(database);
+    for (const SchemaObject& object : objects) {
+        if (object.type != "table") continue;
+        database.execScript("DROP TABLE IF EXISTS main." + quoted(object.name), "replace rules table " + object.name);
+        database.execScript(object.sql, "create rules table " + object.name);
+        database.execScript("INSERT INTO main." + quoted(object.name) + " SELECT * FROM shipped." + quoted(object.name),
+                            "copy rules table " + object.name);
+    }
+    for (const SchemaObject& object : objects)
+        if (object.type == "index") database.execScript(object.sql, "create index " + object.name);
+    database.execScript("PRAGMA main.user_version = " + std::to_string(shippedVersion), "record rules version");
+    transaction.commit();
+    return true;
+}
+
+DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input) {
+    if (access(input.programDirectory.c_str(), W_OK) == 0)
+        return {(fs::path(input.programDirectory) / kFileName).string(), true};
+
+    const fs::path userDatabase = fs::path(input.userDataDirectory) / kFileName;
+    std::error_code error;
+    fs::create_directories(input.userDataDirectory, error);
+    if (error) throw DbError("create the data folder " + input.userDataDirectory, "", error.message());
+    if (!fs::exists(input.shippedDatabase)) return {userDatabase.string(), false};
+    if (!fs::exists(userDatabase)) {
+        // Copy to a temporary name first so a failed copy never leaves half a database.
+        const fs::path partial = userDatabase.string() + ".partial";
+        fs::copy_file(input.shippedDatabase, partial, fs::copy_options::overwrite_existing, error);
+        if (!error) fs::rename(partial, userDatabase, error);
+        if (error) throw DbError("copy the rules database to " + userDatabase.string(), "", error.message());
+        fs::permissions(userDatabase, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
+    } else {
+        MergeShippedRules(input.shippedDatabase, userDatabase.string());
+    }
+    return {userDatabase.string(), false};
+}
+
+}  // namespace varnholt::db
