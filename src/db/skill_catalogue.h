@@ -1,0 +1,19 @@
+#pragma once
+// Builds a new character's category and skill tables from the rules database (DatabasePath()),
+// for its race, profession, realm and stats. Bad rules data throws DbError naming table and row.
+
+#include "model/catalogue_prompts.h"
+#include "model/character.h"
+
+namespace varnholt::db {
+
+// Rebuilds Categories from Skill_Categories with the profession's costs and bonuses and the
+// race's bonuses, then asks the weapon costs (prompts.weaponCosts). Shows progress while reading.
+void BuildCategoryTable(model::Character& character, const model::CataloguePrompts& prompts);
+
+// Rebuilds Skills from Skills (after BuildCategoryTable), adds the spell-list skills, applies
+// the race's and the profession's skill types (asking the player where they leave a choice),
+// then closes the progress display.
+void BuildSkillTable(model::Character& character, const model::CataloguePrompts& prompts);
+
+}  // namespace varnholt::db
