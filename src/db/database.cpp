@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -12,12 +13,34 @@ namespace {
 
 std::string describe(const std::string& operation, const std::string& table, const std::string& message) {
     std::string text = operation;
-    if (!table.empty()) text += " (" + table + ")";
+    if (!table.empty()) text += " (table " + table + ")";
     if (!message.empty()) text += ": " + message;
     return text;
 }
 
 constexpr int kBusyTimeoutMs = 3000;
+
+// What running a statement does, from its first keyword, so an error can say so.
+std::string verbOf(std::string_view sql) {
+    const size_t start = sql.find_first_not_of(" \t\r\n(");
+    if (start == std::string_view::npos) return "run statement";
+    size_t end = start;
+    while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end]))) ++end;
+    std::string word(sql.substr(start, end - start));
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (word == "SELECT" || word == "WITH" || word == "PRAGMA") return "read";
+    if (word == "INSERT" || word == "REPLACE") return "insert into";
+    if (word == "UPDATE") return "update";
+    if (word == "DELETE") return "delete from";
+    return "run statement";
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -63,15 +86,23 @@ int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); 
 int Database::changes() const { return sqlite3_changes(db_); }
 
 bool Database::tableExists(const std::string& table) {
-    Statement query(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", "sqlite_master");
+    Statement query(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                    "sqlite_master");
     query.bind(1, table);
     return query.next();
 }
 
-Statement::Statement(Database& db, std::string_view sql, std::string table) : db_(db), table_(std::move(table)) {
+Statement::Statement(Database& db, std::string_view sql, std::string table)
+    : db_(db), table_(std::move(table)), verb_(verbOf(sql)) {
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v3(db.handle(), sql.data(), static_cast<int>(sql.size()), 0, &stmt_, &tail);
-    if (rc != SQLITE_OK) fail("prepare", rc);
+    if (rc != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(db.handle());
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DbError("prepare to " + verb_, table_, message, rc);
+    }
+    if (!stmt_) throw DbError("prepare", table_, "the SQL text holds no statement");
     if (tail) {
         std::string_view rest(tail, static_cast<size_t>(sql.data() + sql.size() - tail));
         if (rest.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
@@ -93,54 +124,75 @@ void Statement::fail(const std::string& operation, int code) const {
 
 Statement& Statement::bind(int position, int64_t value) {
     const int rc = sqlite3_bind_int64(stmt_, position, value);
-    if (rc != SQLITE_OK) fail("bind value", rc);
+    if (rc != SQLITE_OK) fail("bind value " + std::to_string(position), rc);
     return *this;
 }
 
 Statement& Statement::bind(int position, double value) {
     const int rc = sqlite3_bind_double(stmt_, position, value);
-    if (rc != SQLITE_OK) fail("bind value", rc);
+    if (rc != SQLITE_OK) fail("bind value " + std::to_string(position), rc);
     return *this;
 }
 
 Statement& Statement::bind(int position, const std::string& value) {
     const int rc = sqlite3_bind_text(stmt_, position, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (rc != SQLITE_OK) fail("bind value", rc);
+    if (rc != SQLITE_OK) fail("bind value " + std::to_string(position), rc);
     return *this;
 }
 
 Statement& Statement::bindNull(int position) {
     const int rc = sqlite3_bind_null(stmt_, position);
-    if (rc != SQLITE_OK) fail("bind value", rc);
+    if (rc != SQLITE_OK) fail("bind value " + std::to_string(position), rc);
     return *this;
 }
 
 bool Statement::next() {
     const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    fail("read rows", rc);
+    hasRow_ = rc == SQLITE_ROW;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return hasRow_;
+    const std::string message = sqlite3_errmsg(db_.handle());
+    sqlite3_reset(stmt_);
+    throw DbError(verb_, table_, message, rc);
 }
 
 void Statement::run() {
+    hasRow_ = false;
     const int rc = sqlite3_step(stmt_);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail("write", rc);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        const std::string message = sqlite3_errmsg(db_.handle());
+        sqlite3_reset(stmt_);
+        throw DbError(verb_, table_, message, rc);
+    }
     sqlite3_reset(stmt_);
 }
 
+int64_t Statement::runInsert() {
+    run();
+    return db_.lastInsertId();
+}
+
+int Statement::changes() const { return db_.changes(); }
+
 void Statement::reset() {
+    hasRow_ = false;
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
 }
 
 int Statement::columnIndex(const std::string& column) const {
     for (size_t i = 0; i < columns_.size(); ++i)
-        if (sqlite3_stricmp(columns_[i].c_str(), column.c_str()) == 0) return static_cast<int>(i);
+        if (equalsNoCase(columns_[i], column)) return static_cast<int>(i);
     throw DbError("read column " + column, table_, "no such column");
 }
 
+int Statement::readableIndex(const std::string& column) const {
+    const int index = columnIndex(column);
+    if (!hasRow_) throw DbError("read column " + column, table_, "there is no current row");
+    return index;
+}
+
 bool Statement::isNull(const std::string& column) const {
-    return sqlite3_column_type(stmt_, columnIndex(column)) == SQLITE_NULL;
+    return sqlite3_column_type(stmt_, readableIndex(column)) == SQLITE_NULL;
 }
 
 void Statement::requireValue(int index, const std::string& column) const {
@@ -149,14 +201,15 @@ void Statement::requireValue(int index, const std::string& column) const {
 }
 
 int64_t Statement::getInt64(const std::string& column) const {
-    const int index = columnIndex(column);
+    const int index = readableIndex(column);
     requireValue(index, column);
     switch (sqlite3_column_type(stmt_, index)) {
         case SQLITE_INTEGER: return sqlite3_column_int64(stmt_, index);
         case SQLITE_FLOAT: {
+            // A fraction goes to the nearest whole number, ties to even (the default rounding mode).
             const double value = sqlite3_column_double(stmt_, index);
             if (!std::isfinite(value) || std::fabs(value) > 9.0e18)
-                throw DbError("read column " + column, table_, "the value is not a whole number");
+                throw DbError("read column " + column, table_, "the value is out of range");
             return static_cast<int64_t>(std::nearbyint(value));
         }
         default: {
@@ -164,6 +217,8 @@ int64_t Statement::getInt64(const std::string& column) const {
             const std::string_view view(text ? text : "");
             int64_t value = 0;
             const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), value);
+            if (ec == std::errc::result_out_of_range)
+                throw DbError("read column " + column, table_, "the value " + std::string(view) + " is out of range");
             if (ec != std::errc() || end != view.data() + view.size() || view.empty())
                 throw DbError("read column " + column, table_, "\"" + std::string(view) + "\" is not a whole number");
             return value;
@@ -193,28 +248,36 @@ uint8_t Statement::getByte(const std::string& column) const {
 }
 
 float Statement::getSingle(const std::string& column) const {
-    const int index = columnIndex(column);
+    const int index = readableIndex(column);
     requireValue(index, column);
+    double value = 0;
     if (sqlite3_column_type(stmt_, index) == SQLITE_TEXT) {
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
         const std::string_view view(text ? text : "");
-        double value = 0;
         const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), value);
         if (ec != std::errc() || end != view.data() + view.size() || view.empty())
             throw DbError("read column " + column, table_, "\"" + std::string(view) + "\" is not a number");
-        return static_cast<float>(value);
+    } else {
+        value = sqlite3_column_double(stmt_, index);
     }
-    return static_cast<float>(sqlite3_column_double(stmt_, index));
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        throw DbError("read column " + column, table_, "the value is out of range");
+    return static_cast<float>(value);
 }
 
 bool Statement::getYesNo(const std::string& column) const {
-    const int index = columnIndex(column);
+    const int index = readableIndex(column);
     if (sqlite3_column_type(stmt_, index) == SQLITE_NULL) return false;  // empty counts as No
+    if (sqlite3_column_type(stmt_, index) == SQLITE_TEXT) {
+        const std::string text = getText(column);
+        if (equalsNoCase(text, "Yes") || equalsNoCase(text, "True")) return true;
+        if (equalsNoCase(text, "No") || equalsNoCase(text, "False")) return false;
+    }
     return getInt64(column) != 0;
 }
 
 std::string Statement::getText(const std::string& column) const {
-    const int index = columnIndex(column);
+    const int index = readableIndex(column);
     const unsigned char* text = sqlite3_column_text(stmt_, index);
     if (!text) return {};
     return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, index)));

@@ -76,11 +76,19 @@ public:
 
     // Steps to the next row; false at the end of the rows.
     bool next();
-    // Runs a statement that returns no rows.
+    // Runs a statement that returns no rows (update, delete, insert) and resets it for reuse.
     void run();
+    // Runs an INSERT and returns the key the database gave the new row.
+    int64_t runInsert();
+    // Rewinds the statement and clears its bound values.
     void reset();
+    // Whether the last next() stopped on a row (columns can be read).
+    bool hasRow() const { return hasRow_; }
+    // Rows changed by the last run().
+    int changes() const;
 
-    // Columns of the current row, by name; a missing column is a DbError naming it.
+    // Columns of the current row, by name; a missing column is a DbError naming it. The numeric
+    // readers refuse an empty value and a value outside the target type's range; isNull tells.
     bool isNull(const std::string& column) const;
     int32_t getInt32(const std::string& column) const;
     int16_t getInt16(const std::string& column) const;
@@ -95,12 +103,15 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& operation, int code) const;
+    int readableIndex(const std::string& column) const;
     void requireValue(int index, const std::string& column) const;
 
     Database& db_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string table_;
+    std::string verb_;  // what stepping this statement does: "read", "insert into", "update" ...
     std::vector<std::string> columns_;
+    bool hasRow_ = false;
 };
 
 // Begins a transaction; rolls it back in the destructor unless commit() ran. Move-only.
