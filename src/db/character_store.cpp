@@ -1,15 +1,419 @@
-// Placeholder until the character store is built: every operation but delete reports so.
+// Loading and saving a character: the Characters row and its category and skill rows.
 #include "db/character_store.h"
 
+#include <exception>
+#include <string>
+#include <string_view>
+
 #include "db/database.h"
+#include "db/database_path.h"
+#include "model/category_rules.h"
+#include "model/progression.h"
+#include "model/skill_rules.h"
 
 namespace varnholt::db {
 
-void LoadCharacter(model::Character&, int32_t) { throw DbError("load character", "Characters", "not available yet"); }
-void SaveCharacter(const model::Character&) { throw DbError("save character", "Characters", "not available yet"); }
-void RenameCharacter(model::Character&, const std::string&) {
-    throw DbError("rename character", "Characters", "not available yet");
+namespace {
+
+using model::Character;
+using model::Progression;
+using model::RankCostParts;
+using model::Skill;
+using model::SkillCategory;
+
+constexpr const char* kStatSuffixes[model::kStatCount] = {"Ag", "Co", "Me", "Re", "SD",
+                                                          "Em", "In", "Pr", "Qu", "St"};
+
+// Names the row a stored text came from, for error messages: "IDCharacter=3, IDSkillCat=12".
+std::string RowKey(int32_t idCharacter, const char* keyColumn, int32_t key) {
+    return "IDCharacter=" + std::to_string(idCharacter) + ", " + keyColumn + "=" + std::to_string(key);
 }
-bool NameTaken(const std::string&, const std::string&) { return false; }
+
+// Stored texts are checked before the model reads them, so a damaged row is reported naming its
+// table, row and column instead of loading as zeros. A progression is five decimal numbers joined
+// by ":"; a rank cost one to three whole numbers joined by "/".
+bool IsDecimal(std::string_view field, bool allowFraction) {
+    if (!field.empty() && field.front() == '-') field.remove_prefix(1);
+    bool digits = false, point = false;
+    for (char c : field) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && allowFraction && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+bool HasFields(std::string_view text, char separator, size_t minFields, size_t maxFields, bool allowFraction) {
+    size_t fields = 0;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(separator, start);
+        if (++fields > maxFields) return false;
+        if (!IsDecimal(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
+                       allowFraction))
+            return false;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return fields >= minFields;
+}
+
+bool IsStoredProgression(const std::string& text) { return HasFields(text, ':', 5, 5, true); }
+bool IsStoredRankCost(const std::string& text) { return HasFields(text, '/', 1, 3, false); }
+
+[[noreturn]] void BadText(const std::string& table, const std::string& row, const std::string& column,
+                          const std::string& text, const char* what) {
+    throw DbError("read stored text", table, "row " + row + ", column " + column + ": \"" + text + "\" is not " + what);
+}
+
+Progression ReadProgression(const std::string& text, const std::string& table, const std::string& row,
+                            const std::string& column) {
+    if (!IsStoredProgression(text)) BadText(table, row, column, text, "a progression");
+    return model::ParseProgression(text);
+}
+
+RankCostParts ReadRankCost(const std::string& text, const std::string& table, const std::string& row,
+                           const std::string& column) {
+    if (!IsStoredRankCost(text)) BadText(table, row, column, text, "a rank cost");
+    return model::ParseRankCost(text);
+}
+
+// Rewords an engine error so it says which character was being loaded or saved.
+[[noreturn]] void Rethrow(const std::string& operation) {
+    try {
+        throw;
+    } catch (const DbError& error) {
+        throw DbError(operation + ": " + error.operation(), error.table(), error.engineMessage(), error.code());
+    } catch (const std::exception& error) {
+        throw DbError(operation, "", error.what());
+    }
+}
+
+void ReadCharacterRow(Statement& row, Character& loaded) {
+    loaded.Name = row.getText("Name");
+    loaded.Race.IDRace = row.getInt32("IDRace");
+    loaded.Profession.IDProfession = row.getInt32("IDProfession");
+    loaded.Level = row.getInt16("Level");
+    loaded.Profession.Realm = row.getInt16("Realm");
+    loaded.Evil = row.getYesNo("Evil");
+    for (int i = 0; i < 4; ++i)
+        loaded.ExtraBaseLists[static_cast<size_t>(i)] = row.getInt16("ExtraBaseList" + std::to_string(i + 1));
+    for (int i = 0; i < model::kStatCount; ++i) {
+        loaded.TempStats[static_cast<size_t>(i)] = row.getInt16(std::string("Temp") + kStatSuffixes[i]);
+        loaded.PotStats[static_cast<size_t>(i)] = row.getInt16(std::string("Pot") + kStatSuffixes[i]);
+    }
+    loaded.WeaponOrder = row.getText("WeaponOrder");
+    loaded.Appearance = row.getByte("Appearance");
+}
+
+void ReadRace(Database& database, Character& loaded, int32_t idCharacter) {
+    Statement row(database, "SELECT * FROM Races WHERE IDRace = ?", "Races");
+    row.bind(1, loaded.Race.IDRace);
+    if (!row.next())
+        throw DbError("find race", "Races",
+                      "no race with IDRace=" + std::to_string(loaded.Race.IDRace) + " for saved character \"" +
+                          loaded.Name + "\" (IDCharacter=" + std::to_string(idCharacter) + ")");
+    model::RaceRecord& race = loaded.Race;
+    race.Name = row.getText("Name");
+    static constexpr const char* kModColumns[model::kStatCount] = {"Mod_AG", "Mod_CO", "Mod_ME", "Mod_RE", "Mod_SD",
+                                                                   "Mod_EM", "Mod_IN", "Mod_PR", "Mod_QU", "Mod_ST"};
+    for (int i = 0; i < model::kStatCount; ++i) race.StatMods[static_cast<size_t>(i)] = row.getInt16(kModColumns[i]);
+    race.RR_Mod_Essence = row.getInt16("RR_Mod_Essence");
+    race.RR_Mod_Channelling = row.getInt16("RR_Mod_Channelling");
+    race.RR_Mod_Mentalism = row.getInt16("RR_Mod_Mentalism");
+    race.RR_Mod_Poison = row.getInt16("RR_Mod_Poison");
+    race.RR_Mod_Disease = row.getInt16("RR_Mod_Disease");
+    race.BG_Options = row.getInt16("BG_Options");
+    race.Skill_Body_Dev = row.getText("Skill_Body_Dev");
+    race.SkillPP[0] = row.getText("Skill_PP_Channeling");
+    race.SkillPP[1] = row.getText("Skill_PP_Essence");
+    race.SkillPP[2] = row.getText("Skill_PP_Mentalism");
+    race.SkillPP[3] = row.getText("Skill_PP_Arcane");
+    race.Hobby_Ranks = row.getInt16("Hobby_Ranks");
+    race.Soul_Departure = row.getInt16("Soul_Departure");
+    race.Recovery_Multiplier = row.getText("Recovery_Multiplier");
+}
+
+void ReadProfession(Database& database, Character& loaded, int32_t idCharacter) {
+    Statement row(database, "SELECT * FROM Professions WHERE IDProfession = ?", "Professions");
+    row.bind(1, loaded.Profession.IDProfession);
+    if (!row.next())
+        throw DbError("find profession", "Professions",
+                      "no profession with IDProfession=" + std::to_string(loaded.Profession.IDProfession) +
+                          " for saved character \"" + loaded.Name + "\" (IDCharacter=" +
+                          std::to_string(idCharacter) + ")");
+    // Realm stays as saved: a profession of Spell_User_Type 0 has the player's choice.
+    loaded.Profession.Name = row.getText("Name");
+    loaded.Profession.Prime_Stats = row.getInt16("Prime_Stats");
+    loaded.Profession.Spell_User_Type = row.getInt16("Spell_User_Type");
+}
+
+// The race's progression for a marked category, checked so a bad Races text names its row.
+Progression RaceProgression(const Character& loaded, const SkillCategory& category) {
+    for (const model::RaceProgressionSource& source : model::RaceProgressionSources(loaded, category))
+        if (!IsStoredProgression(source.text))
+            BadText("Races", "IDRace=" + std::to_string(loaded.Race.IDRace), source.column, source.text,
+                    "a progression");
+    return model::ParseProgression(model::RaceSkillProgression(loaded, category));
+}
+
+void ReadCategories(Database& database, Character& loaded, int32_t idCharacter) {
+    static const std::string kTable = "Characters_Skill_Categories";
+    Statement rows(database, "SELECT * FROM Characters_Skill_Categories WHERE IDCharacter = ? ORDER BY IDSkillCat",
+                   kTable);
+    rows.bind(1, idCharacter);
+    const std::array<int16_t, 3> realmStats = model::RealmStatsOnLoad(loaded.Profession.Realm);
+    while (rows.next()) {
+        SkillCategory& category = loaded.Categories.emplace_back();
+        category.IDSkillCat = rows.getInt32("IDSkillCat");
+        const std::string row = RowKey(idCharacter, "IDSkillCat", category.IDSkillCat);
+        category.Group = rows.getText("Group");
+        category.Category = rows.getText("Category");
+        if (model::IsRealmStatCategory(category.IDSkillCat)) {
+            category.AppStat1 = realmStats[0];
+            category.AppStat2 = realmStats[1];
+            category.AppStat3 = realmStats[2];
+        } else {
+            category.AppStat1 = rows.getInt16("AppStat1");
+            category.AppStat2 = rows.getInt16("AppStat2");
+            category.AppStat3 = rows.getInt16("AppStat3");
+        }
+        category.ProgCategory = ReadProgression(rows.getText("ProgCategory"), kTable, row, "ProgCategory");
+        const std::string progSkill = rows.getText("ProgSkill");
+        category.ProgSkill = progSkill == model::kProgressionMarker
+                                 ? RaceProgression(loaded, category)
+                                 : ReadProgression(progSkill, kTable, row, "ProgSkill");
+        category.RanksCurrent = rows.getInt16("RanksCurrent");
+        category.RanksNew = 0;
+        category.SkillClass = rows.getByte("SkillClass");
+        category.BonusProf = rows.getInt16("BonusProf");
+        category.BonusStat = model::CategoryStatBonus(loaded, category);
+        category.BonusRank = model::RankBonus(category.ProgCategory, category.RanksCurrent);
+        category.BonusSpec = rows.getInt16("BonusSpec");
+        category.BonusRace = rows.getInt16("BonusRace");
+        category.RankCost = ReadRankCost(rows.getText("RankCost"), kTable, row, "RankCost");
+    }
+}
+
+void ReadSkills(Database& database, Character& loaded, int32_t idCharacter) {
+    static const std::string kTable = "Characters_Skills";
+    // rowid keeps the saved order among the template and variants of one skill.
+    Statement rows(database, "SELECT * FROM Characters_Skills WHERE IDCharacter = ? ORDER BY IDSkill, rowid", kTable);
+    rows.bind(1, idCharacter);
+    while (rows.next()) {
+        Skill& skill = loaded.Skills.emplace_back();
+        skill.IDSkill = rows.getInt32("IDSkill");
+        const std::string row = RowKey(idCharacter, "IDSkill", skill.IDSkill);
+        skill.IDSkillCat = rows.getInt32("IDSkillCat");
+        skill.Name = rows.getText("Name");
+        skill.Qualifier = rows.getText("Qualifier");  // empty or NULL reads as ""
+        skill.RanksCurrent = rows.getInt16("RanksCurrent");
+        skill.HalfRank = rows.getYesNo("HalfRank");
+        skill.SkillType = rows.getByte("SkillType");
+        skill.ProgSkill = ReadProgression(rows.getText("ProgSkill"), kTable, row, "ProgSkill");
+        skill.RankCost = ReadRankCost(rows.getText("RankCost"), kTable, row, "RankCost");
+        skill.BonusRank = model::RankBonus(skill.ProgSkill, skill.RanksCurrent);
+        skill.BonusItem = rows.getInt16("BonusItem");
+        skill.BonusSpec = rows.getInt16("BonusSpec");
+        skill.BonusProf = rows.getInt16("BonusProf");
+        skill.BonusRace = rows.getInt16("BonusRace");
+        skill.RanksNew = 0;
+    }
+}
+
+// Key of the row saving this name writes: the first row with the name, compared without
+// regard to letter case; -1 when there is none.
+int64_t FindRowByName(Database& database, const std::string& name) {
+    Statement find(database,
+                   "SELECT IDCharacter FROM Characters WHERE Name = ? COLLATE NOCASE ORDER BY IDCharacter LIMIT 1",
+                   "Characters");
+    find.bind(1, name);
+    return find.next() ? find.getInt64("IDCharacter") : -1;
+}
+
+// Binds the Characters columns in the order of kCharacterColumns, from position 1.
+int BindCharacterColumns(Statement& statement, const Character& character) {
+    int p = 1;
+    statement.bind(p++, character.Name);
+    statement.bind(p++, character.Race.IDRace);
+    statement.bind(p++, character.Profession.IDProfession);
+    statement.bind(p++, character.Level);
+    statement.bind(p++, character.Profession.Realm);
+    for (int16_t list : character.ExtraBaseLists) statement.bind(p++, list);
+    statement.bind(p++, character.Evil);
+    for (int16_t value : character.TempStats) statement.bind(p++, value);
+    for (int16_t value : character.PotStats) statement.bind(p++, value);
+    statement.bind(p++, character.WeaponOrder);
+    statement.bind(p++, character.Appearance);
+    return p;
+}
+
+constexpr const char* kCharacterColumns =
+    "Name, IDRace, IDProfession, Level, Realm, ExtraBaseList1, ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, "
+    "Evil, TempAg, TempCo, TempMe, TempRe, TempSD, TempEm, TempIn, TempPr, TempQu, TempSt, "
+    "PotAg, PotCo, PotMe, PotRe, PotSD, PotEm, PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance";
+constexpr int kCharacterColumnCount = 32;
+
+std::string Placeholders(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += i == 0 ? "?" : ", ?";
+    return text;
+}
+
+int64_t WriteCharacterRow(Database& database, const Character& character) {
+    const int64_t key = FindRowByName(database, character.Name);
+    if (key < 0) {
+        Statement insert(database,
+                         std::string("INSERT INTO Characters (") + kCharacterColumns + ") VALUES (" +
+                             Placeholders(kCharacterColumnCount) + ")",
+                         "Characters");
+        BindCharacterColumns(insert, character);
+        insert.run();
+        return database.lastInsertId();
+    }
+    std::string sql = "UPDATE Characters SET ";
+    std::string columns = kCharacterColumns;
+    // "Name, IDRace, ..." becomes "Name = ?, IDRace = ?, ...".
+    for (size_t start = 0; start < columns.size();) {
+        const size_t comma = columns.find(", ", start);
+        const size_t end = comma == std::string::npos ? columns.size() : comma;
+        if (start > 0) sql += ", ";
+        sql += columns.substr(start, end - start) + " = ?";
+        start = comma == std::string::npos ? columns.size() : comma + 2;
+    }
+    sql += " WHERE IDCharacter = ?";
+    Statement update(database, sql, "Characters");
+    const int p = BindCharacterColumns(update, character);
+    update.bind(p, key);
+    update.run();
+    return key;
+}
+
+void WriteCategories(Database& database, const Character& character, int64_t key) {
+    Statement clear(database, "DELETE FROM Characters_Skill_Categories WHERE IDCharacter = ?",
+                    "Characters_Skill_Categories");
+    clear.bind(1, key);
+    clear.run();
+    Statement insert(database,
+                     "INSERT INTO Characters_Skill_Categories (IDCharacter, IDSkillCat, \"Group\", Category, "
+                     "AppStat1, AppStat2, AppStat3, ProgCategory, ProgSkill, SkillClass, BonusProf, BonusSpec, "
+                     "BonusRace, RankCost, RanksCurrent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     "Characters_Skill_Categories");
+    for (const SkillCategory& category : character.Categories) {
+        insert.bind(1, key)
+            .bind(2, category.IDSkillCat)
+            .bind(3, category.Group)
+            .bind(4, category.Category)
+            .bind(5, category.AppStat1)
+            .bind(6, category.AppStat2)
+            .bind(7, category.AppStat3)
+            .bind(8, model::FormatProgression(category.ProgCategory))
+            .bind(9, model::FormatProgression(category.ProgSkill))
+            .bind(10, category.SkillClass)
+            .bind(11, category.BonusProf)
+            .bind(12, category.BonusSpec)
+            .bind(13, category.BonusRace)
+            .bind(14, model::FormatRankCost(category.RankCost))
+            .bind(15, category.RanksCurrent);
+        insert.run();
+    }
+}
+
+void WriteSkills(Database& database, const Character& character, int64_t key) {
+    Statement clear(database, "DELETE FROM Characters_Skills WHERE IDCharacter = ?", "Characters_Skills");
+    clear.bind(1, key);
+    clear.run();
+    Statement insert(database,
+                     "INSERT INTO Characters_Skills (IDCharacter, IDSkill, IDSkillCat, Name, Qualifier, ProgSkill, "
+                     "SkillType, BonusProf, BonusSpec, BonusRace, BonusItem, RankCost, RanksCurrent, HalfRank) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     "Characters_Skills");
+    for (const Skill& skill : character.Skills) {
+        insert.bind(1, key).bind(2, skill.IDSkill).bind(3, skill.IDSkillCat).bind(4, skill.Name);
+        if (skill.Qualifier.empty())
+            insert.bindNull(5);  // a template's qualifier is left empty
+        else
+            insert.bind(5, skill.Qualifier);
+        insert.bind(6, model::FormatProgression(skill.ProgSkill))
+            .bind(7, skill.SkillType)
+            .bind(8, skill.BonusProf)
+            .bind(9, skill.BonusSpec)
+            .bind(10, skill.BonusRace)
+            .bind(11, skill.BonusItem)
+            .bind(12, model::FormatRankCost(skill.RankCost))
+            .bind(13, skill.RanksCurrent)
+            // Only a restricted skill carries a half rank into the next step.
+            .bind(14, skill.SkillType == model::kRestricted && model::HalfRankToStore(skill));
+        insert.run();
+    }
+}
+
+void Save(const Character& character, bool mustBeNew) {
+    Database database(DatabasePath());
+    Transaction transaction(database);
+    if (mustBeNew && FindRowByName(database, character.Name) >= 0)
+        throw DbError("check name", "Characters",
+                      "another saved character is already named \"" + character.Name + "\"");
+    const int64_t key = WriteCharacterRow(database, character);
+    WriteCategories(database, character, key);
+    WriteSkills(database, character, key);
+    transaction.commit();
+}
+
+}  // namespace
+
+void LoadCharacter(Character& character, int32_t idCharacter) {
+    Character loaded;
+    try {
+        Database database(DatabasePath());
+        {
+            Statement row(database, "SELECT * FROM Characters WHERE IDCharacter = ?", "Characters");
+            row.bind(1, idCharacter);
+            if (!row.next())
+                throw DbError("find character", "Characters",
+                              "no saved character has IDCharacter=" + std::to_string(idCharacter));
+            ReadCharacterRow(row, loaded);
+        }
+        // Fixed order: the categories need the realm, race, stats and spell-user type.
+        ReadRace(database, loaded, idCharacter);
+        ReadProfession(database, loaded, idCharacter);
+        ReadCategories(database, loaded, idCharacter);
+        ReadSkills(database, loaded, idCharacter);
+    } catch (...) {
+        Rethrow("load character");
+    }
+    // Only the stored part is replaced; the working fields keep what the windows left there.
+    character.Name = std::move(loaded.Name);
+    character.Race = std::move(loaded.Race);
+    character.Profession = std::move(loaded.Profession);
+    character.Level = loaded.Level;
+    character.Evil = loaded.Evil;
+    character.ExtraBaseLists = loaded.ExtraBaseLists;
+    character.TempStats = loaded.TempStats;
+    character.PotStats = loaded.PotStats;
+    character.WeaponOrder = std::move(loaded.WeaponOrder);
+    character.Appearance = loaded.Appearance;
+    character.Categories = std::move(loaded.Categories);
+    character.Skills = std::move(loaded.Skills);
+}
+
+void SaveCharacter(const Character& character) {
+    try {
+        Save(character, false);
+    } catch (...) {
+        Rethrow("save character \"" + character.Name + "\"");
+    }
+}
+
+void SaveNewCharacter(const Character& character) {
+    try {
+        Save(character, true);
+    } catch (...) {
+        Rethrow("save character \"" + character.Name + "\"");
+    }
+}
 
 }  // namespace varnholt::db
