@@ -3,7 +3,9 @@
 // The default source is one generator seeded once per run; tests install a ScriptedDice.
 
 #include <cstdint>
+#include <cstddef>
 #include <deque>
+#include <initializer_list>
 
 namespace varnholt::model {
 
@@ -37,7 +39,7 @@ public:
     ScriptedDice(std::initializer_list<int16_t> results) : results_(results) {}
     void Push(int16_t result) { results_.push_back(result); }
     int16_t Roll(int16_t low, int16_t high) override;
-    size_t Remaining() const { return results_.size(); }
+    std::size_t Remaining() const { return results_.size(); }
 
 private:
     std::deque<int16_t> results_;
