@@ -2,6 +2,9 @@
 // Builds a new character's category and skill tables from the rules database (DatabasePath()),
 // for its race, profession, realm and stats. Bad rules data throws DbError naming table and row.
 
+#include <string>
+
+#include "db/database.h"
 #include "model/catalogue_prompts.h"
 #include "model/character.h"
 
@@ -15,5 +18,8 @@ void BuildCategoryTable(model::Character& character, const model::CataloguePromp
 // the race's and the profession's skill types (asking the player where they leave a choice),
 // then closes the progress display.
 void BuildSkillTable(model::Character& character, const model::CataloguePrompts& prompts);
+
+// The error for a rules row that cannot be used: names the table, the row and the fault.
+DbError BadRulesRow(const std::string& table, const std::string& row, const std::string& fault);
 
 }  // namespace varnholt::db

@@ -23,6 +23,9 @@ enum class TypeModifierKind {
 // Classifies a modifier; byRace is true for race rows (where Sp:"Any" names a variant "Any").
 TypeModifierKind ClassifyTypeModifier(const std::string& modifier, bool byRace);
 
+// Whether a text has the specific-skill form: Sp:"name" (the name may be empty).
+bool IsSpecificSkillText(const std::string& text);
+
 // n of a choice-group text "C" + n + "F" ...; nullopt when the text cannot be read.
 std::optional<int> ChoiceGroupSize(const std::string& modifier);
 
