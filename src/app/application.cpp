@@ -1,12 +1,57 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "app/frm_main.h"
+#include "app/frm_splash.h"
+#include "app/message_box.h"
+#include "db/database.h"
+#include "db/database_check.h"
+#include "db/database_location.h"
+#include "db/database_path.h"
+#include "model/character.h"
 
 namespace varnholt::app {
 
+namespace {
+
+std::string localPath(const QString& path) { return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString(); }
+
+}  // namespace
+
 int RunApplication(QApplication& qtApp) {
     qtApp.setApplicationName("Varnholt");
-    return 0;
+    const QString programDir = QCoreApplication::applicationDirPath();
+    db::DatabaseLocationInput where;
+    where.programDirectory = localPath(programDir);
+    where.shippedDatabase = localPath(programDir + "/../share/varnholt/tarvos.mdb");
+    where.userDataDirectory = localPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    try {
+        db::SetDatabasePath(db::PrepareDatabaseLocation(where).path);
+    } catch (const db::DbError& error) {
+        ShowError(nullptr, "Varnholt could not prepare its database.\n\n" + QString::fromStdString(error.what()));
+        return 1;
+    }
+    return RunFromSplash(qtApp);
+}
+
+int RunFromSplash(QApplication& qtApp) {
+    const std::string problem = db::CheckRulesDatabase(db::DatabasePath());
+    if (!problem.empty()) {
+        ShowError(nullptr, QString::fromStdString(problem) + "\n\nVarnholt will now close.");
+        return 1;
+    }
+    {
+        frmSplash splash;
+        if (splash.exec() != QDialog::Accepted) return 0;
+    }
+    model::Character character;  // the one Character every window works on
+    frmMain roster(character);
+    roster.show();
+    return qtApp.exec();
 }
 
 }  // namespace varnholt::app

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace varnholt::testing {
 
@@ -32,6 +33,58 @@ void WhenModalAppears(const QString& windowName, std::function<void(QWidget*)> a
         }
     });
     timer->start();
+}
+
+namespace {
+
+// Polls every 10 ms for a visible widget found by find(); runs action on it, or onTimeout.
+void pollFor(std::function<QWidget*()> find, std::function<void(QWidget*)> action, std::function<void()> onTimeout,
+             int timeoutMs) {
+    auto* timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
+        if (QWidget* widget = find()) {
+            timer->stop();
+            timer->deleteLater();
+            action(widget);
+            return;
+        }
+        if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            onTimeout();
+        }
+    });
+    timer->start();
+}
+
+}  // namespace
+
+void WhenWindowAppears(const QString& windowName, std::function<void(QWidget*)> action, int timeoutMs) {
+    pollFor(
+        [windowName]() -> QWidget* {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == windowName && widget->isVisible()) return widget;
+            return nullptr;
+        },
+        std::move(action),
+        [windowName]() {
+            qWarning("expected window %s never appeared", qPrintable(windowName));
+            QTest::qFail(qPrintable("window " + windowName + " never appeared"), __FILE__, __LINE__);
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        },
+        timeoutMs);
+}
+
+void CloseModalIfAppears(const QString& windowName, int timeoutMs) {
+    pollFor(
+        [windowName]() -> QWidget* {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal && modal->objectName() == windowName && modal->isVisible() ? modal : nullptr;
+        },
+        [](QWidget* window) { window->close(); }, [] {}, timeoutMs);
 }
 
 void ClickButton(QWidget* window, const QString& name) {

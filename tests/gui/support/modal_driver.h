@@ -13,6 +13,13 @@ namespace varnholt::testing {
 // When it does not appear within timeoutMs, records a failure and closes any open modal.
 void WhenModalAppears(const QString& windowName, std::function<void(QWidget*)> action, int timeoutMs = 5000);
 
+// Like WhenModalAppears, for an ordinary (non-modal) top-level window such as the roster.
+void WhenWindowAppears(const QString& windowName, std::function<void(QWidget*)> action, int timeoutMs = 5000);
+
+// Closes the modal window named windowName if it appears within timeoutMs; no failure if it
+// does not (for windows another part of the program may or may not show).
+void CloseModalIfAppears(const QString& windowName, int timeoutMs = 2000);
+
 // Finds a child widget by object name; fails the current test when it is missing.
 template <typename T>
 T* Child(QWidget* window, const QString& name) {

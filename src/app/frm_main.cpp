@@ -1,0 +1,139 @@
+#include "app/frm_main.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/message_box.h"
+#include "app/window_services.h"
+#include "db/character_roster.h"
+#include "db/character_store.h"
+#include "db/database.h"
+#include "view/view_flow.h"
+#include "wizard/wizard_flow.h"
+
+namespace varnholt::app {
+
+namespace {
+
+QString describe(const db::DbError& error) { return QString::fromStdString(error.what()); }
+
+}  // namespace
+
+frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+    setObjectName("frmMain");
+    setWindowTitle("Varnholt");
+
+    auto* Label1 = new QLabel("Available Characters", this);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+
+    lstCharacters_ = new QListWidget(this);
+    lstCharacters_->setObjectName("lstCharacters");
+    lstCharacters_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstCharacters_->setMinimumSize(260, 240);
+
+    auto* cmdGenerate = new QPushButton("&Generate", this);
+    cmdGenerate->setObjectName("cmdGenerate");
+    auto* cmdView = new QPushButton("&View/Update", this);
+    cmdView->setObjectName("cmdView");
+    auto* cmdDelete = new QPushButton("&Delete", this);
+    cmdDelete->setObjectName("cmdDelete");
+    auto* cmdExit = new QPushButton("E&xit", this);
+    cmdExit->setObjectName("cmdExit");
+    for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdExit}) button->setAutoDefault(false);
+
+    connect(cmdGenerate, &QPushButton::clicked, this, &frmMain::generate);
+    connect(cmdView, &QPushButton::clicked, this, &frmMain::viewSelected);
+    connect(lstCharacters_, &QListWidget::itemDoubleClicked, this, &frmMain::viewSelected);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmMain::deleteSelected);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitProgram);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdExit}) buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(lstCharacters_);
+    layout->addLayout(buttons);
+
+    PrepareDialog(*this);
+    RefreshRoster();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CenterForm(*this);
+}
+
+void frmMain::RefreshRoster() {
+    lstCharacters_->clear();
+    std::vector<db::RosterEntry> entries;
+    try {
+        entries = db::ReadRoster();
+    } catch (const db::DbError& error) {
+        ShowError(this, "The list of saved characters could not be read.\n\n" + describe(error));
+        return;
+    }
+    for (const db::RosterEntry& entry : entries) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.name), lstCharacters_);
+        item->setData(Qt::UserRole, entry.idCharacter);
+    }
+}
+
+void frmMain::generate() {
+    try {
+        wizard::ShowGeneral1(character_, this);
+    } catch (const db::DbError& error) {
+        ShowError(this, "Character generation stopped because of a database error.\n\n" + describe(error));
+    }
+    RefreshRoster();
+}
+
+void frmMain::viewSelected() {
+    const QList<QListWidgetItem*> selected = lstCharacters_->selectedItems();
+    if (selected.isEmpty()) return;
+    const QString name = selected.front()->text();
+    const int32_t id = selected.front()->data(Qt::UserRole).toInt();
+    try {
+        db::LoadCharacter(character_, id);
+    } catch (const db::DbError& error) {
+        ShowError(this, "The character " + name + " could not be loaded.\n\n" + describe(error));
+        return;
+    }
+    try {
+        view::ShowView(character_, this);
+    } catch (const db::DbError& error) {
+        ShowError(this, "The character window closed because of a database error.\n\n" + describe(error));
+    }
+    RefreshRoster();
+}
+
+void frmMain::deleteSelected() {
+    const QList<QListWidgetItem*> selected = lstCharacters_->selectedItems();
+    if (selected.isEmpty()) return;
+    const QString name = selected.front()->text();
+    const int32_t id = selected.front()->data(Qt::UserRole).toInt();
+    if (AskYesNo(this, "Are you sure you want to delete " + name + "?", "Delete Confirmation")) {
+        try {
+            db::DeleteCharacter(id);
+        } catch (const db::DbError& error) {
+            ShowError(this, "The character " + name + " could not be deleted.\n\n" + describe(error));
+        }
+    }
+    RefreshRoster();
+}
+
+void frmMain::reject() { exitProgram(); }
+
+void frmMain::exitProgram() {
+    QDialog::reject();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace varnholt::app

@@ -1,0 +1,37 @@
+#pragma once
+// The roster window: lists the saved characters and starts generation, viewing and deletion.
+// Owned by RunApplication for the whole run; works on the application's one Character.
+
+#include <QDialog>
+
+#include "model/character.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace varnholt::app {
+
+class frmMain : public QDialog {
+public:
+    explicit frmMain(model::Character& character, QWidget* parent = nullptr);
+
+    // Refills lstCharacters from the Characters table; a database error becomes a message.
+    void RefreshRoster();
+
+    // Esc, the close box and Exit all end the program.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void generate();
+    void viewSelected();
+    void deleteSelected();
+    void exitProgram();
+
+    model::Character& character_;
+    QListWidget* lstCharacters_;
+};
+
+}  // namespace varnholt::app

@@ -1,0 +1,23 @@
+#pragma once
+// The roster's view of the saved characters: key and name of every Characters row, in the
+// order the roster shows them. Opens and closes the database at DatabasePath().
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace varnholt::db {
+
+struct RosterEntry {
+    int32_t idCharacter = 0;
+    std::string name;
+};
+
+// Every saved character, sorted by name without regard to letter case; equal names keep
+// the order in which the characters were saved. Throws DbError.
+std::vector<RosterEntry> ReadRoster();
+
+// The ordering ReadRoster uses: true when a sorts before b.
+bool RosterNameLess(const std::string& a, const std::string& b);
+
+}  // namespace varnholt::db

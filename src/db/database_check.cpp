@@ -1,0 +1,48 @@
+#include "db/database_check.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "db/database.h"
+
+namespace varnholt::db {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string>& RequiredTables() {
+    static const std::vector<std::string> tables = {
+        "Races", "Professions", "Spell_Lists", "Skill_Categories", "Skill_Costs", "Skill_Cat_Bonus_Race",
+        "Skill_Cat_Bonus_Profession", "Skills", "Skill_Bonus_Profession", "Skill_Bonus_Race", "Skill_Type_Race",
+        "Skill_Type_Profession", "Skill_Hobby_Race", "Language_Race", "Adolescence_Ranks", "Training_Packages",
+        "Training_Packages_Costs", "Training_Packages_Bonus_Ranks", "Training_Packages_Special", "Talents", "Flaws",
+        "Characters", "Characters_Skill_Categories", "Characters_Skills"};
+    return tables;
+}
+
+std::string CheckRulesDatabase(const std::string& path) {
+    const std::string named = "The rules database \"" + path + "\"";
+    const std::string remedy = " Varnholt keeps its rules and saved characters in this file; build or install the "
+                               "program again to restore it.";
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return named + " was not found." + remedy;
+    if (fs::is_directory(status)) return named + " is a folder, not a file." + remedy;
+    if (!std::ifstream(path, std::ios::binary)) return named + " cannot be read: permission was refused.";
+    if (fs::file_size(path, error) == 0 && !error) return named + " is empty." + remedy;
+
+    std::vector<std::string> missing;
+    try {
+        Database database(path, OpenMode::ReadOnly);
+        for (const std::string& table : RequiredTables())
+            if (!database.tableExists(table)) missing.push_back(table);
+    } catch (const DbError& failure) {
+        return named + " cannot be opened: it is damaged or is not a database (" + failure.engineMessage() + ")." +
+               remedy;
+    }
+    if (missing.empty()) return {};
+    std::string list;
+    for (const std::string& table : missing) list += (list.empty() ? "" : ", ") + table;
+    return named + " is incomplete: it lacks the table" + (missing.size() == 1 ? " " : "s ") + list + "." + remedy;
+}
+
+}  // namespace varnholt::db

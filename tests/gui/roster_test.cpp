@@ -1,0 +1,235 @@
+// The roster window and start-up, offscreen, over a temporary tarvos.mdb built by the builder.
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/application.h"
+#include "app/frm_main.h"
+#include "app/message_box.h"
+#include "db/database.h"
+#include "db/database_path.h"
+#include "rules_builder.h"
+#include "support/modal_driver.h"
+
+using namespace varnholt;
+using varnholt::testing::Child;
+using varnholt::testing::ClickButton;
+
+namespace {
+
+int64_t InsertCharacter(const std::string& name, int level) {
+    db::Database database(db::DatabasePath());
+    db::Statement insert(database,
+                         "INSERT INTO Characters (Name, IDRace, IDProfession, Level, Realm, ExtraBaseList1, "
+                         "ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, Evil, TempAg, TempCo, TempMe, TempRe, "
+                         "TempSD, TempEm, TempIn, TempPr, TempQu, TempSt, PotAg, PotCo, PotMe, PotRe, PotSD, PotEm, "
+                         "PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance) VALUES (?, "
+                         "COALESCE((SELECT MIN(IDRace) FROM Races), 0), "
+                         "COALESCE((SELECT MIN(IDProfession) FROM Professions), 0), ?, 1, -1, -1, -1, -1, 0, "
+                         "50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, '', 50)",
+                         "Characters");
+    const int64_t id = insert.bind(1, name).bind(2, int64_t{level}).runInsert();
+    db::Statement category(database,
+                           "INSERT INTO Characters_Skill_Categories VALUES (?, 1, 'Group', '-', 0, 0, 0, "
+                           "'0:0:0:0:0', '0:0:0:0:0', 0, 0, 0, 0, '0/0/0', 0)",
+                           "Characters_Skill_Categories");
+    category.bind(1, id).run();
+    db::Statement skill(database,
+                        "INSERT INTO Characters_Skills VALUES (?, 1, 1, 'Skill', NULL, '0:0:0:0:0', 3, 0, 0, 0, 0, "
+                        "'0/0/0', 0, 0)",
+                        "Characters_Skills");
+    skill.bind(1, id).run();
+    return id;
+}
+
+int CountRows(const std::string& table, int64_t id) {
+    db::Database database(db::DatabasePath());
+    db::Statement count(database, "SELECT COUNT(*) AS n FROM " + table + " WHERE IDCharacter = ?", table);
+    count.bind(1, id);
+    count.next();
+    return count.getInt32("n");
+}
+
+QListWidget* List(app::frmMain& roster) { return Child<QListWidget>(&roster, "lstCharacters"); }
+
+QStringList Texts(app::frmMain& roster) {
+    QStringList texts;
+    for (int i = 0; i < List(roster)->count(); ++i) texts << List(roster)->item(i)->text();
+    return texts;
+}
+
+QListWidgetItem* ItemWithId(app::frmMain& roster, int64_t id) {
+    for (int i = 0; i < List(roster)->count(); ++i)
+        if (List(roster)->item(i)->data(Qt::UserRole).toLongLong() == id) return List(roster)->item(i);
+    return nullptr;
+}
+
+}  // namespace
+
+class RosterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        const std::string path = dir_.filePath("tarvos.mdb").toStdString();
+        QFile::remove(QString::fromStdString(path));
+        tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, path);
+        db::SetDatabasePath(path);
+        app::test_hooks::SetRecordMessagesOnly(true);
+        app::test_hooks::TakeShownMessages();
+    }
+
+    void cleanup() { app::test_hooks::SetRecordMessagesOnly(false); }
+
+    void listsSavedCharactersSortedWithoutRegardToCase() {
+        const int64_t bravo = InsertCharacter("Bravo", 1);
+        const int64_t lowerAlpha = InsertCharacter("alpha", 1);
+        const int64_t charlie = InsertCharacter("Charlie", 1);
+        const int64_t upperAlpha = InsertCharacter("Alpha", 1);
+        model::Character character;
+        app::frmMain roster(character);
+        QCOMPARE(Texts(roster), (QStringList{"alpha", "Alpha", "Bravo", "Charlie"}));  // ties keep saving order
+        const QList<int64_t> ids{lowerAlpha, upperAlpha, bravo, charlie};
+        for (int i = 0; i < ids.size(); ++i) QCOMPARE(List(roster)->item(i)->data(Qt::UserRole).toLongLong(), ids[i]);
+        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+    }
+
+    // The item data, not the text, names the row: each "Twin" opens and deletes its own.
+    void sameNamedCharactersOpenAndDeleteTheirOwnRow() {
+        const int64_t first = InsertCharacter("Twin", 3);
+        const int64_t second = InsertCharacter("Twin", 7);
+        model::Character character;
+        app::frmMain roster(character);
+        roster.show();
+        QCOMPARE(List(roster)->count(), 2);
+
+        for (const auto& [id, level] : {std::pair{second, 7}, std::pair{first, 3}, std::pair{second, 7}}) {
+            ItemWithId(roster, id)->setSelected(true);
+            testing::CloseModalIfAppears("frmView");
+            ClickButton(&roster, "cmdView");
+            QVERIFY2(app::test_hooks::TakeShownMessages().filter("could not").isEmpty(), "loading failed");
+            QCOMPARE(character.Name, std::string("Twin"));
+            QCOMPARE(int(character.Level), level);
+        }
+
+        ItemWithId(roster, second)->setSelected(true);
+        app::test_hooks::SetNextAnswer(true);
+        ClickButton(&roster, "cmdDelete");
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"Are you sure you want to delete Twin?"});
+        for (const char* table : {"Characters", "Characters_Skill_Categories", "Characters_Skills"}) {
+            QCOMPARE(CountRows(table, second), 0);
+            QCOMPARE(CountRows(table, first), 1);
+        }
+        QCOMPARE(List(roster)->count(), 1);
+        QVERIFY(ItemWithId(roster, first) != nullptr);
+    }
+
+    void deleteAnsweredNoChangesNothingButRefreshes() {
+        const int64_t kept = InsertCharacter("Keeper", 1);
+        model::Character character;
+        app::frmMain roster(character);
+        const int64_t later = InsertCharacter("Latecomer", 1);  // saved after the list was read
+        ItemWithId(roster, kept)->setSelected(true);
+        app::test_hooks::SetNextAnswer(false);
+        ClickButton(&roster, "cmdDelete");
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"Are you sure you want to delete Keeper?"});
+        QCOMPARE(CountRows("Characters", kept), 1);
+        QCOMPARE(CountRows("Characters_Skills", kept), 1);
+        QVERIFY(ItemWithId(roster, later) != nullptr);
+    }
+
+    void commandsNeedASelection_data() {
+        QTest::addColumn<bool>("withCharacters");
+        QTest::newRow("empty table") << false;
+        QTest::newRow("nothing selected") << true;
+    }
+    void commandsNeedASelection() {
+        QFETCH(bool, withCharacters);
+        if (withCharacters) InsertCharacter("Idle", 1);
+        model::Character character;
+        app::frmMain roster(character);
+        QCOMPARE(List(roster)->count(), withCharacters ? 1 : 0);
+        testing::CloseModalIfAppears("questionBox");  // should the question wrongly be asked
+        ClickButton(&roster, "cmdView");
+        ClickButton(&roster, "cmdDelete");
+        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QCOMPARE(List(roster)->count(), withCharacters ? 1 : 0);
+        QVERIFY(character.Name.empty());
+    }
+
+    void exitEscAndCloseBoxEndTheRoster_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("Exit") << "exit";
+        QTest::newRow("close box") << "close";
+    }
+    void exitEscAndCloseBoxEndTheRoster() {
+        QFETCH(QString, how);
+        model::Character character;
+        app::frmMain roster(character);
+        roster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&roster));
+        if (how == "esc") QTest::keyClick(&roster, Qt::Key_Escape);
+        if (how == "exit") ClickButton(&roster, "cmdExit");
+        if (how == "close") roster.close();
+        QVERIFY(!roster.isVisible());
+    }
+
+    void databaseErrorsBecomeAMessage() {
+        {
+            db::Database database(db::DatabasePath());
+            database.execScript("DROP TABLE Characters");
+        }
+        model::Character character;
+        app::frmMain roster(character);
+        const QStringList messages = app::test_hooks::TakeShownMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().contains("Characters"), qPrintable(messages.front()));
+        QCOMPARE(List(roster)->count(), 0);
+    }
+
+    void enterOnTheSplashOpensTheRoster() {
+        InsertCharacter("Hero", 1);
+        bool rosterShown = false;
+        QStringList listed;
+        testing::WhenModalAppears("frmSplash", [](QWidget* splash) { QTest::keyClick(splash, Qt::Key_Return); });
+        testing::WhenWindowAppears("frmMain", [&](QWidget* window) {
+            rosterShown = true;
+            auto* list = Child<QListWidget>(window, "lstCharacters");
+            for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        QCOMPARE(app::RunFromSplash(*qApp), 0);
+        QVERIFY(rosterShown);
+        QCOMPARE(listed, QStringList{"Hero"});
+    }
+
+    void unusableDatabaseStopsStartup_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("text file") << "text";
+    }
+    void unusableDatabaseStopsStartup() {
+        QFETCH(QString, kind);
+        const QString path = dir_.filePath("broken.mdb");
+        QFile::remove(path);
+        if (kind == "text") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a database, just some words\n");
+        }
+        db::SetDatabasePath(path.toStdString());
+        QCOMPARE(app::RunFromSplash(*qApp), 1);
+        const QStringList messages = app::test_hooks::TakeShownMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().contains(path), qPrintable(messages.front()));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(RosterTest)
+#include "roster_test.moc"
