@@ -15,11 +15,17 @@ inline constexpr int32_t kLanguageSkill = 68;
 bool IsSpellListSkill(int32_t idSkill);
 
 // A purchased rank by SkillType (restricted skills take half ranks); recomputes BonusRank.
+// Taking back does nothing when no rank was bought in the step (RanksNew 0). Check
+// RankIsForSale before buying.
 void AddPurchasedRank(Skill& skill);
 void TakeBackPurchasedRank(Skill& skill);
-// One rank exactly, whatever the type (adolescence hobby ranks and granted ranks).
+// Granted ranks (adolescence, hobby, language and bonus ranks): RanksCurrent changes by ranks
+// (negative takes them away, never below 0) whatever the type; RanksNew is left alone.
 void AddWholeRank(Skill& skill, int16_t ranks = 1);
 void AddCategoryRank(SkillCategory& category, int16_t ranks = 1);
+// A category rank bought in the step: RanksNew + 1 and RanksCurrent + 1. Taking back mirrors
+// it and does nothing when RanksNew is 0. Check RankIsForSale before buying.
+void PurchaseCategoryRank(SkillCategory& category);
 void TakeBackCategoryRank(SkillCategory& category);
 
 // The HalfRank a restricted skill stores at save: turned over when RanksNew is odd.
@@ -35,10 +41,15 @@ int16_t SkillTotalBonus(const Skill& skill, int16_t categoryTotalBonus);
 int FindOrAddSpecificSkill(Character& character, int32_t id, uint8_t type, const std::string& text);
 std::string SkillNameById(const Character& character, int32_t id);
 
-// Fills character.SpellListCosts from the profession's Spell_User_Type and Realm.
+// Fills character.SpellListCosts from the profession's Spell_User_Type and Realm (call it
+// before pricing spell lists for a character, and again for another character). Type 0 takes
+// each column from part 0 of the RankCost of the first entry of that spell-list skill.
 void FillSpellListCosts(Character& character);
-// Rank cost text for the next ranks of the spell-list skill at index s in Skills.
+// Rank cost text for the next ranks of the spell-list skill at index s in Skills; empty when s
+// is no spell-list skill or its column has no costs. From 20 ranks on, every rank costs what
+// the 20 to 24 band says, for 25 ranks and beyond as well.
 std::string SpellListRankCost(const Character& character, int s);
+// Price factor for the count of distinct spell-list skills developed in the step: 1, 2 or 4.
 int16_t SpellListCountFactor(int count);
 
 }  // namespace varnholt::model
