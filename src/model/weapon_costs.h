@@ -39,7 +39,7 @@ public:
     // Takes the costs from the table again and forgets every assignment.
     void restart();
 
-    const std::array<WeaponCostSlot, kWeaponGroupCount>& slots() const { return slots_; }
+    const std::array<WeaponCostSlot, kWeaponGroupCount>& costSlots() const { return slots_; }
     int assignedCount() const { return assigned_; }
     bool complete() const { return assigned_ == kWeaponGroupCount; }
     // A group is available until it took a slot.

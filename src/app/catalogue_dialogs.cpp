@@ -1,0 +1,49 @@
+#include "app/catalogue_dialogs.h"
+
+#include "app/frm_progress.h"
+#include "app/message_box.h"
+#include "wizard/frm_rank_weapon_cats.h"
+#include "wizard/frm_skill_selection.h"
+
+namespace varnholt::app {
+
+CatalogueDialogs::CatalogueDialogs(QWidget* parent) : parent_(parent) {}
+
+CatalogueDialogs::~CatalogueDialogs() { finish(); }
+
+model::CataloguePrompts CatalogueDialogs::prompts() { return {*this, *this, *this, *this}; }
+
+void CatalogueDialogs::beginPhase(const std::string& caption, int maximum) {
+    if (!progress_) progress_ = std::make_unique<frmProgress>(parent_);
+    progress_->beginPhase(QString::fromStdString(caption), maximum);
+}
+
+void CatalogueDialogs::setProgress(int value) {
+    if (progress_) progress_->setProgress(value);
+}
+
+void CatalogueDialogs::finish() {
+    if (!progress_) return;
+    progress_->hide();
+    progress_.reset();
+}
+
+void CatalogueDialogs::assignWeaponCosts(model::Character& character) {
+    wizard::frmRankWeaponCats dialog(character, parent_);
+    dialog.exec();
+}
+
+std::string CatalogueDialogs::askSpecificSkill(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText) {
+    return AskText(parent_, QString::fromStdString(prompt), QString::fromStdString(title),
+                   QString::fromStdString(defaultText))
+        .toStdString();
+}
+
+std::vector<int32_t> CatalogueDialogs::selectSkills(const model::SkillChoice& choice) {
+    wizard::frmSkillSelection dialog(choice, parent_);
+    dialog.exec();
+    return dialog.selectedIds();
+}
+
+}  // namespace varnholt::app

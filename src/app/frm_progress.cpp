@@ -1,0 +1,66 @@
+#include "app/frm_progress.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "app/window_services.h"
+
+namespace varnholt::app {
+
+frmProgress::frmProgress(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmProgress");
+    setWindowTitle(QString());
+
+    auto* Label1 = new QLabel("Please wait...", this);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    lblProgress_ = new QLabel("Reading XXXXXXX", this);
+    lblProgress_->setObjectName("lblProgress");
+    lblProgress_->setAlignment(Qt::AlignCenter);
+    progReading_ = new QProgressBar(this);
+    progReading_->setObjectName("progReading");
+    progReading_->setTextVisible(false);
+    progReading_->setMinimumWidth(320);
+    progReading_->setAccessibleName("Reading progress");
+    auto* Label4 = new QLabel("0%", this);
+    Label4->setObjectName("Label4");
+    auto* Label2 = new QLabel("100%", this);
+    Label2->setObjectName("Label2");
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0, 1, 2);
+    layout->addWidget(lblProgress_, 1, 0, 1, 2);
+    layout->addWidget(progReading_, 2, 0, 1, 2);
+    layout->addWidget(Label4, 3, 0, Qt::AlignLeft);
+    layout->addWidget(Label2, 3, 1, Qt::AlignRight);
+
+    PrepareDialog(*this);
+    // Single border, no caption buttons.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint);
+}
+
+void frmProgress::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CenterForm(*this);
+}
+
+void frmProgress::beginPhase(const QString& caption, int maximum) {
+    if (isVisible()) hide();
+    lblProgress_->setText(caption);
+    progReading_->setRange(0, maximum > 0 ? maximum : 1);
+    progReading_->setValue(0);
+    show();
+    raise();
+    // Let the window be mapped once, then paint it now: the reading that follows does not yield.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+}
+
+void frmProgress::setProgress(int value) {
+    progReading_->setValue(value);
+    progReading_->repaint();
+}
+
+}  // namespace varnholt::app

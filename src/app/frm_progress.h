@@ -1,0 +1,32 @@
+#pragma once
+// The progress window shown while construction reads the rules: a phase caption and a bar.
+// Owned by CatalogueDialogs; shown without being modal and repainted explicitly.
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+
+namespace varnholt::app {
+
+class frmProgress : public QDialog {
+public:
+    explicit frmProgress(QWidget* parent = nullptr);
+
+    // Hides the window if shown, sets the caption and the bar (0 of maximum), shows and repaints it.
+    void beginPhase(const QString& caption, int maximum);
+    // Moves the bar and repaints it at once (the reading does not yield to the event loop).
+    void setProgress(int value);
+
+    // No way to close it but construction's own close.
+    void reject() override {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* lblProgress_;
+    QProgressBar* progReading_;
+};
+
+}  // namespace varnholt::app

@@ -1,0 +1,148 @@
+#include "wizard/frm_rank_weapon_cats.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/window_services.h"
+
+namespace varnholt::wizard {
+
+namespace {
+
+QLabel* BorderedLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameShape(QFrame::Box);
+    label->setMinimumWidth(220);
+    label->setMargin(2);
+    return label;
+}
+
+}  // namespace
+
+frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* parent)
+    : QDialog(parent), character_(character), assignment_(character) {
+    setObjectName("frmRankWeaponCats");
+    setWindowTitle("Assign Costs to Weapon Skills");
+
+    lblInstruction_ = new QLabel(this);
+    lblInstruction_->setObjectName("lblInstruction");
+
+    auto* groups = new QGroupBox(this);
+    auto* groupGrid = new QGridLayout(groups);
+    auto* assigned = new QGroupBox(this);
+    auto* assignedGrid = new QGridLayout(assigned);
+    for (int g = 0; g < model::kWeaponGroupCount; ++g) {
+        auto* key = new QLabel(QString("(%1)").arg(g + 1), groups);
+        key->setObjectName(QString("Label1_%1").arg(g));
+        lblWeaponGroup_[g] = BorderedLabel(groups, QString("lblWeaponGroup_%1").arg(g));
+        lblWeaponGroup_[g]->setText(QString::fromStdString(model::WeaponGroupCaption(g)));
+        lblWeaponGroup_[g]->setCursor(Qt::PointingHandCursor);
+        lblWeaponGroup_[g]->setAccessibleDescription(QString("Press %1 to choose this group").arg(g + 1));
+        lblWeaponGroup_[g]->installEventFilter(this);
+        groupGrid->addWidget(key, g, 0);
+        groupGrid->addWidget(lblWeaponGroup_[g], g, 1);
+
+        lblAssigned_[g] = BorderedLabel(assigned, QString("lblAssigned_%1").arg(g));
+        lblCost_[g] = new QLabel(assigned);
+        lblCost_[g]->setObjectName(QString("lblCost_%1").arg(g));
+        lblCost_[g]->setMinimumWidth(60);
+        // Keep each row's height while its assigned label is hidden.
+        QSizePolicy keep = lblAssigned_[g]->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        lblAssigned_[g]->setSizePolicy(keep);
+        assignedGrid->addWidget(lblAssigned_[g], g, 0);
+        assignedGrid->addWidget(lblCost_[g], g, 1);
+    }
+
+    cmdOK_ = new QPushButton("&OK", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setDefault(true);
+    cmdRedo_ = new QPushButton("&Re-do", this);
+    cmdRedo_->setObjectName("cmdRedo");
+    cmdRedo_->setAutoDefault(false);
+    connect(cmdOK_, &QPushButton::clicked, this, &frmRankWeaponCats::keep);
+    connect(cmdRedo_, &QPushButton::clicked, this, &frmRankWeaponCats::start);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(groups);
+    columns->addWidget(assigned);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdRedo_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblInstruction_);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+
+    // Number keys reach the dialog before whichever control has the focus.
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    start();
+    app::PrepareDialog(*this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void frmRankWeaponCats::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+bool frmRankWeaponCats::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() == 1) {
+            if (const auto group = assignment_.groupForKey(text.at(0).unicode())) {
+                assignGroup(*group);
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::MouseButtonPress &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int g = 0; g < model::kWeaponGroupCount; ++g) {
+            if (watched == lblWeaponGroup_[g]) {
+                assignGroup(g);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmRankWeaponCats::start() {
+    assignment_.restart();
+    for (int j = 0; j < model::kWeaponGroupCount; ++j)
+        lblCost_[j]->setText(QString::fromStdString(assignment_.costSlots()[j].text()));
+    refresh();
+}
+
+void frmRankWeaponCats::assignGroup(int group) {
+    if (assignment_.assign(group)) refresh();
+}
+
+void frmRankWeaponCats::refresh() {
+    for (int g = 0; g < model::kWeaponGroupCount; ++g) lblWeaponGroup_[g]->setVisible(assignment_.isGroupAvailable(g));
+    for (int j = 0; j < model::kWeaponGroupCount; ++j) {
+        const int group = assignment_.groupOfSlot(j);
+        lblAssigned_[j]->setText(group >= 0 ? QString::fromStdString(model::WeaponGroupCaption(group)) : QString());
+        lblAssigned_[j]->setVisible(group >= 0);
+    }
+    lblInstruction_->setText(QString::fromStdString(assignment_.instruction()));
+    // OK keeps only a full assignment.
+    cmdOK_->setEnabled(assignment_.complete());
+}
+
+void frmRankWeaponCats::keep() {
+    if (!assignment_.complete()) return;
+    assignment_.apply(character_);
+    accept();
+}
+
+}  // namespace varnholt::wizard
