@@ -1,0 +1,473 @@
+#include "db/character_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "db/database.h"
+#include "db/database_path.h"
+#include "model/category_rules.h"
+#include "model/progression.h"
+
+namespace varnholt::db {
+namespace {
+
+using model::Character;
+using model::Skill;
+using model::SkillCategory;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every row of a table as text, in rowid order: the exact stored state.
+std::string DumpTable(Database& database, const std::string& table) {
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = "SELECT * FROM " + table + " ORDER BY rowid";
+    if (sqlite3_prepare_v2(database.handle(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return "error";
+    std::string dump;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+            const unsigned char* text = sqlite3_column_text(stmt, i);
+            dump += text ? reinterpret_cast<const char*>(text) : "<null>";
+            dump += '|';
+        }
+        dump += '\n';
+    }
+    sqlite3_finalize(stmt);
+    return dump;
+}
+
+// Every field of a character that loading sets or must leave alone, as text for readable diffs.
+std::string Describe(const Character& c) {
+    std::ostringstream out;
+    const auto prog = [&out](const model::Progression& p) {
+        for (float v : p) out << v << ':';
+    };
+    out << c.Name << " race " << c.Race.IDRace << ' ' << c.Race.Name << ' ' << c.Race.Skill_Body_Dev << ' '
+        << c.Race.Recovery_Multiplier << ' ' << c.Race.Soul_Departure << " prof " << c.Profession.IDProfession << ' '
+        << c.Profession.Name << ' ' << c.Profession.Realm << ' ' << c.Profession.Spell_User_Type << ' '
+        << c.Profession.Prime_Stats << " level " << c.Level << " evil " << c.Evil << " app " << int(c.Appearance)
+        << " weapons " << c.WeaponOrder << " lists";
+    for (int16_t v : c.ExtraBaseLists) out << ' ' << v;
+    out << " temp";
+    for (int16_t v : c.TempStats) out << ' ' << v;
+    out << " pot";
+    for (int16_t v : c.PotStats) out << ' ' << v;
+    out << " package " << c.ChosenPackage << '\n';
+    for (const SkillCategory& k : c.Categories) {
+        out << "cat " << k.IDSkillCat << ' ' << k.Group << '/' << k.Category << " stats " << k.AppStat1 << ','
+            << k.AppStat2 << ',' << k.AppStat3 << " prog ";
+        prog(k.ProgCategory);
+        out << " skillprog ";
+        prog(k.ProgSkill);
+        out << " class " << int(k.SkillClass) << " bonus " << k.BonusProf << ',' << k.BonusStat << ',' << k.BonusRank
+            << ',' << k.BonusSpec << ',' << k.BonusRace << " cost " << k.RankCost[0] << '/' << k.RankCost[1] << '/'
+            << k.RankCost[2] << " ranks " << k.RanksCurrent << '+' << k.RanksNew << '\n';
+    }
+    for (const Skill& s : c.Skills) {
+        out << "skill " << s.IDSkill << " cat " << s.IDSkillCat << ' ' << s.Name << " [" << s.Qualifier << "] prog ";
+        prog(s.ProgSkill);
+        out << " type " << int(s.SkillType) << " bonus " << s.BonusRank << ',' << s.BonusItem << ',' << s.BonusSpec
+            << ',' << s.BonusProf << ',' << s.BonusRace << " cost " << s.RankCost[0] << '/' << s.RankCost[1] << '/'
+            << s.RankCost[2] << " ranks " << s.RanksCurrent << '+' << s.RanksNew << " half " << s.HalfRank << '\n';
+    }
+    return out.str();
+}
+
+SkillCategory MakeCategory(int32_t id, const std::string& group, const std::string& name, int16_t ranks) {
+    SkillCategory c;
+    c.IDSkillCat = id;
+    c.Group = group;
+    c.Category = name;
+    c.AppStat1 = 1;
+    c.AppStat2 = 4;
+    c.ProgCategory = {0, 2, 1, 0.5f, 0};
+    c.ProgSkill = {-15, 3, 2, 1, 0.5f};
+    c.SkillClass = 3;
+    c.BonusProf = 5;
+    c.BonusSpec = 2;
+    c.BonusRace = -1;
+    c.RankCost = {4, 4, 4};
+    c.RanksCurrent = ranks;
+    c.RanksNew = 1;
+    return c;
+}
+
+Skill MakeSkill(int32_t id, int32_t category, const std::string& name, const std::string& qualifier,
+                uint8_t type = model::kNoSkillType) {
+    Skill s;
+    s.IDSkill = id;
+    s.IDSkillCat = category;
+    s.Name = name;
+    s.Qualifier = qualifier;
+    s.ProgSkill = {-15, 3, 2, 1, 0.5f};
+    s.SkillType = type;
+    s.BonusItem = 1;
+    s.BonusSpec = 2;
+    s.BonusProf = 3;
+    s.BonusRace = 4;
+    s.RankCost = {2, 5, 0};
+    s.RanksCurrent = 3;
+    return s;
+}
+
+// An Arcane (realm 8) character with a fractional progression, a rank cost of one part,
+// a template with a variant and restricted skills in all four half-rank cases.
+Character MakeCharacter(const std::string& name) {
+    Character c;
+    c.Name = name;
+    c.Race.IDRace = 1;
+    c.Profession.IDProfession = 1;
+    c.Profession.Realm = 8;
+    c.Level = 3;
+    c.Evil = true;
+    c.ExtraBaseLists = {11, 12, -1, -1};
+    c.TempStats = {90, 85, 70, 65, 60, 95, 100, 55, 50, 45};
+    c.PotStats = {95, 90, 80, 75, 70, 98, 100, 60, 66, 77};
+    c.WeaponOrder = "3124567";
+    c.Appearance = 77;
+    c.Categories.push_back(MakeCategory(5, "Lore", "General", 12));
+    c.Categories.back().ProgCategory = {-15, 3, 2, 1, 0.5f};
+    c.Categories.back().RankCost = {6, 0, 0};
+    c.Categories.push_back(MakeCategory(12, "Body Development", "-", 2));
+    c.Categories.push_back(MakeCategory(28, "Power Point Development", "-", 0));
+    c.Categories.back().AppStat1 = 64;  // the order the table is built in: In, Pr, Em
+    c.Categories.back().AppStat2 = 128;
+    c.Categories.back().AppStat3 = 32;
+    c.Skills.push_back(MakeSkill(10, 5, "Herb Lore", model::kNotMultiple));
+    c.Skills.push_back(MakeSkill(68, 5, "Language", ""));
+    c.Skills.push_back(MakeSkill(68, 5, "Language", "Old Tongue"));
+    struct HalfRankCase {
+        bool halfRank;
+        int16_t ranksNew;
+    };
+    const HalfRankCase cases[] = {{false, 1}, {true, 1}, {false, 2}, {true, 2}, {true, 3}};
+    int32_t id = 100;
+    for (const HalfRankCase& h : cases) {
+        Skill s = MakeSkill(id++, 12, "Restricted", model::kNotMultiple, model::kRestricted);
+        s.HalfRank = h.halfRank;
+        s.RanksNew = h.ranksNew;
+        c.Skills.push_back(s);
+    }
+    // Not restricted: the half-rank flag is not written at all.
+    Skill occupational = MakeSkill(id, 12, "Occupational", model::kNotMultiple, model::kOccupational);
+    occupational.HalfRank = true;
+    occupational.RanksNew = 1;
+    c.Skills.push_back(occupational);
+    return c;
+}
+
+// A temporary database holding the rules and character tables, a race and two professions.
+class CharacterStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = ::testing::TempDir() + "store_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db";
+        std::remove(path_.c_str());
+        previousPath_ = DatabasePath();
+        Database database(path_, OpenMode::Create);
+        database.execScript(ReadFile(std::string(VARNHOLT_RULES_DIR) + "/schema_rules.sql"));
+        database.execScript(ReadFile(std::string(VARNHOLT_RULES_DIR) + "/schema_characters.sql"));
+        database.execScript(
+            "INSERT INTO Races VALUES (1, 'Hillfolk', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 4, "
+            "'-5:3:1.5:1:0', '0:6:5:4:3', '0:5:4:3:2', '0:4:3:2:1', '0:7:6:5:4', 8, 12, 'x1.5')");
+        database.execScript(
+            "INSERT INTO Professions VALUES (1, 'Seer', 72, 8, 3);"
+            "INSERT INTO Professions VALUES (2, 'Warden', 3, 6, 2)");
+        SetDatabasePath(path_);
+    }
+    void TearDown() override {
+        SetDatabasePath(previousPath_);
+        std::remove(path_.c_str());
+    }
+
+    std::string DumpAll() {
+        Database database(path_);
+        return DumpTable(database, "Characters") + DumpTable(database, "Characters_Skill_Categories") +
+               DumpTable(database, "Characters_Skills");
+    }
+    void Exec(const std::string& sql) {
+        Database database(path_);
+        database.execScript(sql);
+    }
+    int32_t IdOf(const std::string& name) {
+        Database database(path_);
+        Statement find(database, "SELECT IDCharacter FROM Characters WHERE Name = ?", "Characters");
+        find.bind(1, name);
+        return find.next() ? find.getInt32("IDCharacter") : -1;
+    }
+    std::string Query(const std::string& sql) {
+        Database database(path_);
+        Statement query(database, sql);
+        std::string result;
+        while (query.next()) result += query.getText("v") + ";";
+        return result;
+    }
+
+    std::string path_;
+    std::string previousPath_;
+};
+
+TEST_F(CharacterStoreTest, SavedCharacterLoadsBackWithDerivedValuesRecomputed) {
+    const Character saved = MakeCharacter("Aldo");
+    SaveCharacter(saved);
+
+    // The stored texts: shortest decimals, three rank-cost parts, an empty qualifier for the template.
+    EXPECT_EQ(Query("SELECT ProgCategory || ' ' || RankCost AS v FROM Characters_Skill_Categories "
+                    "WHERE IDSkillCat = 5"),
+              "-15:3:2:1:0.5 6/0/0;");
+    EXPECT_EQ(Query("SELECT ifnull(Qualifier, '<null>') AS v FROM Characters_Skills WHERE IDSkill = 68"),
+              "<null>;Old Tongue;");
+    EXPECT_EQ(Query("SELECT RankCost AS v FROM Characters_Skills WHERE IDSkill = 10"), "2/5/0;");
+
+    Character loaded;
+    loaded.ChosenPackage = 4;  // a working field: loading leaves it alone
+    loaded.Categories.push_back(MakeCategory(99, "Left", "over", 1));
+    LoadCharacter(loaded, IdOf("Aldo"));
+
+    // What loading must give: the saved fields, realm-8 stats in the order In, Em, Pr, the half
+    // rank turned over for restricted skills with an odd RanksNew, every RanksNew 0 and the
+    // bonuses recomputed.
+    Character expected = saved;
+    expected.Race.Name = "Hillfolk";
+    expected.Race.Skill_Body_Dev = "-5:3:1.5:1:0";
+    expected.Race.Soul_Departure = 12;
+    expected.Race.Recovery_Multiplier = "x1.5";
+    expected.Profession.Name = "Seer";
+    expected.Profession.Prime_Stats = 72;
+    expected.Profession.Spell_User_Type = 3;
+    expected.ChosenPackage = 4;
+    expected.Categories[2].AppStat1 = 64;
+    expected.Categories[2].AppStat2 = 32;
+    expected.Categories[2].AppStat3 = 128;
+    for (SkillCategory& k : expected.Categories) {
+        k.RanksNew = 0;
+        k.BonusRank = model::RankBonus(k.ProgCategory, k.RanksCurrent);
+        k.BonusStat = model::CategoryStatBonus(loaded, k);
+    }
+    const bool storedHalfRank[] = {true, false, false, true, false};
+    for (size_t i = 0; i < expected.Skills.size(); ++i) {
+        Skill& s = expected.Skills[i];
+        if (i >= 3 && i < 8) s.HalfRank = storedHalfRank[i - 3];
+        if (s.SkillType != model::kRestricted) s.HalfRank = false;
+        s.RanksNew = 0;
+        s.BonusRank = model::RankBonus(s.ProgSkill, s.RanksCurrent);
+    }
+    EXPECT_EQ(Describe(loaded), Describe(expected));
+    EXPECT_EQ(loaded.Categories[0].BonusRank, 34);  // -15:3:2:1:0.5 at 12 ranks
+    EXPECT_EQ(loaded.Race.StatMods[9], 10);
+    EXPECT_EQ(loaded.Race.SkillPP[3], "0:7:6:5:4");
+    EXPECT_EQ(loaded.Race.RR_Mod_Disease, 15);
+    EXPECT_EQ(loaded.Race.Hobby_Ranks, 8);
+}
+
+// Rows written by another program: marked skill progressions come from the race, realm-stat
+// categories ignore their stored stats, a zero-padded or one-part rank cost reads as three parts.
+TEST_F(CharacterStoreTest, LoadTakesMarkedProgressionsAndRealmStatsFromTheRules) {
+    Exec("INSERT INTO Characters VALUES (7, 'Wren', 1, 2, 1, 6, -1, -1, -1, -1, 0, "
+         "50,50,50,50,50,90,80,50,50,50, 60,60,60,60,60,95,85,60,60,60, '1234567', 40);"
+         "INSERT INTO Characters_Skill_Categories VALUES (7, 36, 'Spells', 'Own', 1, 2, 4, '0:0:0:0:0', "
+         "'X:X:X:X:X', 0, 0, 0, 0, '8', 0);"
+         "INSERT INTO Characters_Skill_Categories VALUES (7, 12, 'Body Development', '-', 1, 0, 0, '0:0:0:0:0', "
+         "'X:X:X:X:X', 0, 0, 0, 0, '3/07', 2);");
+    Character loaded;
+    LoadCharacter(loaded, 7);
+    ASSERT_EQ(loaded.Categories.size(), 2u);
+    const SkillCategory& body = loaded.Categories[0];  // ordered by IDSkillCat
+    const SkillCategory& spells = loaded.Categories[1];
+    EXPECT_EQ(body.IDSkillCat, 12);
+    EXPECT_EQ(body.ProgSkill, model::ParseProgression("-5:3:1.5:1:0"));
+    EXPECT_EQ((model::RankCostParts{3, 7, 0}), body.RankCost);
+    EXPECT_EQ(body.AppStat1, 1);
+    // Realm 6 (Essence and Channelling) for a two-realm profession: In, Em and the smaller values.
+    EXPECT_EQ(spells.AppStat1, 64);
+    EXPECT_EQ(spells.AppStat2, 32);
+    EXPECT_EQ(spells.AppStat3, 0);
+    EXPECT_EQ(spells.ProgSkill, model::ParseProgression("0:5:4:3:2"));
+    EXPECT_EQ((model::RankCostParts{8, 0, 0}), spells.RankCost);
+    EXPECT_EQ(spells.BonusStat, model::CategoryStatBonus(loaded, spells));
+    EXPECT_TRUE(loaded.Skills.empty());
+}
+
+TEST_F(CharacterStoreTest, SavingALoadedCharacterKeepsItsKeyAndReplacesItsRows) {
+    SaveCharacter(MakeCharacter("Bryn"));
+    SaveCharacter(MakeCharacter("Aldo"));
+    const int32_t id = IdOf("Aldo");
+    const std::string brynBefore = Query("SELECT IDCharacter || Name AS v FROM Characters WHERE Name = 'Bryn'");
+
+    Character c;
+    LoadCharacter(c, id);
+    c.Skills.erase(c.Skills.begin());  // drop one row
+    c.Skills.push_back(MakeSkill(68, 5, "Language", "Sea Cant"));
+    c.Categories[0].RanksCurrent = 15;
+    c.Name = "ALDO";  // the same name in other letter case finds the same row
+    SaveCharacter(c);
+
+    EXPECT_EQ(IdOf("ALDO"), id);
+    EXPECT_EQ(Query("SELECT count(*) AS v FROM Characters"), "2;");
+    EXPECT_EQ(Query("SELECT IDCharacter || Name AS v FROM Characters WHERE Name = 'Bryn'"), brynBefore);
+    Character reloaded;
+    LoadCharacter(reloaded, id);
+    // Exactly the current tables, in key order (the new variant sorts among its skill's rows).
+    EXPECT_EQ(reloaded.Skills.size(), c.Skills.size());
+    EXPECT_EQ(Query("SELECT count(*) AS v FROM Characters_Skills WHERE IDCharacter = " + std::to_string(id)),
+              std::to_string(c.Skills.size()) + ";");
+    EXPECT_EQ(Query("SELECT group_concat(k, ',') AS v FROM (SELECT IDSkill || ifnull(Qualifier, '') AS k "
+                    "FROM Characters_Skills WHERE IDCharacter = " + std::to_string(id) + " ORDER BY rowid)"),
+              "68,68Old Tongue,100Not Multiple,101Not Multiple,102Not Multiple,103Not Multiple,"
+              "104Not Multiple,105Not Multiple,68Sea Cant;");
+    EXPECT_EQ(reloaded.Skills[2].Qualifier, "Sea Cant");
+    EXPECT_EQ(reloaded.Categories[0].RanksCurrent, 15);
+    EXPECT_EQ(reloaded.Name, "ALDO");
+}
+
+// An error in the middle of a save leaves every table exactly as before, for a character being
+// saved again and for a new one, and reaches the caller as a DbError.
+TEST_F(CharacterStoreTest, FailingSaveLeavesTheSavedStateIntact) {
+    SaveCharacter(MakeCharacter("Aldo"));
+    SaveCharacter(MakeCharacter("Bryn"));
+    Exec("CREATE TRIGGER fail_save BEFORE INSERT ON Characters_Skills WHEN NEW.IDSkill = 777 "
+         "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    const std::string before = DumpAll();
+
+    for (const std::string name : {"Aldo", "Cara"}) {
+        SCOPED_TRACE(name);
+        Character c = MakeCharacter(name);
+        c.Level = 9;
+        c.Categories.pop_back();
+        c.Skills.push_back(MakeSkill(777, 5, "Trap", model::kNotMultiple));
+        try {
+            SaveCharacter(c);
+            ADD_FAILURE() << "the save succeeded";
+        } catch (const DbError& error) {
+            EXPECT_NE(std::string(error.what()).find("injected"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(DumpAll(), before);
+    }
+}
+
+TEST_F(CharacterStoreTest, NameTakenComparesWithoutLetterCaseAndIgnoresTheOwnName) {
+    SaveCharacter(MakeCharacter("Aldo"));
+    SaveCharacter(MakeCharacter("Bryn"));
+    struct Case {
+        const char* name;
+        const char* current;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"Aldo", "", true},     {"aLDO", "", true},        {"ALDO", "Bryn", true}, {"Aldo", "aldo", false},
+        {"aldo", "Aldo", false}, {"Cara", "", false},      {"Ald", "", false},     {"Bryn", "Aldo", true},
+        {"Aldo ", "", false},   {"A'; --", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.current);
+        EXPECT_EQ(NameTaken(c.name, c.current), c.taken);
+    }
+}
+
+TEST_F(CharacterStoreTest, SavingANewCharacterRefusesATakenName) {
+    SaveCharacter(MakeCharacter("Aldo"));
+    const std::string before = DumpAll();
+    Character newcomer = MakeCharacter("aldo");
+    newcomer.Level = 1;
+    EXPECT_THROW(SaveNewCharacter(newcomer), DbError);
+    EXPECT_EQ(DumpAll(), before);
+    newcomer.Name = "Cara";
+    SaveNewCharacter(newcomer);
+    EXPECT_EQ(Query("SELECT Name || Level AS v FROM Characters ORDER BY IDCharacter"), "Aldo3;Cara1;");
+}
+
+TEST_F(CharacterStoreTest, RenameRefusesATakenNameAndWritesAFreeOne) {
+    SaveCharacter(MakeCharacter("Aldo"));
+    SaveCharacter(MakeCharacter("Bryn"));
+    const int32_t id = IdOf("Aldo");
+    Character c;
+    LoadCharacter(c, id);
+
+    const std::string before = DumpAll();
+    try {
+        RenameCharacter(c, "bryn");
+        ADD_FAILURE() << "the rename succeeded";
+    } catch (const DbError& error) {
+        EXPECT_NE(std::string(error.what()).find("already named \"bryn\""), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(c.Name, "Aldo");
+    EXPECT_EQ(DumpAll(), before);
+
+    RenameCharacter(c, "aldo");  // its own name in other letter case is free
+    EXPECT_EQ(c.Name, "aldo");
+    RenameCharacter(c, "Cara Vell");
+    EXPECT_EQ(c.Name, "Cara Vell");
+    EXPECT_EQ(IdOf("Cara Vell"), id);
+    EXPECT_EQ(Query("SELECT Name AS v FROM Characters ORDER BY IDCharacter"), "Cara Vell;Bryn;");
+
+    // A character never saved has no row to rename: nothing changes.
+    Character unsaved = MakeCharacter("Dunn");
+    RenameCharacter(unsaved, "Eda");
+    EXPECT_EQ(unsaved.Name, "Dunn");
+    EXPECT_EQ(Query("SELECT count(*) AS v FROM Characters"), "2;");
+}
+
+// A key without a row, or a row that points at missing rules or holds a damaged text, is a
+// DbError naming table and row; the character in memory is left exactly as it was.
+TEST_F(CharacterStoreTest, LoadErrorsNameTheRowAndLeaveTheCharacterUnchanged) {
+    struct Case {
+        const char* what;
+        std::string damage;  // SQL applied to the saved character before loading
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {"no such key", "DELETE FROM Characters", {"Characters", "IDCharacter={key}"}},
+        {"missing race", "UPDATE Characters SET IDRace = 9", {"Races", "IDRace=9"}},
+        {"missing profession", "UPDATE Characters SET IDProfession = 9", {"Professions", "IDProfession=9"}},
+        {"bad category progression",
+         "UPDATE Characters_Skill_Categories SET ProgCategory = '1:2:3' WHERE IDSkillCat = 5",
+         {"Characters_Skill_Categories", "IDSkillCat=5", "ProgCategory", "1:2:3"}},
+        {"bad skill progression", "UPDATE Characters_Skills SET ProgSkill = '1:2:3:4:five' WHERE IDSkill = 10",
+         {"Characters_Skills", "IDSkill=10", "ProgSkill"}},
+        {"bad rank cost", "UPDATE Characters_Skills SET RankCost = '2/5/1/1' WHERE IDSkill = 10",
+         {"Characters_Skills", "IDSkill=10", "RankCost"}},
+        {"empty rank cost", "UPDATE Characters_Skill_Categories SET RankCost = '' WHERE IDSkillCat = 12",
+         {"Characters_Skill_Categories", "IDSkillCat=12", "RankCost"}},
+        {"bad race progression for a marked category",
+         "UPDATE Characters_Skill_Categories SET ProgSkill = 'X:X:X:X:X' WHERE IDSkillCat = 12;"
+         "UPDATE Races SET Skill_Body_Dev = '1:2'",
+         {"Races", "IDRace=1", "Skill_Body_Dev"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec("DELETE FROM Characters; DELETE FROM Characters_Skill_Categories; DELETE FROM Characters_Skills;"
+             "UPDATE Races SET Skill_Body_Dev = '-5:3:1.5:1:0'");
+        SaveCharacter(MakeCharacter("Aldo"));
+        const int32_t key = IdOf("Aldo");
+        Exec(c.damage);
+        Character character = MakeCharacter("Previous");
+        const std::string before = Describe(character);
+        try {
+            LoadCharacter(character, key);
+            ADD_FAILURE() << "the load succeeded";
+        } catch (const DbError& error) {
+            for (std::string mention : c.mentions) {
+                if (const size_t at = mention.find("{key}"); at != std::string::npos)
+                    mention.replace(at, 5, std::to_string(key));
+                EXPECT_NE(std::string(error.what()).find(mention), std::string::npos)
+                    << error.what() << " does not mention " << mention;
+            }
+        }
+        EXPECT_EQ(Describe(character), before);
+    }
+}
+
+}  // namespace
+}  // namespace varnholt::db
