@@ -1,11 +1,285 @@
-// Placeholder until this window is built: tells the player and ends the chain.
+#include "wizard/frm_gen_stats.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
 #include "app/message_box.h"
+#include "app/window_services.h"
+#include "model/stat_rules.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
-void ShowGenStats(model::Character&, QWidget* parent) {
-    app::ShowMessage(parent, "This window is not available yet.");
+namespace {
+
+constexpr std::array<const char*, model::kStatCount> kStatNames{
+    "Agility", "Constitution", "Memory", "Reasoning", "Self-Discipline",
+    "Empathy", "Intuition",    "Presence", "Quickness", "Strength"};
+
+QString indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
+
+QLabel* numberLabel(const char* name, int index) {
+    auto* label = new QLabel("0");
+    label->setObjectName(indexed(name, index));
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(44);
+    return label;
+}
+
+}  // namespace
+
+frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
+    : QDialog(parent), character_(character), pool_(character.Profession.Prime_Stats) {
+    setObjectName("frmGenStats");
+    setWindowTitle("Character Generation - Generate Stats");
+
+    // Temporary points: index 1 "600 + 60", index 0 "600 + 10d10".
+    auto* fraTemp = new QGroupBox("Temporary Stats Points");
+    fraTemp->setObjectName("fraTempPoints");
+    optTempPointAssign_[1] = new QRadioButton("600 + 60");
+    optTempPointAssign_[0] = new QRadioButton("600 + 10d10");
+    auto* tempGroup = new QButtonGroup(this);
+    auto* tempLayout = new QVBoxLayout(fraTemp);
+    for (int index : {1, 0}) {
+        optTempPointAssign_[index]->setObjectName(indexed("optTempPointAssign", index));
+        tempGroup->addButton(optTempPointAssign_[index], index);
+        tempLayout->addWidget(optTempPointAssign_[index]);
+    }
+    optTempPointAssign_[1]->setChecked(true);
+    auto* lblTempCaption = new QLabel("Temporary Points");
+    lblTempCaption->setObjectName("lblTempPointsCaption");
+    lblTempPoints_ = new QLabel;
+    lblTempPoints_->setObjectName("lblTempPoints");
+    QFont bold = lblTempPoints_->font();
+    bold.setBold(true);
+    lblTempPoints_->setFont(bold);
+    lblTempPoints_->setMinimumWidth(40);
+    auto* pointsLine = new QHBoxLayout;
+    pointsLine->addWidget(lblTempCaption);
+    pointsLine->addWidget(lblTempPoints_);
+    pointsLine->addStretch();
+    tempLayout->addLayout(pointsLine);
+
+    // Potentials: index 0 "Random", index 1 "Fixed".
+    auto* fraPot = new QGroupBox("Potential Stats Points");
+    fraPot->setObjectName("fraPotPoints");
+    optPotPointAssign_[0] = new QRadioButton("Random");
+    optPotPointAssign_[1] = new QRadioButton("Fixed");
+    auto* potGroup = new QButtonGroup(this);
+    auto* potLayout = new QVBoxLayout(fraPot);
+    for (int index : {0, 1}) {
+        optPotPointAssign_[index]->setObjectName(indexed("optPotPointAssign", index));
+        potGroup->addButton(optPotPointAssign_[index], index);
+        potLayout->addWidget(optPotPointAssign_[index]);
+    }
+    optPotPointAssign_[0]->setChecked(true);
+    cmdCalculate_ = new QPushButton("&Generate");
+    cmdCalculate_->setObjectName("cmdCalculate");
+    cmdCalculate_->setAutoDefault(false);
+    potLayout->addWidget(cmdCalculate_);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(fraTemp);
+    options->addWidget(fraPot);
+
+    // The stat table: headings, five rows, a rule, five rows.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(2);
+    const std::array<const char*, 7> headings{"STAT",        "Temporary",     "Potential", "Basic Bonus",
+                                              "Racial Bonus", "Special Bonus", "Stat Bonus"};
+    // Columns: 0 name, 1 temporary, 2 scroll bar, 3 potential, 4..7 bonuses.
+    const std::array<int, 7> headingColumns{0, 1, 3, 4, 5, 6, 7};
+    for (size_t h = 0; h < headings.size(); ++h) {
+        auto* heading = new QLabel(headings[h]);
+        heading->setObjectName(QString("lblHeading%1").arg(h));
+        QFont font = heading->font();
+        font.setBold(true);
+        heading->setFont(font);
+        heading->setAlignment(h == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        grid->addWidget(heading, 0, headingColumns[h], 1, h == 1 ? 2 : 1);
+    }
+    for (int i = 0; i < model::kStatCount; ++i) {
+        const int gridRow = i < 5 ? i + 1 : i + 2;
+        auto* name = new QLabel(kStatNames[i]);
+        name->setObjectName(indexed("lblStat", i));
+        StatRow& row = rows_[i];
+        row.lblTemp = numberLabel("lblTemp", i);
+        row.vscrTemp = new QScrollBar(Qt::Vertical);
+        row.vscrTemp->setObjectName(indexed("vscrTemp", i));
+        row.vscrTemp->setAccessibleName(QString("%1 temporary value").arg(kStatNames[i]));
+        // 100 at the top; the upper arrow and the Up key raise the stat.
+        row.vscrTemp->setInvertedAppearance(true);
+        row.vscrTemp->setInvertedControls(false);
+        row.vscrTemp->setRange(model::kLowestTempValue, model::kHighestTempValue);
+        row.vscrTemp->setSingleStep(1);
+        row.vscrTemp->setPageStep(1);
+        row.vscrTemp->setFixedHeight(row.lblTemp->sizeHint().height() + 8);
+        row.vscrTemp->setFocusPolicy(Qt::StrongFocus);
+        row.lblPot = numberLabel("lblPot", i);
+        row.lblBonusBasic = numberLabel("lblBonusBasic", i);
+        row.lblBonusRacial = numberLabel("lblBonusRacial", i);
+        row.lblBonusSpecial = numberLabel("lblBonusSpecial", i);
+        row.lblBonusStat = numberLabel("lblBonusStat", i);
+        row.lblBonusRacial->setText(QString::number(character_.Race.StatMods[i]));
+        name->setBuddy(row.vscrTemp);
+        grid->addWidget(name, gridRow, 0);
+        grid->addWidget(row.lblTemp, gridRow, 1);
+        grid->addWidget(row.vscrTemp, gridRow, 2);
+        grid->addWidget(row.lblPot, gridRow, 3);
+        grid->addWidget(row.lblBonusBasic, gridRow, 4);
+        grid->addWidget(row.lblBonusRacial, gridRow, 5);
+        grid->addWidget(row.lblBonusSpecial, gridRow, 6);
+        grid->addWidget(row.lblBonusStat, gridRow, 7);
+        connect(row.vscrTemp, &QScrollBar::valueChanged, this, [this, i](int value) { scrolled(i, value); });
+    }
+    auto* rule = new QFrame;
+    rule->setObjectName("linRule");
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(rule, 6, 0, 1, 8);
+
+    cmdPrevious_ = new QPushButton("<< &Previous");
+    cmdPrevious_->setObjectName("cmdPrevious");
+    cmdPrevious_->setAutoDefault(false);
+    cmdNext_ = new QPushButton("&Next >>");
+    cmdNext_->setObjectName("cmdNext");
+    cmdNext_->setDefault(true);
+    cmdCancel_ = new QPushButton("&Cancel");
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCancel_);
+    buttons->addStretch();
+    buttons->addWidget(cmdPrevious_);
+    buttons->addWidget(cmdNext_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(options);
+    layout->addSpacing(6);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+
+    assignInitial(model::kFixedTempPoints);
+
+    connect(optTempPointAssign_[1], &QRadioButton::toggled, this, [this](bool on) {
+        if (on) assignInitial(model::kFixedTempPoints);
+    });
+    connect(optTempPointAssign_[0], &QRadioButton::toggled, this, [this](bool on) {
+        if (on) assignInitial(model::RollTempPoints());
+    });
+    connect(optPotPointAssign_[0], &QRadioButton::toggled, this, [this](bool on) {
+        if (on) potentialMode_ = model::PotentialMode::Random;
+    });
+    connect(optPotPointAssign_[1], &QRadioButton::toggled, this, [this](bool on) {
+        if (on) potentialMode_ = model::PotentialMode::Fixed;
+    });
+    connect(cmdCalculate_, &QPushButton::clicked, this, [this]() {
+        pool_.GeneratePotentials(potentialMode_);
+        showPotentials();
+    });
+    connect(cmdNext_, &QPushButton::clicked, this, &frmGenStats::nextClicked);
+    connect(cmdPrevious_, &QPushButton::clicked, this, &frmGenStats::previousClicked);
+    connect(cmdCancel_, &QPushButton::clicked, this, [this]() { app::ConfirmExitGeneration(*this); });
+
+    app::PrepareDialog(*this);
+}
+
+void frmGenStats::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!centred_) {
+        app::CenterForm(*this);
+        centred_ = true;
+    }
+}
+
+void frmGenStats::keyPressEvent(QKeyEvent* event) {
+    // Esc is the Cancel button, with its question; the close box ends generation without one.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Sets the pool and the starting values, undoing any earlier distribution.
+void frmGenStats::assignInitial(int16_t points) {
+    pool_.Reset(points);
+    for (int i = 0; i < model::kStatCount; ++i) {
+        QScrollBar* bar = rows_[i].vscrTemp;
+        const QSignalBlocker blocker(bar);
+        bar->setRange(pool_.LowerLimit(i), model::kHighestTempValue);
+        bar->setValue(pool_.Temp(i));
+    }
+    showStats();
+}
+
+void frmGenStats::scrolled(int statIndex, int value) {
+    const int16_t took = pool_.SetTemp(statIndex, static_cast<int16_t>(value));
+    if (took != value) {
+        // Cut back to the highest value the points pay for.
+        const QSignalBlocker blocker(rows_[statIndex].vscrTemp);
+        rows_[statIndex].vscrTemp->setValue(took);
+    }
+    showStats();
+}
+
+void frmGenStats::showStats() {
+    lblTempPoints_->setText(QString::number(pool_.Remaining()));
+    for (int i = 0; i < model::kStatCount; ++i) {
+        const StatRow& row = rows_[i];
+        const int16_t basic = model::BasicStatBonus(pool_.Temp(i));
+        const int16_t racial = character_.Race.StatMods[i];
+        const int16_t special = 0;
+        row.lblTemp->setText(QString::number(pool_.Temp(i)));
+        row.lblBonusBasic->setText(QString::number(basic));
+        row.lblBonusSpecial->setText(QString::number(special));
+        row.lblBonusStat->setText(QString::number(basic + racial + special));
+    }
+    showPotentials();
+}
+
+void frmGenStats::showPotentials() {
+    for (int i = 0; i < model::kStatCount; ++i) rows_[i].lblPot->setText(QString::number(pool_.Potential(i)));
+}
+
+void frmGenStats::nextClicked() {
+    if (pool_.Remaining() > 0 &&
+        !app::AskYesNo(this, "You still have points left. Continue?", "Points Left to Distribute"))
+        return;
+    if (!pool_.PotentialsGenerated()) {
+        app::ShowMessage(this, "You haven't generated your Potential stats.", "No Potential Stats");
+        return;
+    }
+    character_.TempStats = pool_.Temps();
+    character_.PotStats = pool_.Potentials();
+    character_.GeneratedStats = character_.TempStats;
+    character_.Appearance = model::RollAppearance(character_.PotStats[model::kPresenceIndex]);
+    hide();
+    ShowAdolescence(character_, parentWidget());
+    accept();
+}
+
+void frmGenStats::previousClicked() {
+    hide();
+    ShowGeneral1(character_, parentWidget());
+    accept();
+}
+
+void ShowGenStats(model::Character& character, QWidget* parent) {
+    frmGenStats window(character, parent);
+    window.exec();
 }
 
 }  // namespace varnholt::wizard

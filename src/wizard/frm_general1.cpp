@@ -1,11 +1,275 @@
-// Placeholder until this window is built: tells the player and ends the chain.
+#include "wizard/frm_general1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "app/message_box.h"
+#include "app/window_services.h"
+#include "db/database.h"
+#include "db/rules_lists.h"
+#include "model/general_choice.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
-void ShowGeneral1(model::Character&, QWidget* parent) {
-    app::ShowMessage(parent, "This window is not available yet.");
+namespace {
+
+// Sorted insertion, comparing texts case-insensitively; ties keep their insertion order.
+void addSorted(QComboBox& combo, const QString& text, int value) {
+    int at = 0;
+    while (at < combo.count() && QString::compare(combo.itemText(at), text, Qt::CaseInsensitive) <= 0) ++at;
+    combo.insertItem(at, text, value);
+}
+
+void addSorted(QListWidget& list, const QString& text, int value) {
+    int at = 0;
+    while (at < list.count() && QString::compare(list.item(at)->text(), text, Qt::CaseInsensitive) <= 0) ++at;
+    auto* item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, value);
+    list.insertItem(at, item);
+}
+
+void showDbError(QWidget* parent, const db::DbError& error) {
+    app::ShowError(parent, QString::fromStdString(error.what()));
+}
+
+}  // namespace
+
+frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+    setObjectName("frmGeneral1");
+    setWindowTitle("Character Generation - Race/Culture and Profession");
+
+    auto* intro =
+        new QLabel("Select your character's race, culture (if applicable), profession, and realm of power (if applicable).");
+    intro->setObjectName("lblIntro");
+    intro->setWordWrap(true);
+
+    cmbRace_ = new QComboBox;
+    cmbRace_->setObjectName("cmbRace");
+    cmbProfession_ = new QComboBox;
+    cmbProfession_->setObjectName("cmbProfession");
+    cmbRealm_ = new QComboBox;
+    cmbRealm_->setObjectName("cmbRealm");
+    for (QComboBox* combo : {cmbRace_, cmbProfession_, cmbRealm_}) {
+        combo->setMinimumWidth(220);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    auto* lblRace = new QLabel("Race/Culture:");
+    lblRace->setObjectName("lblRace");
+    lblRace->setBuddy(cmbRace_);
+    auto* lblProfession = new QLabel("Profession:");
+    lblProfession->setObjectName("lblProfession");
+    lblProfession->setBuddy(cmbProfession_);
+    lblRealmPower_ = new QLabel("Realm of Power:");
+    lblRealmPower_->setObjectName("lblRealmPower");
+    lblRealmPower_->setBuddy(cmbRealm_);
+
+    chkEvil_ = new QCheckBox("Evil");
+    chkEvil_->setObjectName("chkEvil");
+
+    lblAddBase_ = new QLabel("Choose your four additional base spell lists.");
+    lblAddBase_->setObjectName("lblAddBase");
+    lstAddBase_ = new QListWidget;
+    lstAddBase_->setObjectName("lstAddBase");
+    lstAddBase_->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstAddBase_->setMinimumHeight(150);
+    lblAddBase_->setBuddy(lstAddBase_);
+
+    cmdNext_ = new QPushButton("&Next >>");
+    cmdNext_->setObjectName("cmdNext");
+    cmdNext_->setDefault(true);
+    cmdCancel_ = new QPushButton("&Cancel");
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setAutoDefault(false);
+
+    auto* choices = new QGridLayout;
+    choices->addWidget(lblRace, 0, 0);
+    choices->addWidget(cmbRace_, 0, 1);
+    choices->addWidget(lblProfession, 1, 0);
+    choices->addWidget(cmbProfession_, 1, 1);
+    choices->addWidget(lblRealmPower_, 2, 0);
+    choices->addWidget(cmbRealm_, 2, 1);
+    choices->addWidget(chkEvil_, 3, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCancel_);
+    buttons->addStretch();
+    buttons->addWidget(cmdNext_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(choices);
+    layout->addSpacing(8);
+    layout->addWidget(lblAddBase_);
+    layout->addWidget(lstAddBase_);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    setMinimumWidth(440);
+
+    // Loading: a character under generation is level 0; the controls start empty.
+    character_.Level = 0;
+    loadLists();
+    cmbRealm_->addItem("Arcane", model::kRealmArcane);
+    cmbRealm_->addItem("Channelling", model::kRealmChannelling);
+    cmbRealm_->addItem("Essence", model::kRealmEssence);
+    cmbRealm_->addItem("Mentalism", model::kRealmMentalism);
+    for (QComboBox* combo : {cmbRace_, cmbProfession_, cmbRealm_}) combo->setCurrentIndex(-1);
+    lblAddBase_->setEnabled(false);
+    lstAddBase_->setEnabled(false);
+    lblRealmPower_->setEnabled(false);
+    cmbRealm_->setEnabled(false);
+
+    connect(cmbRace_, &QComboBox::currentIndexChanged, this, &frmGeneral1::raceChosen);
+    connect(cmbProfession_, &QComboBox::currentIndexChanged, this, &frmGeneral1::professionChosen);
+    connect(chkEvil_, &QCheckBox::clicked, this, &frmGeneral1::evilClicked);
+    connect(cmdNext_, &QPushButton::clicked, this, &frmGeneral1::nextClicked);
+    connect(cmdCancel_, &QPushButton::clicked, this, [this]() { app::ConfirmExitGeneration(*this); });
+
+    app::PrepareDialog(*this);
+    // No close box: the window ends through Cancel.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+}
+
+void frmGeneral1::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!centred_) {
+        app::CenterForm(*this);
+        centred_ = true;
+    }
+}
+
+void frmGeneral1::keyPressEvent(QKeyEvent* event) {
+    // Esc is the Cancel button, with its question.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmGeneral1::loadLists() {
+    try {
+        for (const db::NamedRow& race : db::ReadRaceNames())
+            addSorted(*cmbRace_, QString::fromStdString(race.name), race.id);
+        for (const db::NamedRow& profession : db::ReadProfessionNames())
+            addSorted(*cmbProfession_, QString::fromStdString(profession.name), profession.id);
+    } catch (const db::DbError& error) {
+        showDbError(this, error);
+    }
+}
+
+void frmGeneral1::raceChosen(int index) {
+    if (index < 0) return;
+    try {
+        if (auto race = db::ReadRaceChoice(cmbRace_->itemData(index).toInt(), character_.Race)) character_.Race = *race;
+    } catch (const db::DbError& error) {
+        showDbError(this, error);
+    }
+}
+
+void frmGeneral1::professionChosen(int index) {
+    if (index < 0) return;
+    lstAddBase_->clear();
+    cmbRealm_->setCurrentIndex(-1);
+    try {
+        if (auto profession = db::ReadProfession(cmbProfession_->itemData(index).toInt()))
+            character_.Profession = *profession;
+    } catch (const db::DbError& error) {
+        showDbError(this, error);
+    }
+    lblAddBase_->setEnabled(false);
+    lstAddBase_->setEnabled(false);
+    const bool realmChoice = model::RealmChoiceEnabled(character_.Profession.Spell_User_Type);
+    lblRealmPower_->setEnabled(realmChoice);
+    cmbRealm_->setEnabled(realmChoice);
+    if (!realmChoice) fillAddBase();
+}
+
+void frmGeneral1::evilClicked() {
+    if (chkEvil_->isChecked()) {
+        lblAddBase_->setEnabled(false);
+        lstAddBase_->setEnabled(false);
+        return;
+    }
+    if (cmbProfession_->currentIndex() >= 0) fillAddBase();
+}
+
+// Offers the general lists of the profession's realm when it takes additional base lists.
+void frmGeneral1::fillAddBase() {
+    if (!model::AdditionalBaseListsEnabled(character_.Profession.Spell_User_Type, chkEvil_->isChecked())) return;
+    lstAddBase_->clear();
+    lblAddBase_->setEnabled(true);
+    lstAddBase_->setEnabled(true);
+    try {
+        const int16_t realmIndex = model::AdditionalListRealmIndex(character_.Profession.Realm);
+        for (const db::NamedRow& list : db::ReadAdditionalBaseLists(realmIndex))
+            addSorted(*lstAddBase_, QString::fromStdString(list.name), list.id);
+    } catch (const db::DbError& error) {
+        showDbError(this, error);
+    }
+}
+
+void frmGeneral1::nextClicked() {
+    model::General1Choices choices;
+    choices.raceChosen = cmbRace_->currentIndex() >= 0;
+    choices.professionChosen = cmbProfession_->currentIndex() >= 0;
+    choices.realmEnabled = cmbRealm_->isEnabled();
+    choices.realmChosen = cmbRealm_->currentIndex() >= 0;
+    choices.listEnabled = lstAddBase_->isEnabled();
+    choices.listsSelected = static_cast<int>(lstAddBase_->selectedItems().size());
+
+    const QString title = "Error";
+    switch (model::CheckGeneral1(choices)) {
+        case model::General1Problem::NoRace:
+            app::ShowMessage(this, "You must select a race for your character.", title);
+            cmbRace_->setFocus();
+            return;
+        case model::General1Problem::NoProfession:
+            app::ShowMessage(this, "You must select a profession for your character.", title);
+            cmbProfession_->setFocus();
+            return;
+        case model::General1Problem::NoRealm:
+            app::ShowMessage(this, "You must select a Realm of Power for your character.", title);
+            cmbRealm_->setFocus();
+            return;
+        case model::General1Problem::TooFewLists:
+            app::ShowMessage(this, "You must select four additional base spell lists for your character.", title);
+            lstAddBase_->setFocus();
+            return;
+        case model::General1Problem::TooManyLists:
+            app::ShowMessage(this, "You may only select four additional base spell lists for your character.", title);
+            lstAddBase_->setFocus();
+            return;
+        case model::General1Problem::None: break;
+    }
+
+    character_.ExtraBaseLists = {-1, -1, -1, -1};
+    if (lstAddBase_->isEnabled()) {
+        size_t next = 0;
+        for (int row = 0; row < lstAddBase_->count(); ++row) {
+            const QListWidgetItem* item = lstAddBase_->item(row);
+            if (item->isSelected()) character_.ExtraBaseLists[next++] = static_cast<int16_t>(item->data(Qt::UserRole).toInt());
+        }
+    }
+    if (cmbRealm_->isEnabled()) character_.Profession.Realm = static_cast<int16_t>(cmbRealm_->currentData().toInt());
+    character_.Evil = chkEvil_->isChecked();
+
+    hide();
+    ShowGenStats(character_, parentWidget());
+    accept();
+}
+
+void ShowGeneral1(model::Character& character, QWidget* parent) {
+    frmGeneral1 window(character, parent);
+    window.exec();
 }
 
 }  // namespace varnholt::wizard

@@ -1,11 +1,123 @@
-// Placeholder until this window is built: tells the player and ends the chain.
+#include "wizard/frm_name.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "app/message_box.h"
+#include "app/window_services.h"
+#include "db/character_store.h"
+#include "db/database.h"
+#include "model/name_rules.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
-void ShowName(model::Character&, QWidget* parent) {
-    app::ShowMessage(parent, "This window is not available yet.");
+bool AcceptableName(QWidget* parent, const QString& name, const std::string& currentName) {
+    switch (model::CheckName(name.toStdString())) {
+        case model::NameCheck::Empty:
+            app::ShowMessage(parent, "You must enter a name for your character.", "No Name Entered");
+            return false;
+        case model::NameCheck::RefusedCharacter:
+            app::ShowMessage(parent, "Character name can only contain characters A-Z, a-z, 0-9, -, `, and space",
+                             "Invalid Characters Entered");
+            return false;
+        case model::NameCheck::Valid: break;
+    }
+    // One saved character per name: a name another character bears would write into its row.
+    if (db::NameTaken(name.toStdString(), currentName)) {
+        app::ShowMessage(parent,
+                         "Another saved character is already named \"" + name.trimmed() +
+                             "\". Please choose a different name.",
+                         "Name Already Taken");
+        return false;
+    }
+    return true;
+}
+
+frmName::frmName(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+    setObjectName("frmName");
+    setWindowTitle("The Final Step...");
+
+    auto* prompt = new QLabel("By what name would thee be known?");
+    prompt->setObjectName("Label1");
+    prompt->setAlignment(Qt::AlignCenter);
+    txtName_ = new QLineEdit;
+    txtName_->setObjectName("txtName");
+    txtName_->setMaxLength(model::kNameMaxLength);
+    txtName_->setMinimumWidth(300);
+    txtName_->setAccessibleName("Name");
+    prompt->setBuddy(txtName_);
+
+    cmdPrevious_ = new QPushButton("<< &Previous");
+    cmdPrevious_->setObjectName("cmdPrevious");
+    cmdPrevious_->setAutoDefault(false);
+    cmdOK_ = new QPushButton("&Done");
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdPrevious_);
+    buttons->addStretch();
+    buttons->addWidget(cmdOK_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(txtName_);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+
+    connect(cmdOK_, &QPushButton::clicked, this, &frmName::doneClicked);
+    connect(cmdPrevious_, &QPushButton::clicked, this, &frmName::previousClicked);
+
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+}
+
+void frmName::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!centred_) {
+        app::CenterForm(*this);
+        centred_ = true;
+    }
+}
+
+void frmName::keyPressEvent(QKeyEvent* event) {
+    // No Cancel here: Esc must not end the wizard and lose the character.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void frmName::doneClicked() {
+    const QString name = txtName_->text();
+    try {
+        if (!AcceptableName(this, name, std::string())) {
+            txtName_->setFocus();
+            return;
+        }
+        character_.Name = name.toStdString();
+        db::SaveNewCharacter(character_);
+    } catch (const db::DbError& error) {
+        // Nothing was written; the window stays open with the name, so the player can try again.
+        app::ShowError(this, "The character could not be saved.\n\n" + QString::fromStdString(error.what()));
+        return;
+    }
+    accept();
+}
+
+void frmName::previousClicked() {
+    character_.ReturningFromName = true;
+    hide();
+    ShowBGOptions(character_, parentWidget());
+    accept();
+}
+
+void ShowName(model::Character& character, QWidget* parent) {
+    frmName window(character, parent);
+    window.exec();
 }
 
 }  // namespace varnholt::wizard

@@ -1,0 +1,93 @@
+#include "wizard/frm_change_name.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/message_box.h"
+#include "app/window_services.h"
+#include "db/character_store.h"
+#include "db/database.h"
+#include "model/name_rules.h"
+#include "wizard/frm_name.h"
+
+namespace varnholt::wizard {
+
+frmChangeName::frmChangeName(model::Character& character, QWidget* parent)
+    : QDialog(parent), character_(character) {
+    setObjectName("frmChangeName");
+    setWindowTitle("Change Character's Name");
+
+    auto* prompt = new QLabel("Enter character's name:");
+    prompt->setObjectName("Label1");
+    txtName_ = new QLineEdit;
+    txtName_->setObjectName("txtName");
+    txtName_->setMaxLength(model::kNameMaxLength);
+    txtName_->setMinimumWidth(300);
+    txtName_->setAccessibleName("Name");
+    txtName_->setText(QString::fromStdString(character_.Name));
+    txtName_->selectAll();
+    prompt->setBuddy(txtName_);
+
+    cmdOK_ = new QPushButton("&OK");
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setDefault(true);
+    cmdCancel_ = new QPushButton("&Cancel");
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdCancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(txtName_);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+
+    // Esc rejects the dialog, as Cancel does: nothing changes.
+    connect(cmdOK_, &QPushButton::clicked, this, &frmChangeName::okClicked);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+}
+
+void frmChangeName::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!centred_) {
+        app::CenterForm(*this);
+        centred_ = true;
+        txtName_->setFocus();
+        txtName_->selectAll();
+    }
+}
+
+void frmChangeName::okClicked() {
+    const QString name = txtName_->text();
+    try {
+        if (!AcceptableName(this, name, character_.Name)) {
+            txtName_->setFocus();
+            return;
+        }
+        db::RenameCharacter(character_, name.toStdString());
+    } catch (const db::DbError& error) {
+        app::ShowError(this, "The character could not be renamed.\n\n" + QString::fromStdString(error.what()));
+        return;
+    }
+    accept();
+}
+
+bool ShowChangeName(model::Character& character, QWidget* parent) {
+    const std::string before = character.Name;
+    frmChangeName dialog(character, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (parent) parent->window()->setWindowTitle(QString::fromStdString(character.Name));
+    return character.Name != before;
+}
+
+}  // namespace varnholt::wizard
