@@ -23,10 +23,7 @@ protected:
         shipped = (root / "share" / "tarvos.mdb").string();
         writeRulesDatabase(shipped, 7, "Shipped");
     }
-    void TearDown() override {
-        fs::permissions(root / "program", fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(root);
-    }
+    void TearDown() override { fs::remove_all(root); }
 
     static void writeRulesDatabase(const std::string& path, int version, const std::string& raceName) {
         Database database(path, OpenMode::Create);
@@ -63,11 +60,11 @@ TEST_F(DatabaseLocationTest, WritableProgramDirectoryKeepsTheDatabaseBesideIt) {
 }
 
 TEST_F(DatabaseLocationTest, InstalledCopySeedsTheUserDataDirectoryThenMergesNewerRules) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root can write to read-only directories";
-    fs::permissions(root / "program", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+    // A directory that cannot be written stands for an installed program's (root writes anywhere).
+    DatabaseLocationInput installed = input();
+    installed.programDirectory = (root / "no-such-program-dir").string();
 
-    const DatabaseLocation first = PrepareDatabaseLocation(input());
+    const DatabaseLocation first = PrepareDatabaseLocation(installed);
     EXPECT_FALSE(first.besideProgram);
     EXPECT_EQ(first.path, (root / "data" / "tarvos.mdb").string());
     EXPECT_EQ(raceName(first.path), "Shipped");
@@ -77,7 +74,7 @@ TEST_F(DatabaseLocationTest, InstalledCopySeedsTheUserDataDirectoryThenMergesNew
         database.execScript("INSERT INTO Characters VALUES (1, 'Aldra')");
     }
     writeRulesDatabase(shipped, 8, "Newer");
-    PrepareDatabaseLocation(input());
+    PrepareDatabaseLocation(installed);
     EXPECT_EQ(raceName(first.path), "Newer");
     Database database(first.path, OpenMode::ReadOnly);
     Statement names(database, "SELECT Name FROM Characters");
