@@ -419,6 +419,31 @@ TEST_F(CharacterStoreTest, RenameRefusesATakenNameAndWritesAFreeOne) {
     EXPECT_EQ(Query("SELECT count(*) AS v FROM Characters"), "2;");
 }
 
+TEST_F(CharacterStoreTest, DeleteRemovesOneCharacterAndLeavesTheOthers) {
+    SaveCharacter(MakeCharacter("Aldo"));
+    Character bryn = MakeCharacter("Bryn");
+    bryn.Skills.pop_back();
+    SaveCharacter(bryn);
+    const int32_t aldo = IdOf("Aldo");
+    const int32_t brynId = IdOf("Bryn");
+    const auto rowsOf = [this](int32_t id) {
+        const std::string key = std::to_string(id);
+        return Query("SELECT (SELECT count(*) FROM Characters WHERE IDCharacter = " + key +
+                     ") || ',' || (SELECT count(*) FROM Characters_Skill_Categories WHERE IDCharacter = " + key +
+                     ") || ',' || (SELECT count(*) FROM Characters_Skills WHERE IDCharacter = " + key + ") AS v");
+    };
+    Character before;
+    LoadCharacter(before, brynId);
+
+    DeleteCharacter(aldo);
+    EXPECT_EQ(rowsOf(aldo), "0,0,0;");
+    EXPECT_EQ(rowsOf(brynId), "1,3,8;");
+    Character after;
+    LoadCharacter(after, brynId);
+    EXPECT_EQ(Describe(after), Describe(before));
+    EXPECT_THROW(LoadCharacter(after, aldo), DbError);
+}
+
 // A key without a row, or a row that points at missing rules or holds a damaged text, is a
 // DbError naming table and row; the character in memory is left exactly as it was.
 TEST_F(CharacterStoreTest, LoadErrorsNameTheRowAndLeaveTheCharacterUnchanged) {
