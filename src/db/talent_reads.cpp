@@ -1,0 +1,43 @@
+#include "db/talent_reads.h"
+
+#include <string>
+
+#include "db/database.h"
+#include "db/database_path.h"
+
+namespace varnholt::db {
+
+namespace {
+
+void readTable(Database& database, const std::string& table, std::array<std::vector<model::TalentEntry>, 4>& lists) {
+    // The table name is one of two fixed names; the Type is bound.
+    Statement select(database,
+                     "SELECT rowid AS RowNumber, LowerBound, UpperBound, Name FROM " + table +
+                         " WHERE Type = ? ORDER BY rowid",
+                     table);
+    for (int16_t type = 1; type <= 4; ++type) {
+        select.reset();
+        select.bind(1, type);
+        while (select.next()) {
+            try {
+                lists[static_cast<size_t>(type - 1)].push_back(
+                    {select.getInt16("LowerBound"), select.getInt16("UpperBound"), select.getText("Name")});
+            } catch (const DbError& error) {
+                throw DbError(error.operation() + " (row " + std::to_string(select.getInt64("RowNumber")) + ")",
+                              table, error.engineMessage(), error.code());
+            }
+        }
+    }
+}
+
+}  // namespace
+
+model::TalentTables ReadTalentTables() {
+    model::TalentTables tables;
+    Database database(DatabasePath(), OpenMode::ReadOnly);
+    readTable(database, "Talents", tables.Talents);
+    readTable(database, "Flaws", tables.Flaws);
+    return tables;
+}
+
+}  // namespace varnholt::db

@@ -1,0 +1,205 @@
+#include "model/talent_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "model/dice.h"
+
+namespace varnholt::model {
+namespace {
+
+enum { Lesser, Minor, Major, Greater };
+enum { RandomFlaw, RandomNoFlaw, RandomFlawPlus1, SelectedFlaw, SelectedNoFlaw, SelectedFlawPlus1 };
+
+TEST(TalentRules, PricesPermissionsAndFlawTypesForEveryCombination) {
+    struct Case {
+        int degree;
+        int16_t prices[6];
+        int flawTypes[6];
+        bool enabled[6];
+    };
+    const Case cases[] = {
+        {Lesser, {0, 1, 0, 0, 2, 1}, {0, 0, 0, 0, 0, 1}, {false, true, false, false, true, true}},
+        {Minor, {1, 2, 0, 2, 3, 1}, {1, 0, 0, 1, 0, 2}, {true, true, false, true, true, true}},
+        {Major, {2, 3, 1, 3, 4, 2}, {2, 0, 3, 2, 0, 3}, {true, true, true, true, true, true}},
+        {Greater, {3, 4, 2, 4, 5, 3}, {3, 0, 4, 3, 0, 4}, {true, true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        for (int mode = 0; mode < kModeCount; ++mode) {
+            const int16_t price = c.prices[mode];
+            SCOPED_TRACE(testing::Message() << "degree " << c.degree << " mode " << mode);
+            EXPECT_EQ(TalentPrice(c.degree, mode), price);
+            EXPECT_EQ(FlawType(c.degree, mode), c.flawTypes[mode]);
+            EXPECT_EQ(ModeEnabledFor(c.degree, mode), c.enabled[mode]);
+            for (int16_t left = 0; left <= 5; ++left) {
+                EXPECT_EQ(TalentAllowed(c.degree, mode, left), price != 0 && price <= left) << "left " << left;
+            }
+        }
+    }
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        EXPECT_EQ(TalentPrice(kNoDegree, mode), 0);
+        EXPECT_FALSE(TalentAllowed(kNoDegree, mode, 5));
+    }
+    EXPECT_EQ(TalentPrice(Greater, kNoMode), 0);
+}
+
+TEST(TalentRules, RollLookupTakesTheFirstListedRange) {
+    const std::vector<TalentEntry> entries = {{1, 50, "Low"}, {40, 100, "High"}, {100, 100, "Never"}};
+    EXPECT_EQ(FindTalentEntry(entries, 1), 0);
+    EXPECT_EQ(FindTalentEntry(entries, 45), 0);
+    EXPECT_EQ(FindTalentEntry(entries, 51), 1);
+    EXPECT_EQ(FindTalentEntry(entries, 100), 1);
+    EXPECT_EQ(FindTalentEntry({{1, 10, "Ten"}}, 11), -1);
+}
+
+TalentTables smallTables() {
+    TalentTables tables;
+    tables.Talents[Lesser] = {{1, 100, "Keen Nose"}};
+    tables.Talents[Minor] = {{1, 60, "Quick Hands"}, {61, 100, "Night Eyes"}};
+    tables.Talents[Major] = {{1, 100, "Iron Will"}};
+    tables.Talents[Greater] = {{1, 50, "Storm Blood"}, {51, 100, "Far Sight"}};
+    tables.Flaws[Lesser] = {{1, 100, "Stammer"}};
+    tables.Flaws[Minor] = {{1, 100, "Limp"}};
+    tables.Flaws[Major] = {{1, 100, "Dread of Water"}};
+    tables.Flaws[Greater] = {{1, 90, "Cursed"}};
+    return tables;
+}
+
+TEST(TalentChoice, DegreeChangeUnderAChosenModeFollowsTheEnablingRules) {
+    struct Case {
+        int firstDegree;
+        int mode;
+        int newDegree;
+        bool modeKept;
+        bool generateEnabled;
+        const char* cost;
+    };
+    const Case cases[] = {
+        {Major, RandomFlaw, Lesser, false, false, ""},
+        {Major, RandomFlawPlus1, Lesser, false, false, ""},
+        {Major, SelectedFlaw, Lesser, false, false, ""},
+        {Major, RandomFlawPlus1, Minor, false, false, ""},
+        {Major, RandomFlaw, Minor, true, true, "1"},
+        {Major, SelectedNoFlaw, Lesser, true, true, "2"},
+        {Lesser, SelectedFlawPlus1, Greater, true, true, "3"},
+        {Minor, RandomNoFlaw, Greater, true, true, "4"},
+        {Major, RandomFlawPlus1, Greater, true, true, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " to degree " << c.newDegree);
+        TalentChoice choice(smallTables(), 4);
+        choice.ChooseDegree(c.firstDegree);
+        choice.ChooseMode(c.mode);
+        ASSERT_TRUE(choice.GenerateEnabled());
+        choice.ChooseDegree(c.newDegree);
+        EXPECT_EQ(choice.Mode(), c.modeKept ? c.mode : kNoMode);
+        EXPECT_EQ(choice.GenerateEnabled(), c.generateEnabled);
+        EXPECT_EQ(choice.ListVisible(), c.modeKept && IsSelectedMode(c.mode));
+        EXPECT_EQ(choice.CostText(), c.cost);
+        for (int m = 0; m < kModeCount; ++m) EXPECT_EQ(choice.ModeEnabled(m), ModeEnabledFor(c.newDegree, m));
+        // A cleared mode charges nothing: OK does not pay the old combination's price.
+        Character character;
+        character.BackgroundOptionsLeft = 4;
+        EXPECT_EQ(choice.Confirm(character) == TalentChoice::Outcome::Paid, c.modeKept);
+    }
+}
+
+TEST(TalentChoice, SelectedModesListTheDegreesTalentsAndFollowDegreeChanges) {
+    TalentChoice choice(smallTables(), 3);
+    choice.ChooseMode(SelectedNoFlaw);  // no degree yet: empty list, nothing to pay
+    EXPECT_TRUE(choice.ListVisible());
+    EXPECT_TRUE(choice.ListNames().empty());
+    EXPECT_FALSE(choice.GenerateEnabled());
+    EXPECT_EQ(choice.CostText(), "");
+
+    choice.ChooseDegree(Minor);
+    EXPECT_EQ(choice.ListNames(), (std::vector<std::string>{"Quick Hands", "Night Eyes"}));
+    EXPECT_EQ(choice.CostText(), "3");
+    choice.PickTalent(1);
+    EXPECT_EQ(choice.TalentText(), "Night Eyes");
+    choice.ChooseDegree(Greater);
+    EXPECT_EQ(choice.ListNames(), (std::vector<std::string>{"Storm Blood", "Far Sight"}));
+    EXPECT_EQ(choice.TalentText(), "");
+
+    choice.ChooseMode(RandomNoFlaw);
+    EXPECT_FALSE(choice.ListVisible());
+}
+
+TEST(TalentChoice, GenerateRollsWhatTheModeSays) {
+    struct Case {
+        int degree;
+        int mode;
+        std::vector<int16_t> rolls;
+        const char* talent;
+        const char* flaw;
+    };
+    const Case cases[] = {
+        {Minor, RandomFlaw, {70, 5}, "Night Eyes", "Stammer"},       // flaw one degree lower
+        {Minor, RandomNoFlaw, {10}, "Quick Hands", ""},              // a single roll, no flaw
+        {Greater, RandomFlawPlus1, {50, 90}, "Storm Blood", "Cursed"},
+        {Greater, RandomFlawPlus1, {51, 91}, "Far Sight", ""},      // no flaw covers 91: box unchanged
+        {Lesser, SelectedFlawPlus1, {40}, "", "Stammer"},            // talent picked, Lesser flaw
+        {Major, SelectedFlaw, {99}, "", "Limp"},
+        {Major, SelectedNoFlaw, {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "degree " << c.degree << " mode " << c.mode);
+        ScriptedDice dice;
+        for (int16_t roll : c.rolls) dice.Push(roll);
+        ScopedDiceSource scope(dice);
+        TalentChoice choice(smallTables(), 5);
+        choice.ChooseDegree(c.degree);
+        choice.ChooseMode(c.mode);
+        choice.Generate();
+        EXPECT_EQ(choice.TalentText(), c.talent);
+        EXPECT_EQ(choice.FlawText(), c.flaw);
+        EXPECT_EQ(dice.Remaining(), 0u);
+    }
+}
+
+TEST(TalentChoice, GenerateAgainReplacesTheResults) {
+    ScriptedDice dice{10, 20, 80, 30};
+    ScopedDiceSource scope(dice);
+    TalentChoice choice(smallTables(), 5);
+    choice.ChooseDegree(Greater);
+    choice.ChooseMode(RandomFlaw);
+    choice.Generate();
+    EXPECT_EQ(choice.TalentText(), "Storm Blood");
+    choice.Generate();
+    EXPECT_EQ(choice.TalentText(), "Far Sight");
+    EXPECT_EQ(choice.FlawText(), "Dread of Water");
+    EXPECT_EQ(dice.Remaining(), 0u);
+}
+
+TEST(TalentChoice, GreaterSelectedWithNoFlawAtFourOptions) {
+    Character character;
+    character.BackgroundOptionsLeft = 4;
+
+    TalentChoice degreeFirst(smallTables(), 4);
+    degreeFirst.ChooseDegree(Greater);
+    degreeFirst.ChooseMode(SelectedNoFlaw);
+    EXPECT_FALSE(degreeFirst.GenerateEnabled());
+    EXPECT_EQ(degreeFirst.CostText(), "");
+    EXPECT_EQ(degreeFirst.Confirm(character), TalentChoice::Outcome::Nothing);
+
+    TalentChoice modeFirst(smallTables(), 4);
+    modeFirst.ChooseMode(SelectedNoFlaw);
+    modeFirst.ChooseDegree(Greater);
+    EXPECT_FALSE(modeFirst.GenerateEnabled());
+    EXPECT_EQ(modeFirst.CostText(), "5");
+    EXPECT_EQ(modeFirst.Confirm(character), TalentChoice::Outcome::NotEnoughOptions);
+    EXPECT_EQ(character.BackgroundOptionsLeft, 4);
+}
+
+TEST(TalentChoice, ConfirmPaysTheShownPriceWithoutAGenerate) {
+    Character character;
+    character.BackgroundOptionsLeft = 5;
+    TalentChoice choice(smallTables(), 5);
+    EXPECT_EQ(choice.Confirm(character), TalentChoice::Outcome::Nothing);  // nothing chosen yet
+    choice.ChooseDegree(Major);
+    choice.ChooseMode(SelectedFlawPlus1);
+    EXPECT_EQ(choice.Confirm(character), TalentChoice::Outcome::Paid);
+    EXPECT_EQ(character.BackgroundOptionsLeft, 3);
+}
+
+}  // namespace
+}  // namespace varnholt::model
