@@ -15,16 +15,7 @@ public:
     GeneratorDice() : engine_(std::random_device{}()) {}
 
     int16_t Roll(int16_t low, int16_t high) override {
-        if (high < low) return low;
-        float r = std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_);
-        // A single-precision draw may round up to 1.0; keep it inside [0, 1).
-        if (!(r < 1.0f)) r = std::nextafter(1.0f, 0.0f);
-        if (r < 0.0f) r = 0.0f;
-        const double span = static_cast<double>(high) - low + 1.0;
-        const auto value = static_cast<int32_t>(std::floor(span * static_cast<double>(r) + low));
-        if (value > high) return high;
-        if (value < low) return low;
-        return static_cast<int16_t>(value);
+        return RollFromDraw(std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_), low, high);
     }
 
 private:
@@ -39,6 +30,18 @@ DiceSource& DefaultSource() {
 DiceSource* g_current = nullptr;
 
 }  // namespace
+
+int16_t RollFromDraw(float r, int16_t low, int16_t high) {
+    if (high < low) return low;
+    // A single-precision draw may round up to 1.0; keep it inside [0, 1).
+    if (!(r < 1.0f)) r = std::nextafter(1.0f, 0.0f);
+    if (!(r >= 0.0f)) r = 0.0f;
+    const double span = static_cast<double>(high) - low + 1.0;
+    const double value = std::floor(span * static_cast<double>(r) + low);
+    if (value > high) return high;
+    if (value < low) return low;
+    return static_cast<int16_t>(value);
+}
 
 int16_t UniformRoll(int16_t low, int16_t high) {
     DiceSource& source = g_current != nullptr ? *g_current : DefaultSource();

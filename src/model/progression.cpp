@@ -10,25 +10,25 @@
 namespace varnholt::model {
 namespace {
 
-// Reads the number at the start of a field (after blanks): optional sign, digits, decimal
-// point, digits. Anything else ends it; no number at all reads as 0.
-double LeadingNumber(std::string_view field) {
+// The number at the start of a field (after blanks): optional sign, digits, decimal point,
+// digits. Anything else ends it; no number at all reads as 0.
+template <typename Number>
+Number LeadingNumber(std::string_view field) {
     size_t start = 0;
     while (start < field.size() && (field[start] == ' ' || field[start] == '\t')) ++start;
+    if (start < field.size() && field[start] == '+') ++start;
     size_t end = start;
-    if (end < field.size() && (field[end] == '-' || field[end] == '+')) ++end;
-    const size_t digitsFrom = end;
-    while (end < field.size() && field[end] >= '0' && field[end] <= '9') ++end;
+    if (end < field.size() && field[end] == '-') ++end;
+    size_t digits = 0;
+    while (end < field.size() && field[end] >= '0' && field[end] <= '9') ++end, ++digits;
     if (end < field.size() && field[end] == '.') {
         ++end;
-        while (end < field.size() && field[end] >= '0' && field[end] <= '9') ++end;
+        while (end < field.size() && field[end] >= '0' && field[end] <= '9') ++end, ++digits;
     }
-    if (end == digitsFrom || (end == digitsFrom + 1 && field[digitsFrom] == '.')) return 0.0;
-    size_t from = start;
-    if (field[from] == '+') ++from;
-    double value = 0.0;
-    const auto result = std::from_chars(field.data() + from, field.data() + end, value);
-    return result.ec == std::errc() ? value : 0.0;
+    if (digits == 0) return 0;
+    Number value = 0;
+    const auto result = std::from_chars(field.data() + start, field.data() + end, value);
+    return result.ec == std::errc() ? value : 0;
 }
 
 // Field k of text split at sep, where the last field (index last) holds all the rest.
@@ -70,7 +70,7 @@ float ProgressionPart(const std::string& text, int n) {
     if (n < 0 || n > 4) return 0.0f;
     bool present = false;
     const std::string_view field = Field(text, ':', n, 4, &present);
-    return present ? static_cast<float>(LeadingNumber(field)) : 0.0f;
+    return present ? LeadingNumber<float>(field) : 0.0f;
 }
 
 Progression ParseProgression(const std::string& text) {
@@ -114,7 +114,7 @@ int16_t RankCostPart(const std::string& text, int k) {
     if (k < 0 || k > 2) return 0;
     bool present = false;
     const std::string_view field = Field(text, '/', k, 2, &present);
-    return present ? RoundHalfEven(LeadingNumber(field)) : 0;
+    return present ? RoundHalfEven(LeadingNumber<double>(field)) : 0;
 }
 
 RankCostParts ParseRankCost(const std::string& text) {
