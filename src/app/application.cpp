@@ -44,13 +44,21 @@ int RunFromSplash(QApplication& qtApp) {
         ShowError(nullptr, QString::fromStdString(problem) + "\n\nVarnholt will now close.");
         return 1;
     }
+    // Between the splash closing and the roster showing no window is open; that moment must
+    // not end the program.
+    const bool quitOnLastWindow = qtApp.quitOnLastWindowClosed();
+    qtApp.setQuitOnLastWindowClosed(false);
     {
         frmSplash splash;
-        if (splash.exec() != QDialog::Accepted) return 0;
+        if (splash.exec() != QDialog::Accepted) {
+            qtApp.setQuitOnLastWindowClosed(quitOnLastWindow);
+            return 0;
+        }
     }
     model::Character character;  // the one Character every window works on
     frmMain roster(character);
     roster.show();
+    qtApp.setQuitOnLastWindowClosed(quitOnLastWindow);
     return qtApp.exec();
 }
 

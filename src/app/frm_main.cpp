@@ -133,7 +133,7 @@ void frmMain::reject() { exitProgram(); }
 
 void frmMain::exitProgram() {
     QDialog::reject();
-    QCoreApplication::exit(0);
+    QCoreApplication::quit();  // ends the main loop; does nothing when none runs
 }
 
 }  // namespace varnholt::app
