@@ -24,10 +24,20 @@ using model::SkillCategory;
 constexpr const char* kStatSuffixes[model::kStatCount] = {"Ag", "Co", "Me", "Re", "SD",
                                                           "Em", "In", "Pr", "Qu", "St"};
 
-// Names the row a stored text came from, for error messages: "IDCharacter=3, IDSkillCat=12".
-std::string RowKey(int32_t idCharacter, const char* keyColumn, int32_t key) {
-    return "IDCharacter=" + std::to_string(idCharacter) + ", " + keyColumn + "=" + std::to_string(key);
-}
+// The row a stored text came from, named only when an error is reported:
+// "IDCharacter=3, IDSkill=68, Qualifier=Old Tongue".
+struct RowRef {
+    int32_t idCharacter;
+    const char* keyColumn;
+    int32_t key;
+    const std::string* qualifier = nullptr;
+
+    std::string text() const {
+        std::string row = "IDCharacter=" + std::to_string(idCharacter) + ", " + keyColumn + "=" + std::to_string(key);
+        if (qualifier && !qualifier->empty()) row += ", Qualifier=" + *qualifier;
+        return row;
+    }
+};
 
 // Stored texts are checked before the model reads them, so a damaged row is reported naming its
 // table, row and column instead of loading as zeros. A progression is five decimal numbers joined
@@ -69,15 +79,15 @@ bool IsStoredRankCost(const std::string& text) { return HasFields(text, '/', 1, 
     throw DbError("read stored text", table, "row " + row + ", column " + column + ": \"" + text + "\" is not " + what);
 }
 
-Progression ReadProgression(const std::string& text, const std::string& table, const std::string& row,
+Progression ReadProgression(const std::string& text, const std::string& table, const RowRef& row,
                             const std::string& column) {
-    if (!IsStoredProgression(text)) BadText(table, row, column, text, "a progression");
+    if (!IsStoredProgression(text)) BadText(table, row.text(), column, text, "a progression");
     return model::ParseProgression(text);
 }
 
-RankCostParts ReadRankCost(const std::string& text, const std::string& table, const std::string& row,
+RankCostParts ReadRankCost(const std::string& text, const std::string& table, const RowRef& row,
                            const std::string& column) {
-    if (!IsStoredRankCost(text)) BadText(table, row, column, text, "a rank cost");
+    if (!IsStoredRankCost(text)) BadText(table, row.text(), column, text, "a rank cost");
     return model::ParseRankCost(text);
 }
 
@@ -169,7 +179,7 @@ void ReadCategories(Database& database, Character& loaded, int32_t idCharacter) 
     while (rows.next()) {
         SkillCategory& category = loaded.Categories.emplace_back();
         category.IDSkillCat = rows.getInt32("IDSkillCat");
-        const std::string row = RowKey(idCharacter, "IDSkillCat", category.IDSkillCat);
+        const RowRef row{idCharacter, "IDSkillCat", category.IDSkillCat};
         category.Group = rows.getText("Group");
         category.Category = rows.getText("Category");
         if (model::IsRealmStatCategory(category.IDSkillCat)) {
@@ -206,10 +216,10 @@ void ReadSkills(Database& database, Character& loaded, int32_t idCharacter) {
     while (rows.next()) {
         Skill& skill = loaded.Skills.emplace_back();
         skill.IDSkill = rows.getInt32("IDSkill");
-        const std::string row = RowKey(idCharacter, "IDSkill", skill.IDSkill);
         skill.IDSkillCat = rows.getInt32("IDSkillCat");
         skill.Name = rows.getText("Name");
         skill.Qualifier = rows.getText("Qualifier");  // empty or NULL reads as ""
+        const RowRef row{idCharacter, "IDSkill", skill.IDSkill, &skill.Qualifier};
         skill.RanksCurrent = rows.getInt16("RanksCurrent");
         skill.HalfRank = rows.getYesNo("HalfRank");
         skill.SkillType = rows.getByte("SkillType");
