@@ -1,0 +1,246 @@
+// The stat generation window, offscreen. Dice are scripted; the neighbouring windows are
+// closed as soon as they appear.
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "app/message_box.h"
+#include "db/database.h"
+#include "db/database_path.h"
+#include "model/dice.h"
+#include "support/modal_driver.h"
+#include "wizard/frm_gen_stats.h"
+
+using namespace varnholt;
+using varnholt::testing::Child;
+using varnholt::testing::ClickButton;
+using varnholt::testing::WhenModalAppears;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Rejects the named window whenever it is the active modal one, while this guard lives.
+class CloseWhenModal {
+public:
+    explicit CloseWhenModal(const QString& name) : timer_(new QTimer) {
+        QObject::connect(timer_, &QTimer::timeout, [name]() {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal && modal->objectName() == name) modal->reject();
+        });
+        timer_->start(10);
+    }
+    ~CloseWhenModal() { delete timer_; }
+
+private:
+    QTimer* timer_;
+};
+
+// Ag and Co are prime; the race gives Ag +5 and St -2.
+model::Character MakeCharacter() {
+    model::Character character;
+    character.Profession.Prime_Stats = 1 | 2;
+    character.Race.StatMods[0] = 5;
+    character.Race.StatMods[9] = -2;
+    return character;
+}
+
+QString Text(QWidget* window, const QString& name) { return Child<QLabel>(window, name)->text(); }
+QScrollBar* Bar(QWidget* window, int i) { return Child<QScrollBar>(window, QString("vscrTemp(%1)").arg(i)); }
+QString Temp(QWidget* window, int i) { return Text(window, QString("lblTemp(%1)").arg(i)); }
+QString Pot(QWidget* window, int i) { return Text(window, QString("lblPot(%1)").arg(i)); }
+
+}  // namespace
+
+class GenStatsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        const std::string path = dir_.filePath("tarvos.mdb").toStdString();
+        db::Database database(path, db::OpenMode::Create);
+        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+        db::SetDatabasePath(path);
+        app::test_hooks::SetRecordMessagesOnly(true);
+    }
+
+    void init() { app::test_hooks::TakeShownMessages(); }
+
+    void loadsStartingValuesAndBonuses() {
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        QCOMPARE(Text(&window, "lblTempPoints"), QString("232"));
+        QVERIFY(Child<QRadioButton>(&window, "optTempPointAssign(1)")->isChecked());
+        QVERIFY(Child<QRadioButton>(&window, "optPotPointAssign(0)")->isChecked());
+        for (int i = 0; i < model::kStatCount; ++i) {
+            QCOMPARE(Temp(&window, i), QString(i < 2 ? "90" : "31"));
+            QCOMPARE(Bar(&window, i)->value(), i < 2 ? 90 : 31);
+            QCOMPARE(Bar(&window, i)->minimum(), i < 2 ? 90 : 20);
+            QCOMPARE(Bar(&window, i)->maximum(), 100);
+            QCOMPARE(Pot(&window, i), QString("0"));
+        }
+        QCOMPARE(Text(&window, "lblBonusBasic(0)"), QString("5"));
+        QCOMPARE(Text(&window, "lblBonusRacial(0)"), QString("5"));
+        QCOMPARE(Text(&window, "lblBonusStat(0)"), QString("10"));
+        QCOMPARE(Text(&window, "lblBonusStat(9)"), QString("-2"));
+        QCOMPARE(Text(&window, "lblBonusSpecial(4)"), QString("0"));
+    }
+
+    void scrollBarsSpendPointsAndCutBack() {
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        Bar(&window, 2)->setValue(20);
+        QCOMPARE(Temp(&window, 2), QString("20"));
+        QCOMPARE(Text(&window, "lblTempPoints"), QString("243"));
+        QCOMPARE(Text(&window, "lblBonusBasic(2)"), QString("-3"));
+        // The upper arrow (and the Up key) raise a stat.
+        Bar(&window, 2)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QTest::keyClick(Bar(&window, 2), Qt::Key_Up);
+        QCOMPARE(Temp(&window, 2), QString("22"));
+        QCOMPARE(Text(&window, "lblTempPoints"), QString("241"));
+        // 232 - 9 (Me 31 to 22 gave 9 back, so 241): Ag to 100 costs 100, Co to 100 cannot be paid.
+        Bar(&window, 0)->setValue(100);
+        QCOMPARE(Text(&window, "lblTempPoints"), QString("141"));
+        Bar(&window, 1)->setValue(100);
+        QCOMPARE(Bar(&window, 1)->value(), 100);
+        QCOMPARE(Text(&window, "lblTempPoints"), QString("41"));
+        Bar(&window, 3)->setValue(100);
+        QCOMPARE(Bar(&window, 3)->value(), 72);
+        QCOMPARE(Temp(&window, 3), QString("72"));
+        QCOMPARE(Text(&window, "lblTempPoints"), QString("0"));
+        QCOMPARE(Text(&window, "lblBonusBasic(3)"), QString("1"));
+    }
+
+    void temporaryOptionsRestartTheDistribution() {
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        Bar(&window, 5)->setValue(60);
+        model::ScriptedDice dice{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        model::ScopedDiceSource scoped(dice);
+        Child<QRadioButton>(&window, "optTempPointAssign(0)")->click();
+        QCOMPARE(Text(&window, "lblTempPoints"), QString::number(655 - 428));
+        QCOMPARE(Temp(&window, 5), QString("31"));
+        QCOMPARE(Bar(&window, 5)->value(), 31);
+        Child<QRadioButton>(&window, "optTempPointAssign(1)")->click();
+        QCOMPARE(Text(&window, "lblTempPoints"), QString("232"));
+    }
+
+    void generateByTheChosenModeAndClearOnChange() {
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        {
+            // Random: one die for each 90, seven for each 31; all ones.
+            model::ScriptedDice dice;
+            for (int roll = 0; roll < 2 * 1 + 8 * 7; ++roll) dice.Push(1);
+            model::ScopedDiceSource scoped(dice);
+            ClickButton(&window, "cmdCalculate");
+            QCOMPARE(dice.Remaining(), size_t{0});
+        }
+        QCOMPARE(Pot(&window, 0), QString("91"));
+        QCOMPARE(Pot(&window, 2), QString("37"));
+        Child<QRadioButton>(&window, "optPotPointAssign(1)")->click();
+        QCOMPARE(Pot(&window, 0), QString("91"));  // choosing a mode changes nothing shown
+        ClickButton(&window, "cmdCalculate");
+        QCOMPARE(Pot(&window, 0), QString("96"));
+        QCOMPARE(Pot(&window, 2), QString("70"));
+        Bar(&window, 4)->setValue(40);
+        for (int i = 0; i < model::kStatCount; ++i) QCOMPARE(Pot(&window, i), QString("0"));
+    }
+
+    void nextAsksAndChecksBeforeMovingOn() {
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        app::test_hooks::SetNextAnswer(false);
+        ClickButton(&window, "cmdNext");
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You still have points left. Continue?"});
+        QVERIFY(window.isVisible());
+        app::test_hooks::SetNextAnswer(true);
+        ClickButton(&window, "cmdNext");
+        QCOMPARE(app::test_hooks::TakeShownMessages(),
+                 QStringList({"You still have points left. Continue?", "You haven't generated your Potential stats."}));
+        QVERIFY(window.isVisible());
+    }
+
+    void nextWritesTheStatsAndAppearance() {
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        Bar(&window, 7)->setValue(100);  // Presence: 31 to 100 costs 159 of 232
+        Bar(&window, 8)->setValue(100);  // Quickness: cut back to 93, what 73 points pay for
+        QCOMPARE(Text(&window, "lblTempPoints"), QString("5"));
+        Child<QRadioButton>(&window, "optPotPointAssign(1)")->click();
+        ClickButton(&window, "cmdCalculate");
+        model::ScriptedDice dice{10, 10, 10, 10, 10};
+        model::ScopedDiceSource scoped(dice);
+        CloseWhenModal adolescence("frmAdolescence");
+        app::test_hooks::SetNextAnswer(true);
+        ClickButton(&window, "cmdNext");
+        QVERIFY(!window.isVisible());
+        QCOMPARE(character.TempStats[7], int16_t{100});
+        QCOMPARE(character.TempStats[8], int16_t{93});
+        QCOMPARE(character.TempStats[0], int16_t{90});
+        QCOMPARE(character.PotStats[7], int16_t{101});
+        QCOMPARE(character.PotStats[2], int16_t{70});
+        QCOMPARE(character.GeneratedStats, character.TempStats);
+        QCOMPARE(character.Appearance, uint8_t{100});  // 101 - 25 + 50, limited to 100
+    }
+
+    void previousCancelAndCloseBox() {
+        model::Character character = MakeCharacter();
+        {
+            wizard::frmGenStats window(character);
+            window.show();
+            bool firstShown = false;
+            WhenModalAppears("frmGeneral1", [&](QWidget* first) {
+                firstShown = true;
+                static_cast<QDialog*>(first)->reject();
+            });
+            ClickButton(&window, "cmdPrevious");
+            QVERIFY(firstShown);
+            QVERIFY(!window.isVisible());
+        }
+        {
+            wizard::frmGenStats window(character);
+            window.show();
+            app::test_hooks::SetNextAnswer(false);
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QVERIFY(window.isVisible());
+            app::test_hooks::SetNextAnswer(true);
+            ClickButton(&window, "cmdCancel");
+            QVERIFY(!window.isVisible());
+            QCOMPARE(app::test_hooks::TakeShownMessages().size(), 2);
+        }
+        {
+            wizard::frmGenStats window(character);
+            window.show();
+            window.close();
+            QVERIFY(!window.isVisible());
+            QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(GenStatsTest)
+#include "gen_stats_test.moc"
