@@ -22,13 +22,15 @@ const std::vector<std::string>& RequiredTables() {
 std::string CheckRulesDatabase(const std::string& path) {
     const std::string named = "The rules database \"" + path + "\"";
     const std::string remedy = " Varnholt keeps its rules and saved characters in this file; build or install the "
-                               "program again to restore it.";
+                               "program again to create it.";
+    const std::string restore = " Put back a saved copy of the file, or move it aside and build or install the "
+                                "program again.";
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status)) return named + " was not found." + remedy;
     if (fs::is_directory(status)) return named + " is a folder, not a file." + remedy;
     if (!std::ifstream(path, std::ios::binary)) return named + " cannot be read: permission was refused.";
-    if (fs::file_size(path, error) == 0 && !error) return named + " is empty." + remedy;
+    if (fs::file_size(path, error) == 0 && !error) return named + " is empty." + restore;
 
     std::vector<std::string> missing;
     try {
@@ -36,13 +38,13 @@ std::string CheckRulesDatabase(const std::string& path) {
         for (const std::string& table : RequiredTables())
             if (!database.tableExists(table)) missing.push_back(table);
     } catch (const DbError& failure) {
-        return named + " cannot be opened: it is damaged or is not a database (" + failure.engineMessage() + ")." +
-               remedy;
+        return named + " cannot be opened: it is damaged or is not a database (the database engine reports: " +
+               failure.engineMessage() + ")." + restore;
     }
     if (missing.empty()) return {};
     std::string list;
     for (const std::string& table : missing) list += (list.empty() ? "" : ", ") + table;
-    return named + " is incomplete: it lacks the table" + (missing.size() == 1 ? " " : "s ") + list + "." + remedy;
+    return named + " is incomplete: it lacks the table" + (missing.size() == 1 ? " " : "s ") + list + "." + restore;
 }
 
 }  // namespace varnholt::db
