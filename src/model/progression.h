@@ -34,7 +34,9 @@ int MaxRanksPerStep(const RankCostParts& parts);
 std::string ScaleRankCost(const std::string& text, int16_t factor);
 
 // Whether the next rank, with ranksNew ranks already bought in the step, can be bought at all:
-// a part of 0 (or an absent part, or an empty text) is not for sale.
+// a part of 0 (or an absent or negative part, or an empty text) is not for sale, so no rank is
+// ever handed out for nothing. Every purchase (hobby ranks, development points, categories,
+// spell lists) asks this before it prices the rank.
 bool RankIsForSale(const RankCostParts& parts, int16_t ranksNew);
 bool RankIsForSale(const std::string& text, int16_t ranksNew);
 
