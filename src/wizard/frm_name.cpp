@@ -30,8 +30,8 @@ bool AcceptableName(QWidget* parent, const QString& name, const std::string& cur
     // One saved character per name: a name another character bears would write into its row.
     if (db::NameTaken(name.toStdString(), currentName)) {
         app::ShowMessage(parent,
-                         "Another saved character is already named \"" + name.trimmed() +
-                             "\". Please choose a different name.",
+                         "Another saved character already has this name (capital and small letters count as "
+                         "the same). Please choose a different name.",
                          "Name Already Taken");
         return false;
     }

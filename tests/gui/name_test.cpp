@@ -1,0 +1,201 @@
+// The naming and renaming dialogs, offscreen, over a temporary character store.
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "app/message_box.h"
+#include "db/character_store.h"
+#include "db/database.h"
+#include "db/database_path.h"
+#include "support/modal_driver.h"
+#include "wizard/frm_change_name.h"
+#include "wizard/frm_name.h"
+
+using namespace varnholt;
+using varnholt::testing::Child;
+using varnholt::testing::ClickButton;
+using varnholt::testing::WhenModalAppears;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+model::Character NamedCharacter(const std::string& name) {
+    model::Character character;
+    character.Name = name;
+    character.Race.IDRace = 1;
+    character.Profession.IDProfession = 1;
+    character.TempStats.fill(50);
+    character.PotStats.fill(60);
+    character.Appearance = 40;
+    return character;
+}
+
+QStringList StoredNames() {
+    db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+    db::Statement select(database, "SELECT Name FROM Characters ORDER BY IDCharacter", "Characters");
+    QStringList names;
+    while (select.next()) names << QString::fromStdString(select.getText("Name"));
+    return names;
+}
+
+const QString kNoName = "You must enter a name for your character.";
+const QString kInvalid = "Character name can only contain characters A-Z, a-z, 0-9, -, `, and space";
+const QString kTaken =
+    "Another saved character already has this name (capital and small letters count as the same). Please choose a "
+    "different name.";
+
+}  // namespace
+
+class NameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        const QString path = dir_.filePath("tarvos.mdb");
+        QFile::remove(path);
+        {
+            db::Database database(path.toStdString(), db::OpenMode::Create);
+            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+        }
+        db::SetDatabasePath(path.toStdString());
+        db::SaveNewCharacter(NamedCharacter("Brannoc"));
+        app::test_hooks::SetRecordMessagesOnly(true);
+        app::test_hooks::TakeShownMessages();
+    }
+
+    void doneRefusesABadOrTakenName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << kNoName;
+        QTest::newRow("apostrophe") << "O'Brien" << kInvalid;
+        QTest::newRow("taken, other letter case") << "bRANNOC" << kTaken;
+    }
+
+    void doneRefusesABadOrTakenName() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        model::Character character = NamedCharacter("");
+        wizard::frmName window(character);
+        window.show();
+        Child<QLineEdit>(&window, "txtName")->setText(name);
+        ClickButton(&window, "cmdOK");
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{message});
+        QVERIFY(window.isVisible());
+        QCOMPARE(StoredNames(), QStringList{"Brannoc"});
+    }
+
+    void doneSavesTheNewCharacterWithItsSpaces() {
+        model::Character character = NamedCharacter("");
+        wizard::frmName window(character);
+        window.show();
+        auto* text = Child<QLineEdit>(&window, "txtName");
+        QCOMPARE(text->text(), QString());
+        QCOMPARE(text->maxLength(), 128);
+        text->setText(" Aldric Vey-2`s ");
+        QTest::keyClick(text, Qt::Key_Return);  // Done is the default button
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(character.Name, std::string(" Aldric Vey-2`s "));
+        QCOMPARE(StoredNames(), QStringList({"Brannoc", " Aldric Vey-2`s "}));
+    }
+
+    void aFailedSaveKeepsTheWindowAndTheName() {
+        model::Character character = NamedCharacter("");
+        wizard::frmName window(character);
+        window.show();
+        Child<QLineEdit>(&window, "txtName")->setText("Aldric");
+        const std::string goodPath = db::DatabasePath();
+        db::SetDatabasePath(dir_.filePath("missing/tarvos.mdb").toStdString());
+        ClickButton(&window, "cmdOK");
+        db::SetDatabasePath(goodPath);
+        const QStringList messages = app::test_hooks::TakeShownMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.front().startsWith("The character could not be saved."));
+        QVERIFY(window.isVisible());
+        QCOMPARE(Child<QLineEdit>(&window, "txtName")->text(), QString("Aldric"));
+        ClickButton(&window, "cmdOK");
+        QCOMPARE(StoredNames(), QStringList({"Brannoc", "Aldric"}));
+    }
+
+    void escapeKeepsTheWindowAndPreviousReturnsToTheOptions() {
+        model::Character character = NamedCharacter("");
+        wizard::frmName window(character);
+        window.show();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        // Whichever window the background options step shows is closed at once.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, []() {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal && modal->objectName() == "frmBGOptions") modal->reject();
+        });
+        closer.start(10);
+        ClickButton(&window, "cmdPrevious");
+        QVERIFY(character.ReturningFromName);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(StoredNames(), QStringList{"Brannoc"});
+    }
+
+    void renameOpensSelectedAndRefusesATakenName() {
+        db::SaveNewCharacter(NamedCharacter("Cedra"));
+        model::Character character = NamedCharacter("Cedra");
+        QDialog host;
+        host.setWindowTitle("Cedra");
+        host.show();
+        QString selected;
+        int maxLength = 0;
+        WhenModalAppears("frmChangeName", [&](QWidget* dialog) {
+            auto* text = Child<QLineEdit>(dialog, "txtName");
+            selected = text->selectedText();
+            maxLength = text->maxLength();
+            text->setText("Brannoc");
+            ClickButton(dialog, "cmdOK");  // refused: stays open
+            text->setText("Cedra of Vell");
+            ClickButton(dialog, "cmdOK");
+        });
+        QVERIFY(wizard::ShowChangeName(character, &host));
+        QCOMPARE(selected, QString("Cedra"));
+        QCOMPARE(maxLength, 128);
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{kTaken});
+        QCOMPARE(character.Name, std::string("Cedra of Vell"));
+        QCOMPARE(host.windowTitle(), QString("Cedra of Vell"));
+        QCOMPARE(StoredNames(), QStringList({"Brannoc", "Cedra of Vell"}));
+    }
+
+    void renameCancelAndCaseChangeOfTheOwnName() {
+        db::SaveNewCharacter(NamedCharacter("Cedra"));
+        model::Character character = NamedCharacter("Cedra");
+        WhenModalAppears("frmChangeName", [](QWidget* dialog) {
+            Child<QLineEdit>(dialog, "txtName")->setText("Other");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!wizard::ShowChangeName(character, nullptr));
+        QCOMPARE(character.Name, std::string("Cedra"));
+        WhenModalAppears("frmChangeName", [](QWidget* dialog) {
+            Child<QLineEdit>(dialog, "txtName")->setText("CEDRA");
+            ClickButton(dialog, "cmdOK");
+        });
+        QVERIFY(wizard::ShowChangeName(character, nullptr));
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+        QCOMPARE(StoredNames(), QStringList({"Brannoc", "CEDRA"}));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(NameTest)
+#include "name_test.moc"
