@@ -1,11 +1,183 @@
-// Placeholder until this window is built: tells the player and ends the chain.
-#include "app/message_box.h"
+#include "wizard/frm_bg_options.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/window_services.h"
+#include "view/frm_stat_gain.h"
+#include "wizard/frm_extra_money.h"
+#include "wizard/frm_spec_bonus.h"
+#include "wizard/frm_special_items.h"
+#include "wizard/frm_talents.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
-void ShowBGOptions(model::Character&, QWidget* parent) {
-    app::ShowMessage(parent, "This window is not available yet.");
+using model::BackgroundOption;
+
+frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+    setObjectName("frmBGOptions");
+    setWindowTitle("Select Background Options");
+    model::EnterBackgroundOptions(character_);
+
+    auto* label1 = new QLabel("Background Options:", this);
+    label1->setObjectName("Label1");
+    lblBGOptions_ = new QLabel(this);
+    lblBGOptions_->setObjectName("lblBGOptions");
+    QFont bold = lblBGOptions_->font();
+    bold.setBold(true);
+    lblBGOptions_->setFont(bold);
+    lblBGOptions_->setAlignment(Qt::AlignCenter);
+    lblBGOptions_->setFrameShape(QFrame::Panel);
+    lblBGOptions_->setFrameShadow(QFrame::Sunken);
+    lblBGOptions_->setMinimumWidth(48);
+    lblBGOptions_->setAccessibleName("Background options left");
+    auto* count = new QHBoxLayout;
+    count->addStretch();
+    count->addWidget(label1);
+    count->addWidget(lblBGOptions_);
+    count->addStretch();
+
+    auto* options = new QVBoxLayout;
+    options->addLayout(count);
+    options->addSpacing(6);
+    auto addButton = [&](const QString& name, const QString& caption) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        button->setMinimumWidth(260);
+        options->addWidget(button);
+        return button;
+    };
+    auto* cmdItemsRoll = addButton("cmdSpecialItems(0)", "Special &Items (Roll for 1)");
+    auto* cmdItemsChoose = addButton("cmdSpecialItems(1)", "Special I&tems (Choose for 2)");
+    auto* cmdExtraLang = addButton("cmdExtraLang", "Extra &Languages");
+    auto* cmdMoneyRoll = addButton("cmdExtraMoney(0)", "Extra &Money (Roll for 1)");
+    auto* cmdMoneyChoose = addButton("cmdExtraMoney(1)", "Extra M&oney (Choose for 2)");
+    auto* cmdExtraStatGains = addButton("cmdExtraStatGains", "Extra &Stat Gain Rolls");
+    auto* cmdSpecialBonus = addButton("cmdSpecialBonus", "Special &Bonuses");
+    auto* cmdTalents = addButton("cmdTalents", "Talents && &Flaws");
+
+    auto* cmdPrevious = new QPushButton("<< &Previous", this);
+    cmdPrevious->setObjectName("cmdPrevious");
+    cmdPrevious->setAutoDefault(false);
+    auto* cmdNext = new QPushButton("&Next >>", this);
+    cmdNext->setObjectName("cmdNext");
+    cmdNext->setAutoDefault(false);
+    auto* cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setAutoDefault(false);
+    auto* navigation = new QHBoxLayout;
+    navigation->addWidget(cmdPrevious);
+    navigation->addWidget(cmdNext);
+    navigation->addStretch();
+    navigation->addWidget(cmdCancel);
+
+    auto* centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addLayout(options);
+    centred->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(centred);
+    layout->addSpacing(12);
+    layout->addLayout(navigation);
+
+    connect(cmdItemsRoll, &QPushButton::clicked, this, [this] {
+        whenAffordable(BackgroundOption::SpecialItemsRoll, [this] {
+            frmSpecialItems(character_, model::TableMode::Roll, this).exec();
+        });
+    });
+    connect(cmdItemsChoose, &QPushButton::clicked, this, [this] {
+        whenAffordable(BackgroundOption::SpecialItemsChoose, [this] {
+            frmSpecialItems(character_, model::TableMode::Choose, this).exec();
+        });
+    });
+    connect(cmdExtraLang, &QPushButton::clicked, this, [this] {
+        whenAffordable(BackgroundOption::ExtraLanguages, [this] {
+            // The option is spent before the window opens and stays spent.
+            if (model::BeginExtraLanguages(character_)) {
+                showCount();
+                ShowLanguages(character_, this);
+            }
+        });
+    });
+    connect(cmdMoneyRoll, &QPushButton::clicked, this, [this] {
+        whenAffordable(BackgroundOption::ExtraMoneyRoll, [this] {
+            frmExtraMoney(character_, model::TableMode::Roll, this).exec();
+        });
+    });
+    connect(cmdMoneyChoose, &QPushButton::clicked, this, [this] {
+        whenAffordable(BackgroundOption::ExtraMoneyChoose, [this] {
+            frmExtraMoney(character_, model::TableMode::Choose, this).exec();
+        });
+    });
+    connect(cmdExtraStatGains, &QPushButton::clicked, this, [this] {
+        whenAffordable(BackgroundOption::ExtraStatGains, [this] {
+            view::ShowStatGain(character_, this);
+            model::SpendAfterDialog(character_);
+        });
+    });
+    connect(cmdSpecialBonus, &QPushButton::clicked, this, [this] {
+        whenAffordable(BackgroundOption::SpecialBonuses, [this] {
+            ShowSpecBonus(character_, this);
+            model::SpendAfterDialog(character_);
+        });
+    });
+    connect(cmdTalents, &QPushButton::clicked, this, [this] {
+        whenAffordable(BackgroundOption::TalentsAndFlaws, [this] { ShowTalents(character_, this); });
+    });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { goPrevious(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { goNext(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    showCount();
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+template <typename Action>
+void frmBGOptions::whenAffordable(BackgroundOption option, Action action) {
+    if (!model::CanSpend(character_, model::OptionPrice(option))) return;
+    action();
+    showCount();
+}
+
+void frmBGOptions::showCount() { lblBGOptions_->setText(QString::number(character_.BackgroundOptionsLeft)); }
+
+void frmBGOptions::goPrevious() {
+    hide();
+    ShowAdolescence(character_, parentWidget());
+    leaving_ = true;
+    QDialog::accept();
+}
+
+void frmBGOptions::goNext() {
+    hide();
+    ShowName(character_, parentWidget());
+    leaving_ = true;
+    QDialog::accept();
+}
+
+void frmBGOptions::reject() {
+    // ConfirmExitGeneration closes the window through reject() again on Yes.
+    if (leaving_) {
+        QDialog::reject();
+        return;
+    }
+    leaving_ = true;
+    if (!app::ConfirmExitGeneration(*this)) leaving_ = false;
+}
+
+void frmBGOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+void ShowBGOptions(model::Character& character, QWidget* parent) {
+    frmBGOptions window(character, parent);
+    window.exec();
 }
 
 }  // namespace varnholt::wizard

@@ -1,0 +1,52 @@
+#pragma once
+// The ten-stat gain dialog: rolls every stat from its temporary value towards its potential,
+// Re-roll as often as wanted, and only OK writes TempStats. Owned by whoever shows it.
+
+#include <QDialog>
+#include <array>
+
+#include "model/character.h"
+#include "model/stat_gain_rules.h"
+
+class QLabel;
+class QPushButton;
+
+namespace varnholt::view {
+
+class frmStatGain : public QDialog {
+public:
+    // Rolls all ten stats at once; caption "Extra Stat Gain Rolls", with Cancel.
+    explicit frmStatGain(model::Character& character, QWidget* parent = nullptr);
+
+    // For level advancement: caption "Stat Gain Rolls", Cancel hidden, and Esc or closing the
+    // window does nothing, so the ten rolls are always taken. Call before showing.
+    void SetLevelAdvancementMode();
+
+    // Cancel (also Esc): DialogCancelled true, TempStats unchanged. Ignored in level mode.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void roll();
+    void take();
+
+    model::Character& character_;
+    model::StatGainRolls rolls_;
+    bool levelAdvancement_ = false;
+    std::array<QLabel*, model::kStatCount> lblOrig_{};
+    std::array<QLabel*, model::kStatCount> lblTemp_{};
+    std::array<QLabel*, model::kStatCount> lblPot_{};
+    QPushButton* cmdCancel_ = nullptr;
+};
+
+// The background option: shows frmStatGain modally; true when it closed with OK (then TempStats
+// holds the results and DialogCancelled is false), false after Cancel.
+bool ShowStatGain(model::Character& character, QWidget* parent = nullptr);
+
+// Level advancement: shows frmStatGain modally as "Stat Gain Rolls" without Cancel; TempStats
+// always receives the ten results and DialogCancelled is false afterwards.
+void ShowLevelStatGains(model::Character& character, QWidget* parent = nullptr);
+
+}  // namespace varnholt::view

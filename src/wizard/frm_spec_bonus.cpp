@@ -1,0 +1,120 @@
+#include "wizard/frm_spec_bonus.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/message_box.h"
+#include "app/window_services.h"
+
+namespace varnholt::wizard {
+
+frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+    setObjectName("frmSpecBonus");
+    setWindowTitle("Special Bonus");
+
+    lstSkills_ = new QListWidget(this);
+    lstSkills_->setObjectName("lstSkills");
+    lstSkills_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstSkills_->setMinimumSize(380, 320);
+
+    auto* fraBonus = new QGroupBox(this);
+    fraBonus->setObjectName("fraBonus");
+    optCategories_ = new QRadioButton("Skill Categories (+5 to one)", fraBonus);
+    optCategories_->setObjectName("optBonus(0)");
+    optCategories_->setChecked(true);
+    auto* optSkills = new QRadioButton("Skills (+10 to one)", fraBonus);
+    optSkills->setObjectName("optBonus(1)");
+    auto* frameLayout = new QVBoxLayout(fraBonus);
+    frameLayout->addWidget(optCategories_);
+    frameLayout->addWidget(optSkills);
+
+    cmdOK_ = new QPushButton("&OK", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setDefault(true);
+    cmdOK_->setEnabled(false);
+    auto* cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstSkills_);
+    layout->addWidget(fraBonus);
+    layout->addLayout(buttons);
+
+    connect(optCategories_, &QRadioButton::toggled, this, [this](bool) { fillList(); });
+    connect(lstSkills_, &QListWidget::itemSelectionChanged, this, [this] { lineChosen(); });
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { take(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    fillList();
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+model::BonusKind frmSpecBonus::shownKind() const {
+    return optCategories_->isChecked() ? model::BonusKind::Category : model::BonusKind::Skill;
+}
+
+void frmSpecBonus::fillList() {
+    // Refilling leaves OK as it was; OK with no line selected does nothing.
+    const QSignalBlocker blocker(lstSkills_);
+    lstSkills_->clear();
+    for (const model::BonusLine& line : model::EligibleBonusLines(character_, shownKind())) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line.Text), lstSkills_);
+        item->setData(Qt::UserRole, static_cast<int>(line.Index));
+    }
+}
+
+void frmSpecBonus::lineChosen() {
+    const QList<QListWidgetItem*> selected = lstSkills_->selectedItems();
+    if (selected.isEmpty()) return;
+    const auto index = static_cast<int16_t>(selected.front()->data(Qt::UserRole).toInt());
+    if (model::BonusAlreadyTaken(character_, shownKind(), index)) {
+        cmdOK_->setEnabled(false);
+        app::ShowMessage(this,
+                         shownKind() == model::BonusKind::Category ? "You've already taken a bonus for that category."
+                                                                   : "You've already taken a bonus for that skill.",
+                         "Invalid Selection");
+        return;
+    }
+    cmdOK_->setEnabled(true);
+}
+
+void frmSpecBonus::take() {
+    const QList<QListWidgetItem*> selected = lstSkills_->selectedItems();
+    if (selected.isEmpty()) return;
+    const auto index = static_cast<int16_t>(selected.front()->data(Qt::UserRole).toInt());
+    if (!model::TakeSpecialBonus(character_, shownKind(), index)) {
+        cmdOK_->setEnabled(false);
+        return;
+    }
+    character_.DialogCancelled = false;
+    accept();
+}
+
+void frmSpecBonus::reject() {
+    character_.DialogCancelled = true;
+    QDialog::reject();
+}
+
+void frmSpecBonus::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+bool ShowSpecBonus(model::Character& character, QWidget* parent) {
+    frmSpecBonus dialog(character, parent);
+    const bool taken = dialog.exec() == QDialog::Accepted;
+    character.DialogCancelled = !taken;
+    return taken;
+}
+
+}  // namespace varnholt::wizard

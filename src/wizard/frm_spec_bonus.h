@@ -1,0 +1,41 @@
+#pragma once
+// The special bonus dialog of the background options: +5 to one eligible category or +10 to one
+// eligible skill, each entry once per visit. Reports OK or Cancel through DialogCancelled.
+
+#include <QDialog>
+
+#include "model/character.h"
+#include "model/special_bonus_rules.h"
+
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace varnholt::wizard {
+
+class frmSpecBonus : public QDialog {
+public:
+    explicit frmSpecBonus(model::Character& character, QWidget* parent = nullptr);
+
+    // Cancel (also Esc): DialogCancelled true, nothing else changes.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    model::BonusKind shownKind() const;
+    void fillList();
+    void lineChosen();
+    void take();
+
+    model::Character& character_;
+    QListWidget* lstSkills_ = nullptr;
+    QRadioButton* optCategories_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+};
+
+// Shows frmSpecBonus modally; true when a bonus was taken (DialogCancelled false).
+bool ShowSpecBonus(model::Character& character, QWidget* parent = nullptr);
+
+}  // namespace varnholt::wizard

@@ -1,0 +1,224 @@
+#include "wizard/frm_talents.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "app/message_box.h"
+#include "app/window_services.h"
+#include "db/database.h"
+#include "db/talent_reads.h"
+
+namespace varnholt::wizard {
+
+namespace {
+
+constexpr const char* kDegreeCaptions[model::kDegreeCount] = {"Lesser", "Minor", "Major", "Greater"};
+constexpr const char* kModeCaptions[model::kModeCount] = {
+    "Random w/ Flaw",   "Random w/ no Flaw",   "Random w/ Flaw+1",
+    "Selected w/ Flaw", "Selected w/ no Flaw", "Selected w/ Flaw+1",
+};
+
+QLineEdit* readOnlyBox(const QString& name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    return box;
+}
+
+// Sets which button of an exclusive group is checked; -1 clears them all.
+void checkOnly(QButtonGroup* group, int id) {
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons()) button->setChecked(group->id(button) == id);
+    group->setExclusive(true);
+}
+
+}  // namespace
+
+frmTalents::frmTalents(model::Character& character, model::TalentTables tables, QWidget* parent)
+    : QDialog(parent), character_(character), choice_(std::move(tables), character.BackgroundOptionsLeft) {
+    setObjectName("frmTalents");
+    setWindowTitle("Talents & Flaws");
+
+    lstTalentsFlaws_ = new QListWidget(this);
+    lstTalentsFlaws_->setObjectName("lstTalentsFlaws");
+    lstTalentsFlaws_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstTalentsFlaws_->setMinimumSize(240, 260);
+    QSizePolicy keepSpace = lstTalentsFlaws_->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    lstTalentsFlaws_->setSizePolicy(keepSpace);
+    lstTalentsFlaws_->hide();
+
+    auto* label1 = new QLabel("Talent:", this);
+    label1->setObjectName("Label1");
+    txtTalent_ = readOnlyBox("txtTalent", this);
+    label1->setBuddy(txtTalent_);
+    auto* label2 = new QLabel("Flaw:", this);
+    label2->setObjectName("Label2");
+    txtFlaw_ = readOnlyBox("txtFlaw", this);
+    label2->setBuddy(txtFlaw_);
+    txtTalent_->setMinimumWidth(320);
+
+    auto* fraDegree = new QGroupBox("Degree of Talent", this);
+    fraDegree->setObjectName("fraDegree");
+    degreeGroup_ = new QButtonGroup(this);
+    auto* degreeLayout = new QVBoxLayout(fraDegree);
+    for (int d = 0; d < model::kDegreeCount; ++d) {
+        auto* option = new QRadioButton(kDegreeCaptions[d], fraDegree);
+        option->setObjectName(QString("optDegree(%1)").arg(d));
+        degreeGroup_->addButton(option, d);
+        degreeLayout->addWidget(option);
+        optDegree_[static_cast<size_t>(d)] = option;
+    }
+    degreeLayout->addStretch();
+
+    auto* fraSelection = new QGroupBox("Selection", this);
+    fraSelection->setObjectName("fraSelection");
+    modeGroup_ = new QButtonGroup(this);
+    auto* modeLayout = new QVBoxLayout(fraSelection);
+    for (int m = 0; m < model::kModeCount; ++m) {
+        auto* option = new QRadioButton(kModeCaptions[m], fraSelection);
+        option->setObjectName(QString("optSelection(%1)").arg(m));
+        modeGroup_->addButton(option, m);
+        modeLayout->addWidget(option);
+        optSelection_[static_cast<size_t>(m)] = option;
+    }
+
+    auto* label3 = new QLabel(
+        "Set your choices in the 'Degree of Talent' list and the 'Selection' list, then hit 'Generate'.", this);
+    label3->setObjectName("Label3");
+    label3->setWordWrap(true);
+    auto* label4 = new QLabel("Cost:", this);
+    label4->setObjectName("Label4");
+    txtCost_ = readOnlyBox("txtCost", this);
+    txtCost_->setMaximumWidth(60);
+    label4->setBuddy(txtCost_);
+
+    cmdGenerate_ = new QPushButton("&Generate", this);
+    cmdGenerate_->setObjectName("cmdGenerate");
+    cmdGenerate_->setDefault(true);
+    cmdGenerate_->setEnabled(false);
+    auto* cmdOK = new QPushButton("&OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setAutoDefault(false);
+    auto* cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setAutoDefault(false);
+
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(label1, 0, 0);
+    boxes->addWidget(txtTalent_, 0, 1);
+    boxes->addWidget(label2, 1, 0);
+    boxes->addWidget(txtFlaw_, 1, 1);
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(fraDegree);
+    frames->addWidget(fraSelection);
+    auto* cost = new QHBoxLayout;
+    cost->addWidget(label4);
+    cost->addWidget(txtCost_);
+    cost->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdGenerate_);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* right = new QVBoxLayout;
+    right->addLayout(boxes);
+    right->addLayout(frames);
+    right->addWidget(label3);
+    right->addLayout(cost);
+    right->addStretch();
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(lstTalentsFlaws_);
+    layout->addLayout(right);
+
+    // toggled, not clicked: arrow keys move the choice inside a frame as well as the mouse.
+    connect(degreeGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (!on || syncing_) return;
+        choice_.ChooseDegree(id);
+        refresh(model::IsSelectedMode(choice_.Mode()));
+    });
+    connect(modeGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (!on || syncing_) return;
+        choice_.ChooseMode(id);
+        refresh(choice_.ListVisible());
+    });
+    connect(lstTalentsFlaws_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (syncing_) return;
+        const QList<QListWidgetItem*> selected = lstTalentsFlaws_->selectedItems();
+        if (selected.isEmpty()) return;
+        choice_.PickTalent(selected.front()->data(Qt::UserRole).toInt());
+        refresh(false);
+    });
+    connect(cmdGenerate_, &QPushButton::clicked, this, [this] {
+        choice_.Generate();
+        refresh(false);
+    });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { confirm(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void frmTalents::refresh(bool refillList) {
+    syncing_ = true;
+    for (int m = 0; m < model::kModeCount; ++m) optSelection_[static_cast<size_t>(m)]->setEnabled(choice_.ModeEnabled(m));
+    checkOnly(degreeGroup_, choice_.Degree());
+    checkOnly(modeGroup_, choice_.Mode());
+    if (refillList) {
+        lstTalentsFlaws_->clear();
+        const auto& names = choice_.ListNames();
+        for (size_t i = 0; i < names.size(); ++i) {
+            auto* item = new QListWidgetItem(QString::fromStdString(names[i]), lstTalentsFlaws_);
+            item->setData(Qt::UserRole, static_cast<int>(i));
+        }
+    }
+    lstTalentsFlaws_->setVisible(choice_.ListVisible());
+    txtTalent_->setText(QString::fromStdString(choice_.TalentText()));
+    txtFlaw_->setText(QString::fromStdString(choice_.FlawText()));
+    txtCost_->setText(QString::fromStdString(choice_.CostText()));
+    cmdGenerate_->setEnabled(choice_.GenerateEnabled());
+    syncing_ = false;
+}
+
+void frmTalents::confirm() {
+    switch (choice_.Confirm(character_)) {
+        case model::TalentChoice::Outcome::NotEnoughOptions:
+            app::ShowMessage(this, "Not enough background options", "Selection Not Allowed");
+            break;
+        case model::TalentChoice::Outcome::Paid:
+            accept();
+            break;
+        case model::TalentChoice::Outcome::Nothing:
+            break;
+    }
+}
+
+void frmTalents::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+bool ShowTalents(model::Character& character, QWidget* parent) {
+    model::TalentTables tables;
+    try {
+        tables = db::ReadTalentTables();
+    } catch (const db::DbError& error) {
+        app::ShowError(parent, QString("The talents and flaws could not be read.\n%1").arg(QString::fromStdString(error.what())));
+        return false;
+    }
+    frmTalents dialog(character, std::move(tables), parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace varnholt::wizard

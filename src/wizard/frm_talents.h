@@ -1,0 +1,49 @@
+#pragma once
+// The talents and flaws dialog of the background options: a degree and a selection mode give a
+// price; Generate rolls as the mode says; OK pays the price, Cancel pays nothing.
+
+#include <QDialog>
+#include <array>
+
+#include "model/character.h"
+#include "model/talent_rules.h"
+
+class QButtonGroup;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace varnholt::wizard {
+
+class frmTalents : public QDialog {
+public:
+    frmTalents(model::Character& character, model::TalentTables tables, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Shows the state of the choice; refillList also rebuilds the talent list.
+    void refresh(bool refillList);
+    void confirm();
+
+    model::Character& character_;
+    model::TalentChoice choice_;
+    bool syncing_ = false;
+    QListWidget* lstTalentsFlaws_ = nullptr;
+    QLineEdit* txtTalent_ = nullptr;
+    QLineEdit* txtFlaw_ = nullptr;
+    QLineEdit* txtCost_ = nullptr;
+    QButtonGroup* degreeGroup_ = nullptr;
+    QButtonGroup* modeGroup_ = nullptr;
+    std::array<QRadioButton*, model::kDegreeCount> optDegree_{};
+    std::array<QRadioButton*, model::kModeCount> optSelection_{};
+    QPushButton* cmdGenerate_ = nullptr;
+};
+
+// Reads the talents and flaws and shows frmTalents modally. A read failure is shown as an error
+// and nothing is paid. True when a price was paid.
+bool ShowTalents(model::Character& character, QWidget* parent = nullptr);
+
+}  // namespace varnholt::wizard

@@ -1,0 +1,121 @@
+#include "wizard/table_option_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/message_box.h"
+#include "app/window_services.h"
+
+namespace varnholt::wizard {
+
+TableOptionDialog::TableOptionDialog(model::Character& character, std::span<const model::OptionTableRow> table,
+                                     model::TableMode mode, const Texts& texts, QWidget* parent)
+    : QDialog(parent),
+      character_(character),
+      table_(table),
+      mode_(mode),
+      nothingSelectedMessage_(texts.nothingSelectedMessage) {
+    setObjectName(texts.windowName);
+    setWindowTitle(texts.caption);
+    const bool rolling = mode == model::TableMode::Roll;
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(texts.listName);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setMinimumSize(640, 300);
+    for (size_t i = 0; i < table.size(); ++i) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(table[i].Text), list_);
+        item->setData(Qt::UserRole, static_cast<int>(i));
+    }
+    list_->setEnabled(!rolling);
+
+    auto* lblInstructions = new QLabel(rolling ? QString("Result:") : texts.chooseInstruction, this);
+    lblInstructions->setObjectName("lblInstructions");
+    textBox_ = new QPlainTextEdit(this);
+    textBox_->setObjectName(texts.textBoxName);
+    textBox_->setReadOnly(true);
+    textBox_->setTabChangesFocus(true);
+    textBox_->setFixedHeight(textBox_->fontMetrics().lineSpacing() * 3 + 12);
+    lblInstructions->setBuddy(textBox_);
+
+    auto* cmdOK = new QPushButton("&OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    auto* cmdRedo = new QPushButton("&Re-roll", this);
+    cmdRedo->setObjectName("cmdRedo");
+    cmdRedo->setAutoDefault(false);
+    cmdRedo->setVisible(rolling);
+    auto* cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdRedo);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addWidget(lblInstructions);
+    layout->addWidget(textBox_);
+    layout->addLayout(buttons);
+
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (mode_ == model::TableMode::Choose) showRow(SelectedRow());
+    });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { take(); });
+    connect(cmdRedo, &QPushButton::clicked, this, [this] { roll(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    if (rolling) roll();
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+int TableOptionDialog::SelectedRow() const {
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : selected.front()->data(Qt::UserRole).toInt();
+}
+
+void TableOptionDialog::roll() {
+    const int row = model::RollTableRow(table_);
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
+        if (item->data(Qt::UserRole).toInt() == row) {
+            list_->setCurrentItem(item);
+            list_->scrollToItem(item);
+        }
+    }
+    showRow(row);
+}
+
+void TableOptionDialog::showRow(int row) {
+    if (row < 0 || row >= static_cast<int>(table_.size())) return;
+    textBox_->setPlainText(QString::fromUtf8(table_[static_cast<size_t>(row)].Text));
+}
+
+void TableOptionDialog::take() {
+    if (SelectedRow() < 0) {
+        app::ShowMessage(this, nothingSelectedMessage_);
+        reject();
+        return;
+    }
+    if (model::Spend(character_, model::TablePrice(mode_))) {
+        accept();
+    } else {
+        reject();
+    }
+}
+
+void TableOptionDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+}  // namespace varnholt::wizard
