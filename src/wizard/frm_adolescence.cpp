@@ -1,11 +1,145 @@
-// Placeholder until this window is built: tells the player and ends the chain.
+#include "wizard/frm_adolescence.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/catalogue_dialogs.h"
 #include "app/message_box.h"
+#include "app/window_services.h"
+#include "db/adolescence_reads.h"
+#include "db/database.h"
+#include "db/skill_catalogue.h"
+#include "wizard/skill_browser.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
-void ShowAdolescence(model::Character&, QWidget* parent) {
-    app::ShowMessage(parent, "This window is not available yet.");
+namespace {
+
+// The language step of the load shows frmLanguages over the adolescence window.
+class LanguageWindowOf final : public model::LanguageWindow {
+public:
+    explicit LanguageWindowOf(QWidget* parent) : parent_(parent) {}
+    void showLanguages(model::Character& character) override { ShowLanguages(character, parent_); }
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace
+
+frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+    setObjectName(QStringLiteral("frmAdolescence"));
+    setWindowTitle(QStringLiteral("Adolescence Skill Development"));
+    setAutoFillBackground(true);
+    QPalette lightGrey = palette();
+    lightGrey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(lightGrey);
+
+    auto* layout = new QVBoxLayout(this);
+    browser_ = new SkillBrowser(this);
+    browser_->attach(character_, host_);
+    layout->addWidget(browser_);
+
+    auto* lblRanksRemaining = new QLabel(QStringLiteral("Hobby Ranks Remaining:"), this);
+    lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
+    lblNumRanksLeft_ = new QLabel(this);
+    lblNumRanksLeft_->setObjectName(QStringLiteral("lblNumRanksLeft"));
+    lblNumRanksLeft_->setFrameShape(QFrame::Box);
+    lblNumRanksLeft_->setAlignment(Qt::AlignCenter);
+    QFont bold = lblNumRanksLeft_->font();
+    bold.setBold(true);
+    lblNumRanksLeft_->setFont(bold);
+    lblNumRanksLeft_->setMinimumWidth(lblNumRanksLeft_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    lblRanksRemaining->setBuddy(lblNumRanksLeft_);
+    browser_->setPoolLabels(lblRanksRemaining, lblNumRanksLeft_);
+    // Categories take no ranks in adolescence.
+    browser_->setCategoryAdjustEnabled(false);
+
+    auto* buttons = new QHBoxLayout;
+    auto* cmdPrevious = new QPushButton(QStringLiteral("<< &Previous"), this);
+    cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
+    auto* cmdNext = new QPushButton(QStringLiteral("&Next >>"), this);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* button : {cmdPrevious, cmdNext, cmdCancel_}) button->setAutoDefault(false);
+    buttons->addWidget(cmdCancel_);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdPrevious);
+    buttons->addWidget(cmdNext);
+    layout->addLayout(buttons);
+
+    connect(cmdNext, &QPushButton::clicked, this, &frmAdolescence::onNext);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmAdolescence::onPrevious);
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { app::ConfirmExitGeneration(*this); });
+    connect(browser_, &SkillBrowser::poolChanged, this, &frmAdolescence::showRanksLeft);
+
+    app::PrepareDialog(*this);
+    // No control box: the window is left through its buttons.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+}
+
+bool frmAdolescence::load() {
+    // Going back and forth rebuilds the tables, so stat gains bought in the background options
+    // step (whose bonuses the rebuild drops) are undone too: the stats are the generated ones.
+    character_.TempStats = character_.GeneratedStats;
+    character_.ReturningFromName = false;
+    try {
+        app::CatalogueDialogs dialogs(this);
+        db::BuildCategoryTable(character_, dialogs.prompts());
+        db::BuildSkillTable(character_, dialogs.prompts());
+        db::ApplyAdolescenceRanks(character_, dialogs);
+        LanguageWindowOf languageWindow(this);
+        db::PrepareLanguages(character_, languageWindow);
+        db::BuildHobbySkills(character_);
+    } catch (const db::DbError& error) {
+        app::ShowError(parentWidget(), QString::fromStdString(error.what()));
+        return false;
+    }
+    browser_->load();
+    host_.grant(character_.Race.Hobby_Ranks);
+    browser_->selectFirstCategory();
+    showRanksLeft();
+    return true;
+}
+
+void frmAdolescence::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+void frmAdolescence::keyPressEvent(QKeyEvent* event) {
+    // Esc answers like Cancel: the wizard's exit question.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmAdolescence::showRanksLeft() { lblNumRanksLeft_->setText(QString::number(host_.poolLeft())); }
+
+void frmAdolescence::onNext() {
+    hide();
+    ShowBGOptions(character_, parentWidget());
+    accept();
+}
+
+void frmAdolescence::onPrevious() {
+    hide();
+    ShowGenStats(character_, parentWidget());
+    accept();
+}
+
+void ShowAdolescence(model::Character& character, QWidget* parent) {
+    frmAdolescence window(character, parent);
+    if (!window.load()) return;
+    window.exec();
 }
 
 }  // namespace varnholt::wizard

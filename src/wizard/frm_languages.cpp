@@ -1,11 +1,122 @@
-// Placeholder until this window is built.
+#include "wizard/frm_languages.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "app/message_box.h"
+#include "app/window_services.h"
+#include "wizard/skill_browser.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
-void ShowLanguages(model::Character&, QWidget* parent) {
-    app::ShowMessage(parent, "This window is not available yet.");
+frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
+    : QDialog(parent), character_(character), allocation_(character) {
+    setObjectName(QStringLiteral("frmLanguages"));
+    setWindowTitle(QStringLiteral("Allocate Adolescence Language Ranks"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* label1 = new QLabel(
+        QStringLiteral("Select the language skill you wish to modify, then adjust using the '-' and '+' buttons."), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setWordWrap(true);
+    layout->addWidget(label1);
+
+    auto* label2 = new QLabel(QStringLiteral("Language") + QString(48, QLatin1Char(' ')) + QStringLiteral("Ranks") +
+                                  QString(4, QLatin1Char(' ')) + QStringLiteral("Maximum"),
+                              this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    layout->addWidget(label2);
+
+    lstLanguages_ = new QListWidget(this);
+    lstLanguages_->setObjectName(QStringLiteral("lstLanguages"));
+    lstLanguages_->setAccessibleName(QStringLiteral("Languages"));
+    lstLanguages_->setFont(FixedPitchFont());
+    lstLanguages_->setSelectionMode(QAbstractItemView::SingleSelection);
+    const QFontMetrics fixedMetrics(lstLanguages_->font());
+    lstLanguages_->setMinimumWidth(fixedMetrics.horizontalAdvance(QString(44, QLatin1Char('0'))) + 24);
+    lstLanguages_->setMinimumHeight(fixedMetrics.lineSpacing() * 10);
+    label2->setBuddy(lstLanguages_);
+    layout->addWidget(lstLanguages_);
+    for (int j : allocation_.listOrder()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(allocation_.line(j)), lstLanguages_);
+        item->setData(Qt::UserRole, j);
+    }
+
+    auto* controls = new QHBoxLayout;
+    auto* lblRanksRemaining = new QLabel(QStringLiteral("Ranks Remaining:"), this);
+    lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
+    lblNumRanksLeft_ = new QLabel(this);
+    lblNumRanksLeft_->setObjectName(QStringLiteral("lblNumRanksLeft"));
+    lblNumRanksLeft_->setFrameShape(QFrame::Box);
+    lblNumRanksLeft_->setAlignment(Qt::AlignCenter);
+    QFont bold = lblNumRanksLeft_->font();
+    bold.setBold(true);
+    lblNumRanksLeft_->setFont(bold);
+    lblNumRanksLeft_->setMinimumWidth(lblNumRanksLeft_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    lblRanksRemaining->setBuddy(lblNumRanksLeft_);
+    auto* cmdLangDown = new QPushButton(QStringLiteral("-"), this);
+    cmdLangDown->setObjectName(QStringLiteral("cmdLangDown"));
+    cmdLangDown->setAccessibleName(QStringLiteral("Take back a language rank"));
+    auto* cmdLangUp = new QPushButton(QStringLiteral("+"), this);
+    cmdLangUp->setObjectName(QStringLiteral("cmdLangUp"));
+    cmdLangUp->setAccessibleName(QStringLiteral("Add a language rank"));
+    for (QPushButton* button : {cmdLangDown, cmdLangUp}) {
+        button->setAutoDefault(false);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
+    }
+    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setDefault(true);
+    controls->addWidget(lblRanksRemaining);
+    controls->addWidget(lblNumRanksLeft_);
+    controls->addStretch(1);
+    controls->addWidget(cmdLangDown);
+    controls->addWidget(cmdLangUp);
+    controls->addSpacing(16);
+    controls->addWidget(cmdOK_);
+    layout->addLayout(controls);
+
+    connect(cmdLangUp, &QPushButton::clicked, this, [this] { adjust(true); });
+    connect(cmdLangDown, &QPushButton::clicked, this, [this] { adjust(false); });
+    connect(cmdOK_, &QPushButton::clicked, this, &frmLanguages::onOK);
+
+    showRanksLeft();
+    app::PrepareDialog(*this);
+}
+
+void frmLanguages::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+void frmLanguages::showRanksLeft() { lblNumRanksLeft_->setText(QString::number(allocation_.ranksLeft())); }
+
+void frmLanguages::adjust(bool up) {
+    QListWidgetItem* item = lstLanguages_->currentItem();
+    if (!item || !item->isSelected()) return;
+    const int j = item->data(Qt::UserRole).toInt();
+    if (!(up ? allocation_.plus(j) : allocation_.minus(j))) return;
+    item->setText(QString::fromStdString(allocation_.line(j)));
+    lstLanguages_->setCurrentItem(item);
+    showRanksLeft();
+}
+
+void frmLanguages::onOK() {
+    if (allocation_.asksBeforeWriting() &&
+        !app::AskYesNo(this, QString::fromLatin1(model::kRanksLeftQuestion), QString::fromLatin1(model::kRanksLeftTitle)))
+        return;
+    allocation_.write(character_);
+    accept();
+}
+
+void ShowLanguages(model::Character& character, QWidget* parent) {
+    frmLanguages window(character, parent);
+    window.exec();
 }
 
 }  // namespace varnholt::wizard

@@ -1,0 +1,37 @@
+#pragma once
+// The language window: spreads LanguageRanksLeft over the languages of LanguageChoices, each
+// between the ranks it had when the window opened and its limit. Used by adolescence and by
+// the Extra Languages option; OK writes the ranks, the close box writes nothing.
+
+#include <QDialog>
+
+#include "model/adolescence_rules.h"
+#include "model/character.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace varnholt::wizard {
+
+class frmLanguages : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmLanguages(model::Character& character, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void adjust(bool up);
+    void onOK();
+    void showRanksLeft();
+
+    model::Character& character_;
+    model::LanguageAllocation allocation_;
+    QListWidget* lstLanguages_ = nullptr;
+    QLabel* lblNumRanksLeft_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+};
+
+}  // namespace varnholt::wizard

@@ -1,0 +1,461 @@
+#include "wizard/skill_browser.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/message_box.h"
+
+namespace varnholt::wizard {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Accessibility for RankSquare: an indicator named "Developed rank n", checked when filled.
+class RankSquareAccessible : public QAccessibleWidget {
+public:
+    explicit RankSquareAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Indicator) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* square = static_cast<const RankSquare*>(widget());
+        if (t == QAccessible::Value) return square->filled() ? QStringLiteral("bought") : QStringLiteral("not bought");
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = static_cast<const RankSquare*>(widget())->filled();
+        return s;
+    }
+};
+
+QAccessibleInterface* RankSquareAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(RankSquare::staticMetaObject.className()) && object && object->isWidgetType())
+        return new RankSquareAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void InstallRankSquareAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    QAccessible::installFactory(RankSquareAccessibleFactory);
+    installed = true;
+}
+
+QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The headings above the skill list, at the columns of a skill line.
+QString HeadingLine() {
+    using namespace model::skill_line;
+    std::string line = "Skill";
+    const std::pair<int, const char*> columns[] = {{kRanks, "# Ranks"}, {kDevelopment, "Dev."}, {kClass, "Class."},
+                                                   {kRankBonus, "Rank"},  {kItemBonus, "Item"},  {kCategoryBonus, "Cat."},
+                                                   {kSpecialBonus, "Spec."}, {kTotalBonus, "Total"}};
+    for (const auto& [column, text] : columns) {
+        model::PadToColumn(line, column);
+        line += text;
+    }
+    return Q(line);
+}
+
+QString BonusesHeading() {
+    std::string line;
+    model::PadToColumn(line, model::skill_line::kRankBonus + 8);
+    return Q(line + "Bonuses");
+}
+
+}  // namespace
+
+QFont FixedPitchFont() {
+    QFont font(QStringLiteral("Courier New"), 9);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+RankSquare::RankSquare(int number, QWidget* parent) : QWidget(parent), number_(number) {
+    InstallRankSquareAccessibility();
+    setAccessibleName(QStringLiteral("Developed rank %1").arg(number));
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void RankSquare::setFilled(bool filled) {
+    if (filled_ == filled) return;
+    filled_ = filled;
+    update();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+QSize RankSquare::sizeHint() const { return {11, 11}; }
+
+void RankSquare::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect box = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBrush(filled_ ? palette().color(QPalette::WindowText) : QColor(Qt::transparent));
+    painter.drawRect(box);
+}
+
+// The variant-name question of a template's plus, asked through the program's input box.
+class SkillBrowser::NamePrompt final : public model::SpecificSkillPrompt {
+public:
+    explicit NamePrompt(QWidget* parent) : parent_(parent) {}
+    std::string askSpecificSkill(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) override {
+        return app::AskText(parent_, Q(prompt), Q(title), Q(defaultText)).toStdString();
+    }
+
+private:
+    QWidget* parent_;
+};
+
+SkillBrowser::SkillBrowser(QWidget* parent) : QWidget(parent), namePrompt_(std::make_unique<NamePrompt>(this)) {
+    setObjectName(QStringLiteral("SkillBrowser"));
+    build();
+}
+
+SkillBrowser::~SkillBrowser() = default;
+
+void SkillBrowser::build() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* comboRow = new QHBoxLayout;
+    cmbSkillCategories_ = new QComboBox(this);
+    cmbSkillCategories_->setObjectName(QStringLiteral("cmbSkillCategories"));
+    cmbSkillCategories_->setAccessibleName(QStringLiteral("Skill category"));
+    cmbSkillCategories_->setMaxVisibleItems(20);
+    cmdSkillBack_ = MakeButton(QStringLiteral("&<<"), QStringLiteral("cmdSkillBack"), this);
+    cmdSkillForward_ = MakeButton(QStringLiteral("&>>"), QStringLiteral("cmdSkillForward"), this);
+    cmdSkillBack_->setAccessibleName(QStringLiteral("Previous category"));
+    cmdSkillForward_->setAccessibleName(QStringLiteral("Next category"));
+    comboRow->addWidget(cmbSkillCategories_, 1);
+    comboRow->addWidget(cmdSkillBack_);
+    comboRow->addWidget(cmdSkillForward_);
+    layout->addLayout(comboRow);
+
+    // The category frame: its caption bold, its contents in the normal font.
+    fraSkillCategory_ = new QGroupBox(QStringLiteral("Skill Category Name"), this);
+    fraSkillCategory_->setObjectName(QStringLiteral("fraSkillCategory"));
+    const QFont normalFont = font();
+    QFont boldFont = normalFont;
+    boldFont.setBold(true);
+    fraSkillCategory_->setFont(boldFont);
+    auto* frame = new QGridLayout(fraSkillCategory_);
+    frame->setHorizontalSpacing(16);
+
+    lblAppStats_ = MakeLabel(QStringLiteral("St + St + Ag"), QStringLiteral("lblAppStats"), fraSkillCategory_);
+    lblRanks_ = MakeLabel(QStringLiteral("# Ranks: XXX"), QStringLiteral("lblRanks"), fraSkillCategory_);
+    auto* developedRow = new QHBoxLayout;
+    auto* developedCaption = MakeLabel(QStringLiteral("Developed:"), QStringLiteral("lblDeveloped"), fraSkillCategory_);
+    developedCaption->setFont(normalFont);
+    developedRow->addWidget(developedCaption);
+    for (int i = 0; i < 3; ++i) {
+        shpRankDeveloped_[static_cast<size_t>(i)] = new RankSquare(i + 1, fraSkillCategory_);
+        shpRankDeveloped_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("shpRankDeveloped_%1").arg(i));
+        developedRow->addWidget(shpRankDeveloped_[static_cast<size_t>(i)]);
+    }
+    developedRow->addStretch(1);
+    lblRankCost_ = MakeLabel(QStringLiteral("Rank Cost: X/X/X"), QStringLiteral("lblRankCost"), fraSkillCategory_);
+    lblProgressionCat_ = MakeLabel(QStringLiteral("Category Progression: -XX/XX/XX/XX/XX"),
+                                   QStringLiteral("lblProgressionCat"), fraSkillCategory_);
+    lblProgressionSkill_ = MakeLabel(QStringLiteral("Skill Progression: -XX/XX/XX/XX/XX"),
+                                     QStringLiteral("lblProgressionSkill"), fraSkillCategory_);
+    for (QLabel* label : {lblAppStats_, lblRanks_, lblRankCost_, lblProgressionCat_, lblProgressionSkill_})
+        label->setFont(normalFont);
+    lblAppStats_->setAccessibleName(QStringLiteral("Applicable stats"));
+
+    frame->addWidget(lblAppStats_, 0, 0);
+    frame->addWidget(lblRanks_, 1, 0);
+    frame->addLayout(developedRow, 2, 0);
+    frame->addWidget(lblRankCost_, 3, 0);
+    frame->addWidget(lblProgressionCat_, 4, 0, 1, 1);
+    frame->addWidget(lblProgressionSkill_, 5, 0, 1, 1);
+
+    const char* bonusCaptions[] = {"Profession Bonus:", "Stat Bonus:", "Rank Bonus:", "Special Bonus:",
+                                   "Total Category Bonus:"};
+    for (int i = 0; i < 5; ++i) {
+        auto* caption = MakeLabel(QString::fromLatin1(bonusCaptions[i]), QStringLiteral("lblBonus_%1").arg(i),
+                                  fraSkillCategory_);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setFont(normalFont);
+        auto* value = MakeLabel(QStringLiteral("XXXX"), QStringLiteral("lblBonusLabel_%1").arg(i), fraSkillCategory_);
+        value->setFont(normalFont);
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-0000")));
+        caption->setBuddy(value);
+        lblBonus_[static_cast<size_t>(i)] = caption;
+        lblBonusLabel_[static_cast<size_t>(i)] = value;
+        frame->addWidget(caption, i, 2);
+        frame->addWidget(value, i, 3);
+    }
+    frame->setColumnStretch(1, 1);
+    layout->addWidget(fraSkillCategory_);
+
+    // The skill list with its headings at the columns of the lines.
+    const QFont fixed = FixedPitchFont();
+    auto* bonusesHeading = MakeLabel(BonusesHeading(), QStringLiteral("lblBonusesHeading"), this);
+    QFont italicFixed = fixed;
+    italicFixed.setItalic(true);
+    bonusesHeading->setFont(italicFixed);
+    auto* heading = MakeLabel(HeadingLine(), QStringLiteral("lblSkillHeadings"), this);
+    heading->setFont(fixed);
+    lstSkills_ = new QListWidget(this);
+    lstSkills_->setObjectName(QStringLiteral("lstSkills"));
+    lstSkills_->setAccessibleName(QStringLiteral("Skills"));
+    lstSkills_->setFont(fixed);
+    lstSkills_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstSkills_->setUniformItemSizes(true);
+    const int textWidth = QFontMetrics(fixed).horizontalAdvance(QString(82, QLatin1Char('0')));
+    lstSkills_->setMinimumWidth(textWidth + lstSkills_->frameWidth() * 2 + 24);
+    lstSkills_->setMinimumHeight(QFontMetrics(fixed).lineSpacing() * 14);
+    heading->setBuddy(lstSkills_);
+    // The list draws its text a frame and an item margin in from its edge; the headings follow.
+    const int indent = lstSkills_->frameWidth() + 3;
+    bonusesHeading->setContentsMargins(indent, 0, 0, 0);
+    heading->setContentsMargins(indent, 0, 0, 0);
+    layout->addWidget(bonusesHeading);
+    layout->addWidget(heading);
+    layout->addWidget(lstSkills_, 1);
+
+    // The adjustment panel: the host's pool, then category and skill with their buttons.
+    adjustLayout_ = new QGridLayout;
+    lblSkillCatAdj_ = MakeLabel(QStringLiteral("SkillCat to Adjust"), QStringLiteral("lblSkillCatAdj"), this);
+    lblSkillCatAdj_->setFrameShape(QFrame::Box);
+    lblSkillCatAdj_->setFont(boldFont);
+    lblSkillAdj_ = MakeLabel(QString(), QStringLiteral("lblSkillAdj"), this);
+    lblSkillAdj_->setFrameShape(QFrame::Box);
+    lblSkillAdj_->setAccessibleName(QStringLiteral("Skill to adjust"));
+    lblSkillCatAdj_->setAccessibleName(QStringLiteral("Category to adjust"));
+    for (QLabel* label : {lblSkillCatAdj_, lblSkillAdj_}) {
+        label->setMinimumHeight(label->fontMetrics().height() + 8);
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        label->setMargin(2);
+    }
+    cmdSkillCatDown_ = MakeButton(QStringLiteral("-"), QStringLiteral("cmdSkillCatDown"), this);
+    cmdSkillCatUp_ = MakeButton(QStringLiteral("+"), QStringLiteral("cmdSkillCatUp"), this);
+    cmdSkillDown_ = MakeButton(QStringLiteral("-"), QStringLiteral("cmdSkillDown"), this);
+    cmdSkillUp_ = MakeButton(QStringLiteral("+"), QStringLiteral("cmdSkillUp"), this);
+    cmdSkillCatDown_->setAccessibleName(QStringLiteral("Take back a category rank"));
+    cmdSkillCatUp_->setAccessibleName(QStringLiteral("Add a category rank"));
+    cmdSkillDown_->setAccessibleName(QStringLiteral("Take back a skill rank"));
+    cmdSkillUp_->setAccessibleName(QStringLiteral("Add a skill rank"));
+    for (QPushButton* button : {cmdSkillCatDown_, cmdSkillCatUp_, cmdSkillDown_, cmdSkillUp_})
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
+    adjustLayout_->addWidget(lblSkillCatAdj_, 1, 0, 1, 2);
+    adjustLayout_->addWidget(cmdSkillCatDown_, 1, 2);
+    adjustLayout_->addWidget(cmdSkillCatUp_, 1, 3);
+    adjustLayout_->addWidget(lblSkillAdj_, 2, 0, 1, 2);
+    adjustLayout_->addWidget(cmdSkillDown_, 2, 2);
+    adjustLayout_->addWidget(cmdSkillUp_, 2, 3);
+    adjustLayout_->setColumnStretch(1, 1);
+    layout->addLayout(adjustLayout_);
+
+    setTabOrder(cmbSkillCategories_, cmdSkillBack_);
+    setTabOrder(cmdSkillBack_, cmdSkillForward_);
+    setTabOrder(cmdSkillForward_, lstSkills_);
+    setTabOrder(lstSkills_, cmdSkillCatDown_);
+    setTabOrder(cmdSkillCatDown_, cmdSkillCatUp_);
+    setTabOrder(cmdSkillCatUp_, cmdSkillDown_);
+    setTabOrder(cmdSkillDown_, cmdSkillUp_);
+
+    connect(cmbSkillCategories_, &QComboBox::currentIndexChanged, this, &SkillBrowser::onCategoryActivated);
+    connect(cmdSkillBack_, &QPushButton::clicked, this, [this] { moveCategory(-1); });
+    connect(cmdSkillForward_, &QPushButton::clicked, this, [this] { moveCategory(1); });
+    connect(lstSkills_, &QListWidget::itemSelectionChanged, this, &SkillBrowser::onLineSelected);
+    connect(cmdSkillUp_, &QPushButton::clicked, this, [this] {
+        if (logic_) applyChange(logic_->skillPlus());
+    });
+    connect(cmdSkillDown_, &QPushButton::clicked, this, [this] {
+        if (logic_) applyChange(logic_->skillMinus());
+    });
+    connect(cmdSkillCatUp_, &QPushButton::clicked, this, [this] {
+        if (logic_) applyChange(logic_->categoryPlus());
+    });
+    connect(cmdSkillCatDown_, &QPushButton::clicked, this, [this] {
+        if (logic_) applyChange(logic_->categoryMinus());
+    });
+}
+
+void SkillBrowser::attach(model::Character& character, model::BrowserHost& host) {
+    character_ = &character;
+    host_ = &host;
+    logic_ = std::make_unique<model::SkillBrowserLogic>(character, host, *namePrompt_);
+}
+
+model::SkillBrowserLogic& SkillBrowser::logic() { return *logic_; }
+
+void SkillBrowser::load() {
+    if (!logic_) return;
+    logic_->load();
+    filling_ = true;
+    cmbSkillCategories_->clear();
+    for (const auto& [text, index] : logic_->categoryEntries()) cmbSkillCategories_->addItem(Q(text), index);
+    cmbSkillCategories_->setCurrentIndex(-1);
+    filling_ = false;
+    lstSkills_->clear();
+}
+
+void SkillBrowser::selectFirstCategory() {
+    if (cmbSkillCategories_->count() == 0) return;
+    if (cmbSkillCategories_->currentIndex() == 0)
+        onCategoryActivated(0);
+    else
+        cmbSkillCategories_->setCurrentIndex(0);
+}
+
+bool SkillBrowser::hasSelectedCategory() const { return cmbSkillCategories_->currentIndex() >= 0; }
+
+int SkillBrowser::comboIndexOfCategory(int c) const { return cmbSkillCategories_->findData(c); }
+
+void SkillBrowser::showCategory(int c) {
+    const int comboIndex = comboIndexOfCategory(c);
+    if (comboIndex < 0) return;
+    if (cmbSkillCategories_->currentIndex() == comboIndex)
+        onCategoryActivated(comboIndex);
+    else
+        cmbSkillCategories_->setCurrentIndex(comboIndex);
+}
+
+void SkillBrowser::onCategoryActivated(int comboIndex) {
+    if (filling_ || !logic_ || comboIndex < 0) return;
+    const int c = cmbSkillCategories_->itemData(comboIndex).toInt();
+    drawPanel(logic_->showCategory(c));
+}
+
+void SkillBrowser::moveCategory(int step) {
+    const int target = cmbSkillCategories_->currentIndex() + step;
+    if (target < 0 || target >= cmbSkillCategories_->count()) return;
+    cmbSkillCategories_->setCurrentIndex(target);
+}
+
+void SkillBrowser::refresh() {
+    if (!logic_ || logic_->currentCategory() < 0) return;
+    const bool hadLine = logic_->lineSelected();
+    const int selected = logic_->selectedSkill();
+    drawPanel(logic_->showCategory(logic_->currentCategory()));
+    if (hadLine) {
+        if (QListWidgetItem* item = itemOfSkill(selected)) lstSkills_->setCurrentItem(item);
+    }
+}
+
+void SkillBrowser::drawPanel(const model::CategoryPanel& panel) {
+    const int comboIndex = comboIndexOfCategory(panel.categoryIndex);
+    cmdSkillBack_->setEnabled(comboIndex > 0);
+    cmdSkillForward_->setEnabled(comboIndex >= 0 && comboIndex < cmbSkillCategories_->count() - 1);
+
+    const QString caption = Q(panel.caption);
+    fraSkillCategory_->setTitle(caption);
+    lblSkillCatAdj_->setText(caption);
+    lblAppStats_->setText(Q(panel.appStatsText));
+    lblRanks_->setText(Q(panel.ranksText));
+    for (size_t i = 0; i < shpRankDeveloped_.size(); ++i) {
+        shpRankDeveloped_[i]->setFilled(static_cast<int>(i) < panel.filledSquares);
+        shpRankDeveloped_[i]->setVisible(panel.visibleSquares[i]);
+    }
+    lblRankCost_->setText(Q(panel.rankCostText));
+    lblProgressionCat_->setText(Q(panel.progressionCatText));
+    lblProgressionSkill_->setText(Q(panel.progressionSkillText));
+    for (size_t i = 0; i < lblBonusLabel_.size(); ++i) lblBonusLabel_[i]->setText(QString::number(panel.bonusValues[i]));
+
+    const QSignalBlocker blocker(lstSkills_);
+    lstSkills_->clear();
+    for (const model::SkillListLine& line : panel.lines) {
+        auto* item = new QListWidgetItem(Q(line.text), lstSkills_);
+        item->setData(Qt::UserRole, line.skillIndex);
+    }
+    // Showing a category leaves no line selected, so lblSkillAdj is cleared.
+    updateSkillAdjust();
+}
+
+QListWidgetItem* SkillBrowser::itemOfSkill(int s) const {
+    for (int row = 0; row < lstSkills_->count(); ++row) {
+        QListWidgetItem* item = lstSkills_->item(row);
+        if (item->data(Qt::UserRole).toInt() == s) return item;
+    }
+    return nullptr;
+}
+
+void SkillBrowser::onLineSelected() {
+    if (!logic_) return;
+    const QList<QListWidgetItem*> selected = lstSkills_->selectedItems();
+    if (!selected.isEmpty()) logic_->selectLine(selected.front()->data(Qt::UserRole).toInt());
+    updateSkillAdjust();
+}
+
+void SkillBrowser::updateSkillAdjust() { lblSkillAdj_->setText(logic_ ? Q(logic_->selectedSkillText()) : QString()); }
+
+void SkillBrowser::applyChange(const model::BrowserChange& change) {
+    using Kind = model::BrowserChange::Kind;
+    switch (change.kind) {
+        case Kind::None: return;
+        case Kind::Category: refresh(); break;
+        case Kind::SkillLine:
+        case Kind::NewSkillLine: {
+            QListWidgetItem* item = change.kind == Kind::SkillLine ? itemOfSkill(change.skillIndex) : nullptr;
+            if (item) {
+                item->setText(Q(change.line));
+            } else {
+                std::vector<std::string> texts;
+                for (int row = 0; row < lstSkills_->count(); ++row) texts.push_back(lstSkills_->item(row)->text().toStdString());
+                item = new QListWidgetItem(Q(change.line));
+                item->setData(Qt::UserRole, change.skillIndex);
+                lstSkills_->insertItem(model::SortedInsertPosition(texts, change.line), item);
+            }
+            {
+                const QSignalBlocker blocker(lstSkills_);
+                lstSkills_->setCurrentItem(item);
+            }
+            logic_->selectLine(change.skillIndex);
+            updateSkillAdjust();
+            break;
+        }
+    }
+    emit poolChanged();
+}
+
+void SkillBrowser::setAdjustmentVisible(bool visible) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{lblSkillCatAdj_, lblSkillAdj_, cmdSkillCatDown_, cmdSkillCatUp_,
+                                                           cmdSkillDown_, cmdSkillUp_})
+        widget->setVisible(visible);
+}
+
+void SkillBrowser::setCategoryAdjustEnabled(bool enabled) {
+    cmdSkillCatDown_->setEnabled(enabled);
+    cmdSkillCatUp_->setEnabled(enabled);
+}
+
+void SkillBrowser::setPoolLabels(QLabel* caption, QLabel* value) {
+    caption->setParent(this);
+    value->setParent(this);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    adjustLayout_->addWidget(caption, 0, 0, 1, 2);
+    adjustLayout_->addWidget(value, 0, 2, 1, 2);
+}
+
+}  // namespace varnholt::wizard

@@ -1,0 +1,215 @@
+// Adolescence ranks, race languages and hobby skills read from a small fixture database.
+
+#include "db/adolescence_reads.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "db/database.h"
+#include "db/database_path.h"
+#include "model/progression.h"
+#include "model/skill_rules.h"
+
+namespace varnholt::db {
+namespace {
+
+using model::Character;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct ScriptedPrompt : model::SpecificSkillPrompt {
+    std::deque<std::string> answers;
+    std::vector<std::string> asked;
+    std::string askSpecificSkill(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) override {
+        asked.push_back(prompt + " | " + title + " | " + defaultText);
+        std::string answer = answers.empty() ? std::string() : answers.front();
+        if (!answers.empty()) answers.pop_front();
+        return answer;
+    }
+};
+
+// Records what the language window was shown.
+struct RecordingLanguageWindow : model::LanguageWindow {
+    int shown = 0;
+    std::vector<model::LanguageChoice> choicesSeen;
+    void showLanguages(Character& character) override {
+        ++shown;
+        choicesSeen = character.LanguageChoices;
+    }
+};
+
+model::SkillCategory Category(int32_t id) {
+    model::SkillCategory category;
+    category.IDSkillCat = id;
+    category.Group = "Group " + std::to_string(id);
+    category.Category = "-";
+    category.ProgCategory = {-15, 2, 1, 0.5f, 0};
+    category.ProgSkill = {-15, 3, 2, 1, 0.5f};
+    category.BonusRank = -15;
+    return category;
+}
+
+model::Skill SkillOf(int32_t id, int32_t category, std::string name, std::string qualifier) {
+    model::Skill skill;
+    skill.IDSkill = id;
+    skill.IDSkillCat = category;
+    skill.Name = std::move(name);
+    skill.Qualifier = std::move(qualifier);
+    skill.ProgSkill = {-15, 3, 2, 1, 0.5f};
+    skill.BonusRank = -15;
+    return skill;
+}
+
+struct AdolescenceReads : ::testing::Test {
+    std::string path;
+    Character character;
+    ScriptedPrompt prompt;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path = (std::filesystem::temp_directory_path() /
+                (std::string("varnholt_adolescence_") + info->name() + "_" + std::to_string(::getpid()) + ".db"))
+                   .string();
+        std::filesystem::remove(path);
+        Database database(path, OpenMode::Create);
+        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+        database.execScript(R"sql(
+            INSERT INTO Adolescence_Ranks (IDRace, IDSkillCat, IDSkill, Rank) VALUES
+              (1, 12, 0, 2), (1, 0, 40, 1), (1, 0, 68, 5), (1, 0, 42, 1), (1, 0, 42, 2),
+              (1, 0, 99, 3), (1, 77, 0, 1), (2, 12, 0, 9);
+            INSERT INTO Language_Race (IDRace, Modifier, Rank, Time) VALUES
+              (1, 'Common', 4, 0), (1, 'Elvish', 5, 1), (1, 'Common', 6, 2), (2, 'Orcish', 3, 0);
+            INSERT INTO Skill_Hobby_Race (IDRace, IDSkill, Qualifier) VALUES
+              (1, 40, NULL), (1, 68, 'Sp:"Any"'), (1, 42, 'Sp:"Weaving"'), (1, 99, NULL), (2, 42, NULL);
+        )sql");
+        SetDatabasePath(path);
+
+        character.Race.IDRace = 1;
+        character.Categories = {Category(5), Category(7), Category(12)};
+        character.Skills = {SkillOf(40, 5, "Tracking", model::kNotMultiple), SkillOf(42, 5, "Crafting", ""),
+                            SkillOf(68, 7, "Language", "")};
+    }
+
+    void TearDown() override { std::filesystem::remove(path); }
+
+    int indexOf(int32_t id, const std::string& qualifier) const {
+        for (size_t i = 0; i < character.Skills.size(); ++i)
+            if (character.Skills[i].IDSkill == id && character.Skills[i].Qualifier == qualifier) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(AdolescenceReads, RanksGoToCategoriesSkillsAndTheLanguagePool) {
+    prompt.answers = {"Smithing", "Smithing"};
+    ApplyAdolescenceRanks(character, prompt);
+
+    const model::SkillCategory& bodyDev = character.Categories[2];
+    EXPECT_EQ(bodyDev.RanksCurrent, 2);
+    EXPECT_EQ(bodyDev.RanksNew, 0);
+    EXPECT_EQ(bodyDev.BonusRank, model::RankBonus(bodyDev.ProgCategory, 2));
+    EXPECT_EQ(character.Skills[0].RanksCurrent, 1);
+    EXPECT_EQ(character.Skills[0].BonusRank, 3);
+    EXPECT_EQ(character.LanguageRanksLeft, 5);
+    EXPECT_EQ(character.Skills[2].RanksCurrent, 0) << "the Language row gives no ranks itself";
+
+    // Two rows of a skill with variants ask twice; the same answer puts both into one variant.
+    ASSERT_EQ(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.asked[0],
+              "Select a specific skill for Crafting to gain 1 rank(s) in (due to Adolescence Ranks). | "
+              "Select Specific Skill | Whatever");
+    const int smithing = indexOf(42, "Smithing");
+    ASSERT_GE(smithing, 0);
+    EXPECT_EQ(character.Skills[static_cast<size_t>(smithing)].RanksCurrent, 3);
+    EXPECT_EQ(character.Skills[static_cast<size_t>(smithing)].RanksNew, 0);
+    EXPECT_EQ(character.Skills.size(), 4u);
+}
+
+TEST_F(AdolescenceReads, EmptyAnswerGivesTheRanksToTheTemplate) {
+    ApplyAdolescenceRanks(character, prompt);
+    EXPECT_EQ(character.Skills[1].RanksCurrent, 3);
+    EXPECT_EQ(character.Skills.size(), 3u);
+}
+
+TEST_F(AdolescenceReads, RaceWithoutALanguageRowLeavesNoLanguageRanks) {
+    character.Race.IDRace = 2;
+    character.LanguageRanksLeft = 20;
+    ApplyAdolescenceRanks(character, prompt);
+    EXPECT_EQ(character.LanguageRanksLeft, 0);
+    EXPECT_EQ(character.Categories[2].RanksCurrent, 9);
+}
+
+TEST_F(AdolescenceReads, LanguagesKnownFromBirthAndOffered) {
+    RecordingLanguageWindow window;
+    character.LanguageChoices = {{0, 99}};  // left from an earlier visit
+    PrepareLanguages(character, window);
+
+    const int common = indexOf(68, "Common");
+    const int elvish = indexOf(68, "Elvish");
+    ASSERT_GE(common, 0);
+    ASSERT_GE(elvish, 0);
+    EXPECT_EQ(character.Skills[static_cast<size_t>(common)].RanksCurrent, 4);
+    EXPECT_EQ(character.Skills[static_cast<size_t>(common)].SkillType, model::kNoSkillType);
+    EXPECT_EQ(character.Skills[static_cast<size_t>(elvish)].RanksCurrent, 0);
+    ASSERT_EQ(character.LanguageChoices.size(), 2u);
+    EXPECT_EQ(character.LanguageChoices[0].SkillIndex, elvish);
+    EXPECT_EQ(character.LanguageChoices[0].Ranks, 5);
+    EXPECT_EQ(character.LanguageChoices[1].SkillIndex, common);
+    EXPECT_EQ(character.LanguageChoices[1].Ranks, 6);
+    EXPECT_EQ(window.shown, 1);
+    EXPECT_EQ(window.choicesSeen.size(), 2u) << "the window opens after the reads";
+}
+
+TEST_F(AdolescenceReads, NoLanguageSkillSkipsTheRows) {
+    character.Skills.pop_back();
+    RecordingLanguageWindow window;
+    PrepareLanguages(character, window);
+    EXPECT_TRUE(character.LanguageChoices.empty());
+    EXPECT_EQ(character.Skills.size(), 2u);
+    EXPECT_EQ(window.shown, 1);
+}
+
+TEST_F(AdolescenceReads, HobbyListTakesEntriesVariantsAndNamedSkills) {
+    RecordingLanguageWindow window;
+    PrepareLanguages(character, window);  // adds Common and Elvish
+    BuildHobbySkills(character);
+
+    const int weaving = indexOf(42, "Weaving");
+    ASSERT_GE(weaving, 0);
+    const std::vector<int32_t> expected = {0, 2, indexOf(68, "Common"), indexOf(68, "Elvish"), weaving};
+    EXPECT_EQ(character.HobbySkills, expected);
+    EXPECT_TRUE(IsHobbySkill(character, weaving));
+    EXPECT_FALSE(IsHobbySkill(character, 1)) << "the Crafting template itself is not listed";
+
+    BuildHobbySkills(character);
+    EXPECT_EQ(character.HobbySkills, expected) << "rebuilt, not appended";
+}
+
+TEST_F(AdolescenceReads, MalformedHobbyQualifierNamesTableAndRow) {
+    {
+        Database database(path);
+        database.execScript("INSERT INTO Skill_Hobby_Race (IDRace, IDSkill, Qualifier) VALUES (1, 42, 'Weaving')");
+    }
+    try {
+        BuildHobbySkills(character);
+        FAIL() << "expected a DbError";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.table(), "Skill_Hobby_Race");
+        EXPECT_NE(error.engineMessage().find("row 6"), std::string::npos) << error.engineMessage();
+    }
+}
+
+}  // namespace
+}  // namespace varnholt::db
