@@ -8,11 +8,16 @@ bool AdditionalBaseListsEnabled(int16_t spellUserType, bool evil) { return spell
 
 int16_t AdditionalListRealmIndex(int16_t realmCode) {
     switch (realmCode) {
-        case kRealmArcane: return 3;
-        case kRealmChannelling: return 0;
-        case kRealmEssence: return 1;
-        case kRealmMentalism: return 2;
-        default: return 0;
+        case kRealmArcane:
+            return 3;
+        case kRealmChannelling:
+            return 0;
+        case kRealmEssence:
+            return 1;
+        case kRealmMentalism:
+            return 2;
+        default:
+            return 0;
     }
 }
 

@@ -14,7 +14,8 @@ bool allowed(unsigned char c) {
 NameCheck CheckName(const std::string& name) {
     if (name.empty()) return NameCheck::Empty;
     // Every byte of a multi-byte UTF-8 character is above 127, so one test covers them.
-    const bool ok = std::all_of(name.begin(), name.end(), [](char c) { return allowed(static_cast<unsigned char>(c)); });
+    const bool ok =
+        std::all_of(name.begin(), name.end(), [](char c) { return allowed(static_cast<unsigned char>(c)); });
     return ok ? NameCheck::Valid : NameCheck::RefusedCharacter;
 }
 

@@ -15,8 +15,7 @@
 
 namespace varnholt::wizard {
 
-frmChangeName::frmChangeName(model::Character& character, QWidget* parent)
-    : QDialog(parent), character_(character) {
+frmChangeName::frmChangeName(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
     setObjectName("frmChangeName");
     setWindowTitle("Change Character's Name");
 

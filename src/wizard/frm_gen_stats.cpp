@@ -23,7 +23,7 @@ namespace varnholt::wizard {
 namespace {
 
 constexpr std::array<const char*, model::kStatCount> kStatNames{
-    "Agility", "Constitution", "Memory", "Reasoning", "Self-Discipline",
+    "Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
     "Empathy", "Intuition",    "Presence", "Quickness", "Strength"};
 
 QString indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
@@ -96,7 +96,7 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(2);
-    const std::array<const char*, 7> headings{"STAT",        "Temporary",     "Potential", "Basic Bonus",
+    const std::array<const char*, 7> headings{"STAT",         "Temporary",     "Potential", "Basic Bonus",
                                               "Racial Bonus", "Special Bonus", "Stat Bonus"};
     // Columns: 0 name, 1 temporary, 2 scroll bar, 3 potential, 4..7 bonuses.
     const std::array<int, 7> headingColumns{0, 1, 3, 4, 5, 6, 7};

@@ -46,8 +46,8 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
     setObjectName("frmGeneral1");
     setWindowTitle("Character Generation - Race/Culture and Profession");
 
-    auto* intro =
-        new QLabel("Select your character's race, culture (if applicable), profession, and realm of power (if applicable).");
+    auto* intro = new QLabel(
+        "Select your character's race, culture (if applicable), profession, and realm of power (if applicable).");
     intro->setObjectName("lblIntro");
     intro->setWordWrap(true);
 
@@ -248,7 +248,8 @@ void frmGeneral1::nextClicked() {
             app::ShowMessage(this, "You may only select four additional base spell lists for your character.", title);
             lstAddBase_->setFocus();
             return;
-        case model::General1Problem::None: break;
+        case model::General1Problem::None:
+            break;
     }
 
     character_.ExtraBaseLists = {-1, -1, -1, -1};
@@ -256,7 +257,8 @@ void frmGeneral1::nextClicked() {
         size_t next = 0;
         for (int row = 0; row < lstAddBase_->count(); ++row) {
             const QListWidgetItem* item = lstAddBase_->item(row);
-            if (item->isSelected()) character_.ExtraBaseLists[next++] = static_cast<int16_t>(item->data(Qt::UserRole).toInt());
+            if (item->isSelected())
+                character_.ExtraBaseLists[next++] = static_cast<int16_t>(item->data(Qt::UserRole).toInt());
         }
     }
     if (cmbRealm_->isEnabled()) character_.Profession.Realm = static_cast<int16_t>(cmbRealm_->currentData().toInt());

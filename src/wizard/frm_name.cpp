@@ -25,7 +25,8 @@ bool AcceptableName(QWidget* parent, const QString& name, const std::string& cur
             app::ShowMessage(parent, "Character name can only contain characters A-Z, a-z, 0-9, -, `, and space",
                              "Invalid Characters Entered");
             return false;
-        case model::NameCheck::Valid: break;
+        case model::NameCheck::Valid:
+            break;
     }
     // One saved character per name: a name another character bears would write into its row.
     if (db::NameTaken(name.toStdString(), currentName)) {

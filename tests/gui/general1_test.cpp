@@ -31,10 +31,10 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Professions of the fixture, one per kind of choice the window offers.
-constexpr int kSellsword = 10;   // Spell_User_Type 0: the player picks the realm
-constexpr int kHedgeMage = 11;   // 3, Essence: four additional base lists
-constexpr int kSpiritblade = 12; // 2, Channelling/Essence
-constexpr int kRuneSinger = 13;  // 3, Mentalism
+constexpr int kSellsword = 10;    // Spell_User_Type 0: the player picks the realm
+constexpr int kHedgeMage = 11;    // 3, Essence: four additional base lists
+constexpr int kSpiritblade = 12;  // 2, Channelling/Essence
+constexpr int kRuneSinger = 13;   // 3, Mentalism
 
 void CreateFixture(const std::string& path) {
     db::Database database(path, db::OpenMode::Create);

@@ -13,7 +13,7 @@ namespace {
 constexpr int16_t kAgility = 1, kConstitution = 2;
 
 TEST(StatPointCost, RisesByOneUpToNinetyThenByOddSteps) {
-    const std::vector<std::pair<int16_t, int16_t>> cases{{20, 20}, {31, 31}, {90, 90}, {91, 91},
+    const std::vector<std::pair<int16_t, int16_t>> cases{{20, 20}, {31, 31},  {90, 90},  {91, 91},
                                                          {92, 94}, {95, 115}, {99, 171}, {100, 190}};
     for (const auto& [value, cost] : cases) EXPECT_EQ(StatPointCost(value), cost) << "value " << value;
 }
@@ -64,10 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {{0, 100}, {2, 90}, {1, 100}},
                                98,
                                232 - 100 - 59 - 64},
-                      MoveCase{"a cut-back leaves the points at or just above zero",
-                               {{0, 100}, {2, 100}, {3, 100}},
-                               40,
-                               0}),
+                      MoveCase{
+                          "a cut-back leaves the points at or just above zero", {{0, 100}, {2, 100}, {3, 100}}, 40, 0}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(StatPool, OverspentPoolRefusesRaisesButAllowsLowering) {
@@ -156,7 +154,8 @@ TEST(StatDice, TemporaryPointsAndAppearance) {
         std::vector<int16_t> rolls;
         int appearance;
     };
-    const std::vector<Case> cases{{50, {3, 4, 5, 6, 7}, 50}, {101, {10, 10, 10, 10, 10}, 100}, {20, {1, 1, 1, 1, 1}, 1}};
+    const std::vector<Case> cases{
+        {50, {3, 4, 5, 6, 7}, 50}, {101, {10, 10, 10, 10, 10}, 100}, {20, {1, 1, 1, 1, 1}, 1}};
     for (const Case& c : cases) {
         ScriptedDice dice;
         for (int16_t roll : c.rolls) dice.Push(roll);
