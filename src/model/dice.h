@@ -2,8 +2,8 @@
 // Dice: every roll of the program goes through UniformRoll, which asks the current DiceSource.
 // The default source is one generator seeded once per run; tests install a ScriptedDice.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 

@@ -81,9 +81,7 @@ Progression ParseProgression(const std::string& text) {
 
 std::string FormatProgression(const Progression& values) { return JoinProgression(values, ":"); }
 
-std::string DisplayProgression(const Progression& values) {
-    return JoinProgression(values, " \xC2\xB7 ");
-}
+std::string DisplayProgression(const Progression& values) { return JoinProgression(values, " \xC2\xB7 "); }
 
 int16_t RankBonus(const Progression& p, int16_t ranks) {
     const int n = ranks;

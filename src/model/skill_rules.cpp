@@ -64,9 +64,12 @@ void UpdateBonus(SkillCategory& category) {
 // Ranks a purchase of this type brings (restricted skills are handled apart).
 int16_t RanksPerPurchase(uint8_t type) {
     switch (type) {
-        case kOccupational: return 3;
-        case kEveryman: return 2;
-        default: return 1;
+        case kOccupational:
+            return 3;
+        case kEveryman:
+            return 2;
+        default:
+            return 1;
     }
 }
 
@@ -81,9 +84,7 @@ std::string Joined(int16_t a, int16_t b, int16_t c) { return Joined(a, b) + "/" 
 
 }  // namespace
 
-bool IsSpellListSkill(int32_t idSkill) {
-    return idSkill >= kFirstSpellListSkill && idSkill <= kLastSpellListSkill;
-}
+bool IsSpellListSkill(int32_t idSkill) { return idSkill >= kFirstSpellListSkill && idSkill <= kLastSpellListSkill; }
 
 void AddPurchasedRank(Skill& skill) {
     skill.RanksNew = ClampedSum(skill.RanksNew, 1);
@@ -181,10 +182,17 @@ void FillSpellListCosts(Character& character) {
     const bool hybrid = character.Profession.Realm == 3;
     const CostBands* source = nullptr;
     switch (type) {
-        case 3: source = hybrid ? &kPureHybridCosts : &kPureCosts; break;
-        case 2: source = &kSemiCosts; break;
-        case 1: source = hybrid ? &kNonHybridCosts : &kNonCosts; break;
-        default: break;
+        case 3:
+            source = hybrid ? &kPureHybridCosts : &kPureCosts;
+            break;
+        case 2:
+            source = &kSemiCosts;
+            break;
+        case 1:
+            source = hybrid ? &kNonHybridCosts : &kNonCosts;
+            break;
+        default:
+            break;
     }
     if (source != nullptr) {
         for (size_t band = 0; band < source->size(); ++band)

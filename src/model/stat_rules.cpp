@@ -82,20 +82,34 @@ int16_t StatGainRoll(int16_t potential, int16_t current) {
 
 std::string StatAbbreviation(int16_t statCode) {
     switch (statCode) {
-        case 1: return "Ag";
-        case 2: return "Co";
-        case 4: return "Me";
-        case 8: return "Re";
-        case 16: return "SD";
-        case 32: return "Em";
-        case 64: return "In";
-        case 96: return "In~Em";
-        case 128: return "Pr";
-        case 160: return "Em~Pr";
-        case 192: return "In~Pr";
-        case 256: return "Qu";
-        case 512: return "St";
-        default: return "-";
+        case 1:
+            return "Ag";
+        case 2:
+            return "Co";
+        case 4:
+            return "Me";
+        case 8:
+            return "Re";
+        case 16:
+            return "SD";
+        case 32:
+            return "Em";
+        case 64:
+            return "In";
+        case 96:
+            return "In~Em";
+        case 128:
+            return "Pr";
+        case 160:
+            return "Em~Pr";
+        case 192:
+            return "In~Pr";
+        case 256:
+            return "Qu";
+        case 512:
+            return "St";
+        default:
+            return "-";
     }
 }
 

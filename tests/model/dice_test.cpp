@@ -37,10 +37,17 @@ TEST(RollFromDraw, FloorOfScaledDrawKeptInsideRange) {
     };
     const float belowOne = std::nextafter(1.0f, 0.0f);
     const Case cases[] = {
-        {0.0f, 1, 10, 1},       {0.0999f, 1, 10, 1},   {0.1f, 1, 10, 2},       {0.95f, 1, 10, 10},
-        {belowOne, 1, 10, 10},  {belowOne, 1, 100, 100}, {belowOne, -32768, 32767, 32767},
-        {1.0f, 1, 10, 10},      // a draw rounded up to 1 must not give 11
-        {0.5f, -5, 5, 0},       {0.0f, -32768, 32767, -32768}, {0.75f, 7, 7, 7},
+        {0.0f, 1, 10, 1},
+        {0.0999f, 1, 10, 1},
+        {0.1f, 1, 10, 2},
+        {0.95f, 1, 10, 10},
+        {belowOne, 1, 10, 10},
+        {belowOne, 1, 100, 100},
+        {belowOne, -32768, 32767, 32767},
+        {1.0f, 1, 10, 10},  // a draw rounded up to 1 must not give 11
+        {0.5f, -5, 5, 0},
+        {0.0f, -32768, 32767, -32768},
+        {0.75f, 7, 7, 7},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RollFromDraw(c.r, c.low, c.high), c.expected) << c.r << " in " << c.low << ".." << c.high;

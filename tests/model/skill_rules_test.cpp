@@ -76,14 +76,14 @@ TEST(PurchasedRank, HalfRankCarriedAcrossSteps) {
     character.Categories[0].RanksNew = 2;
     character.DevelopedSpellLists = {3, 4};
     for (int i = 0; i < 3; ++i) AddPurchasedRank(character.Skills[0]);  // one and a half ranks
-    AddPurchasedRank(character.Skills[1]);                               // completes the carried half
+    AddPurchasedRank(character.Skills[1]);                              // completes the carried half
     AddPurchasedRank(character.Skills[1]);
     AddPurchasedRank(character.Skills[2]);
     EXPECT_EQ(character.Skills[0].RanksCurrent, 6);
     EXPECT_EQ(character.Skills[1].RanksCurrent, 6);
-    EXPECT_TRUE(HalfRankToStore(character.Skills[0]));   // three purchases: turned over
-    EXPECT_TRUE(HalfRankToStore(character.Skills[1]));   // two purchases: unchanged
-    EXPECT_TRUE(HalfRankToStore(character.Skills[2]));   // not restricted: as it is
+    EXPECT_TRUE(HalfRankToStore(character.Skills[0]));  // three purchases: turned over
+    EXPECT_TRUE(HalfRankToStore(character.Skills[1]));  // two purchases: unchanged
+    EXPECT_TRUE(HalfRankToStore(character.Skills[2]));  // not restricted: as it is
 
     BeginNewDevelopmentStep(character);
     EXPECT_TRUE(character.Skills[0].HalfRank);
@@ -187,7 +187,7 @@ TEST_F(VariantTest, FindsAddsOnceOrGivesUp) {
         {68, "Sp:\"Elvish\"", 2, 3},   {68, "Sp:\"\"", 1, 3},  // the empty name finds the template
         {10, "Sp:\"Ice\"", -1, 3},     {99, "Sp:\"Ice\"", -1, 3},
         {68, "Sp:\"Dwarvish\"", 3, 4}, {68, "Sp:\"Dwarvish\"", 3, 4},  // added once
-        {68, "Sp:\"elvish\"", 4, 5},   // names match exactly, case included
+        {68, "Sp:\"elvish\"", 4, 5},                                   // names match exactly, case included
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FindOrAddSpecificSkill(character, c.id, kEveryman, c.text), c.expected) << c.text;
@@ -271,8 +271,8 @@ TEST(SpellListRankCost, TwentyFiveRanksAndBeyondKeepTheLastBandsCost) {
         int32_t id;
         const char* lastBand;
     };
-    const Case cases[] = {{3, 3, 190, "8/8"}, {3, 8, 187, "130"}, {2, 1, 186, "12"},
-                          {1, 3, 193, "8/8/8"}, {1, 2, 191, "25"}, {0, 4, 192, "100"}};
+    const Case cases[] = {{3, 3, 190, "8/8"},   {3, 8, 187, "130"}, {2, 1, 186, "12"},
+                          {1, 3, 193, "8/8/8"}, {1, 2, 191, "25"},  {0, 4, 192, "100"}};
     for (const Case& c : cases) {
         Character character = SpellCaster(c.type, c.realm);
         for (int16_t ranks : {25, 26, 29, 30, 44, 100})
@@ -311,7 +311,7 @@ TEST(SpellListCosts, RefilledForAnotherCharacterAndOnlyForSpellLists) {
 }
 
 TEST(SpellListCountFactor, ByDistinctListsInTheStep) {
-    const std::pair<int, int16_t> cases[] = {{-1, 1}, {0, 1},  {1, 1},  {5, 1},    {6, 2},
+    const std::pair<int, int16_t> cases[] = {{-1, 1}, {0, 1},  {1, 1},    {5, 1},   {6, 2},
                                              {10, 2}, {11, 4}, {1000, 4}, {1001, 1}};
     for (const auto& [count, factor] : cases) EXPECT_EQ(SpellListCountFactor(count), factor) << count;
     EXPECT_EQ(ScaleRankCost("10/10", SpellListCountFactor(6)), "20/20");
