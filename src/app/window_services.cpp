@@ -29,7 +29,9 @@ void PrepareDialog(QDialog& dialog) {
 
 bool ConfirmExitGeneration(QDialog& wizardWindow) {
     if (!AskYesNo(&wizardWindow, "Exit character generation?", "Varnholt")) return false;
-    wizardWindow.reject();
+    // Close through the base class: a window whose own reject() asks this question (for Esc
+    // and the close box) would otherwise ask again without end.
+    wizardWindow.QDialog::done(QDialog::Rejected);
     return true;
 }
 
