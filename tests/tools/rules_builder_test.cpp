@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "db/database.h"
+#include "db/database_check.h"
 
 namespace varnholt::tools {
 namespace {
@@ -144,6 +145,15 @@ TEST_F(RulesBuilderTest, MissingTableFileIsNamed) {
         EXPECT_NE(message.find("Flaws.txt"), std::string::npos) << message;
         EXPECT_NE(message.find("missing"), std::string::npos) << message;
     }
+}
+
+// The start-up check asks for exactly the tables the schema creates.
+TEST(RulesSchema, StartupCheckKnowsEveryTable) {
+    std::vector<std::string> tables = TablesInSchema(ReadAll(fs::path(VARNHOLT_RULES_DIR) / "schema_rules.sql"));
+    EXPECT_EQ(tables.size(), 21u);
+    for (const std::string& table : TablesInSchema(ReadAll(fs::path(VARNHOLT_RULES_DIR) / "schema_characters.sql")))
+        tables.push_back(table);
+    EXPECT_EQ(tables, db::RequiredTables());
 }
 
 }  // namespace
