@@ -1,0 +1,75 @@
+// Talents and flaws read from a small fixture database.
+
+#include "db/talent_reads.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "db/database.h"
+#include "db/database_path.h"
+
+namespace varnholt::db {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A temporary rules database holding only the schema and the given rows.
+class TalentReadsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = (std::filesystem::temp_directory_path() / ("talent_reads_" + std::to_string(getpid()) + ".mdb")).string();
+        std::filesystem::remove(path_);
+        Database database(path_, OpenMode::Create);
+        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+        SetDatabasePath(path_);
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+    void Run(const std::string& sql) {
+        Database database(path_);
+        database.execScript(sql);
+    }
+    std::string path_;
+};
+
+TEST_F(TalentReadsTest, ReadsEachTypeInTableOrder) {
+    Run("INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES "
+        "(2, 51, 100, 'Night Eyes'), (1, 1, 100, 'Keen Nose'), (2, 1, 50, 'Quick Hands'), (5, 1, 100, 'Stray');"
+        "INSERT INTO Flaws (Type, LowerBound, UpperBound, Name) VALUES (4, 1, 90, 'Cursed'), (4, 91, 100, 'Hunted');");
+    const model::TalentTables tables = ReadTalentTables();
+    ASSERT_EQ(tables.Talents[0].size(), 1u);
+    EXPECT_EQ(tables.Talents[0][0].Name, "Keen Nose");
+    ASSERT_EQ(tables.Talents[1].size(), 2u);
+    EXPECT_EQ(tables.Talents[1][0].Name, "Night Eyes");
+    EXPECT_EQ(tables.Talents[1][0].LowerBound, 51);
+    EXPECT_EQ(tables.Talents[1][0].UpperBound, 100);
+    EXPECT_EQ(tables.Talents[1][1].Name, "Quick Hands");
+    EXPECT_TRUE(tables.Talents[2].empty());
+    EXPECT_TRUE(tables.Talents[3].empty());
+    EXPECT_TRUE(tables.Flaws[0].empty());
+    ASSERT_EQ(tables.Flaws[3].size(), 2u);
+    EXPECT_EQ(tables.Flaws[3][1].Name, "Hunted");
+}
+
+TEST_F(TalentReadsTest, ABadRowIsReportedWithTableAndRow) {
+    Run("INSERT INTO Flaws (Type, LowerBound, UpperBound, Name) VALUES (1, 1, 50, 'Limp'), (1, 51, 99999, 'Odd');");
+    try {
+        ReadTalentTables();
+        FAIL() << "expected a DbError";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.table(), "Flaws");
+        EXPECT_NE(std::string(error.what()).find("row 2"), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace varnholt::db

@@ -1,0 +1,235 @@
+// The background options window, offscreen: every button's price check, what each dialog spends,
+// the count kept or reset when the window loads, and Cancel.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "app/message_box.h"
+#include "db/database.h"
+#include "db/database_path.h"
+#include "support/modal_driver.h"
+#include "wizard/frm_bg_options.h"
+
+using namespace varnholt;
+using varnholt::testing::Child;
+using varnholt::testing::ClickButton;
+using varnholt::testing::WhenModalAppears;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+model::Character OptionsCharacter(int16_t bgOptions) {
+    model::Character character;
+    character.Race.BG_Options = bgOptions;
+    character.TempStats.fill(50);
+    character.PotStats.fill(90);
+    model::SkillCategory category;
+    category.Group = "Awareness";
+    category.Category = "-";
+    category.ProgCategory = {-15, 2, 1, 0.5f, 0};
+    character.Categories.push_back(category);
+    return character;
+}
+
+void SelectData(QListWidget* list, int data) {
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toInt() == data) list->setCurrentItem(list->item(i));
+    }
+}
+
+// Makes the choice in a dialog that OK then takes.
+void Pick(QWidget* dialog) {
+    const QString name = dialog->objectName();
+    if (name == "frmSpecialItems") SelectData(Child<QListWidget>(dialog, "lstItems"), 3);
+    if (name == "frmExtraMoney") SelectData(Child<QListWidget>(dialog, "lstAmounts"), 3);
+    if (name == "frmSpecBonus") SelectData(Child<QListWidget>(dialog, "lstSkills"), 0);
+    if (name == "frmTalents") {
+        Child<QRadioButton>(dialog, "optDegree(0)")->click();
+        Child<QRadioButton>(dialog, "optSelection(1)")->click();  // Lesser, no flaw: 1 option
+    }
+}
+
+enum Action { kOk, kCancel, kPickThenOk };
+
+// While it lives, closes any modal window that opens, and remembers it: a button that should do
+// nothing fails the test instead of hanging it.
+class UnexpectedModals {
+public:
+    UnexpectedModals() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen_ << modal->objectName();
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    const QStringList& seen() const { return seen_; }
+
+private:
+    QTimer timer_;
+    QStringList seen_;
+};
+
+}  // namespace
+
+class BGOptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        const std::string path = dir_.filePath("tarvos.mdb").toStdString();
+        db::Database database(path, db::OpenMode::Create);
+        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+        database.execScript("INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES (1, 1, 100, 'Keen Nose')");
+        db::SetDatabasePath(path);
+    }
+
+    void init() {
+        app::test_hooks::SetRecordMessagesOnly(true);
+        app::test_hooks::TakeShownMessages();
+    }
+
+    void eachButtonChecksItsPrice_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("left");
+        QTest::newRow("items roll, none left") << "cmdSpecialItems(0)" << 0 << "" << int(kOk) << 0;
+        QTest::newRow("items roll, OK") << "cmdSpecialItems(0)" << 1 << "frmSpecialItems" << int(kOk) << 0;
+        QTest::newRow("items roll, Cancel") << "cmdSpecialItems(0)" << 1 << "frmSpecialItems" << int(kCancel) << 1;
+        QTest::newRow("items choose, 1 left") << "cmdSpecialItems(1)" << 1 << "" << int(kOk) << 1;
+        QTest::newRow("items choose, picked") << "cmdSpecialItems(1)" << 2 << "frmSpecialItems" << int(kPickThenOk) << 0;
+        QTest::newRow("items choose, none picked") << "cmdSpecialItems(1)" << 2 << "frmSpecialItems" << int(kOk) << 2;
+        QTest::newRow("money roll, none left") << "cmdExtraMoney(0)" << 0 << "" << int(kOk) << 0;
+        QTest::newRow("money roll, OK") << "cmdExtraMoney(0)" << 1 << "frmExtraMoney" << int(kOk) << 0;
+        QTest::newRow("money choose, 1 left") << "cmdExtraMoney(1)" << 1 << "" << int(kOk) << 1;
+        QTest::newRow("money choose, picked") << "cmdExtraMoney(1)" << 3 << "frmExtraMoney" << int(kPickThenOk) << 1;
+        QTest::newRow("money choose, Cancel") << "cmdExtraMoney(1)" << 2 << "frmExtraMoney" << int(kCancel) << 2;
+        QTest::newRow("languages, none left") << "cmdExtraLang" << 0 << "" << int(kOk) << 0;
+        QTest::newRow("languages, spent at once") << "cmdExtraLang" << 1 << "frmLanguages" << int(kOk) << 0;
+        QTest::newRow("stat gains, none left") << "cmdExtraStatGains" << 0 << "" << int(kOk) << 0;
+        QTest::newRow("stat gains, OK") << "cmdExtraStatGains" << 1 << "frmStatGain" << int(kOk) << 0;
+        QTest::newRow("stat gains, Cancel") << "cmdExtraStatGains" << 1 << "frmStatGain" << int(kCancel) << 1;
+        QTest::newRow("bonus, none left") << "cmdSpecialBonus" << 0 << "" << int(kOk) << 0;
+        QTest::newRow("bonus, OK") << "cmdSpecialBonus" << 1 << "frmSpecBonus" << int(kPickThenOk) << 0;
+        QTest::newRow("bonus, Cancel") << "cmdSpecialBonus" << 1 << "frmSpecBonus" << int(kCancel) << 1;
+        QTest::newRow("talents, none left") << "cmdTalents" << 0 << "" << int(kOk) << 0;
+        QTest::newRow("talents, OK") << "cmdTalents" << 1 << "frmTalents" << int(kPickThenOk) << 0;
+        QTest::newRow("talents, Cancel") << "cmdTalents" << 1 << "frmTalents" << int(kCancel) << 1;
+    }
+
+    void eachButtonChecksItsPrice() {
+        QFETCH(QString, button);
+        QFETCH(int, options);
+        QFETCH(QString, dialog);
+        QFETCH(int, action);
+        QFETCH(int, left);
+        model::Character character = OptionsCharacter(static_cast<int16_t>(options));
+        character.LanguageRanksLeft = 3;
+        wizard::frmBGOptions window(character);
+        window.show();
+        QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString::number(options));
+
+        bool appeared = false;
+        if (dialog.isEmpty()) {
+            UnexpectedModals guard;
+            ClickButton(&window, button);
+            QVERIFY2(guard.seen().isEmpty(), qPrintable(guard.seen().join(", ")));
+            QCOMPARE(character.LanguageRanksLeft, int16_t{3});
+        } else {
+            if (dialog == "frmLanguages") app::test_hooks::SetNextAnswer(true);  // it asks about unspent ranks
+            WhenModalAppears(dialog, [&](QWidget* shown) {
+                appeared = true;
+                if (action == kPickThenOk) Pick(shown);
+                ClickButton(shown, action == kCancel ? "cmdCancel" : "cmdOK");
+            });
+            ClickButton(&window, button);
+            QVERIFY(appeared);
+        }
+        QCOMPARE(character.BackgroundOptionsLeft, int16_t(left));
+        QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString::number(left));
+        if (button == "cmdExtraLang" && appeared) QCOMPARE(character.LanguageRanksLeft, int16_t{20});
+    }
+
+    void chooseModeOkWithoutARowSaysSo() {
+        model::Character character = OptionsCharacter(2);
+        wizard::frmBGOptions window(character);
+        window.show();
+        WhenModalAppears("frmExtraMoney", [](QWidget* shown) { ClickButton(shown, "cmdOK"); });
+        ClickButton(&window, "cmdExtraMoney(1)");
+        QCOMPARE(app::test_hooks::TakeShownMessages(),
+                 QStringList{"You have not selected any amount. No background options will be deducted."});
+        QCOMPARE(character.BackgroundOptionsLeft, int16_t{2});
+    }
+
+    // Previous from the name window and Next again: the options already spent stay spent, and
+    // the special bonuses taken stay barred.
+    void returningFromNameKeepsTheCount() {
+        model::Character character = OptionsCharacter(3);
+        {
+            wizard::frmBGOptions window(character);
+            window.show();
+            WhenModalAppears("frmSpecBonus", [](QWidget* shown) {
+                Pick(shown);
+                ClickButton(shown, "cmdOK");
+            });
+            ClickButton(&window, "cmdSpecialBonus");
+            QCOMPARE(character.BackgroundOptionsLeft, int16_t{2});
+        }
+        character.ReturningFromName = true;  // what the name window's Previous sets
+        {
+            wizard::frmBGOptions window(character);
+            QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString("2"));
+            QCOMPARE(character.SpecialBonusCategories, std::vector<int16_t>{0});
+            QVERIFY(!character.ReturningFromName);
+        }
+        QCOMPARE(character.Categories[0].BonusSpec, int16_t{5});
+    }
+
+    // Any other load (from the adolescence window, which rebuilds the tables) starts afresh.
+    void otherLoadsStartFromTheRacesCount() {
+        model::Character character = OptionsCharacter(3);
+        character.BackgroundOptionsLeft = 1;
+        character.SpecialBonusCategories = {0};
+        wizard::frmBGOptions window(character);
+        QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString("3"));
+        QVERIFY(character.SpecialBonusCategories.empty());
+    }
+
+    void cancelAsksBeforeLeaving() {
+        model::Character character = OptionsCharacter(3);
+        wizard::frmBGOptions window(character);
+        window.show();
+        app::test_hooks::SetNextAnswer(false);
+        ClickButton(&window, "cmdCancel");
+        QVERIFY(window.isVisible());
+        app::test_hooks::SetNextAnswer(true);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QCOMPARE(app::test_hooks::TakeShownMessages(),
+                 (QStringList{"Exit character generation?", "Exit character generation?"}));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(BGOptionsTest)
+#include "bg_options_test.moc"

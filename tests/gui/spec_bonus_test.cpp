@@ -1,0 +1,131 @@
+// The special bonus dialog, offscreen, over a small character.
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/message_box.h"
+#include "support/modal_driver.h"
+#include "wizard/frm_spec_bonus.h"
+
+using namespace varnholt;
+using varnholt::testing::Child;
+using varnholt::testing::ClickButton;
+using varnholt::testing::WhenModalAppears;
+
+namespace {
+
+model::Character BonusCharacter() {
+    model::Character character;
+    auto addCategory = [&](const char* group, const char* name, model::Progression progression) {
+        model::SkillCategory category;
+        category.Group = group;
+        category.Category = name;
+        category.ProgCategory = progression;
+        character.Categories.push_back(category);
+    };
+    addCategory("Weapon", "1-H Edged", {-15, 2, 1, 0.5f, 0});  // 0
+    addCategory("Body Development", "-", {0, 0, 0, 0, 0});     // 1: not listed
+    addCategory("Awareness", "-", {-15, 2, 1, 0.5f, 0});       // 2
+    auto addSkill = [&](const char* name, const char* qualifier, model::Progression progression) {
+        model::Skill skill;
+        skill.Name = name;
+        skill.Qualifier = qualifier;
+        skill.ProgSkill = progression;
+        character.Skills.push_back(skill);
+    };
+    addSkill("Language", "", {-15, 3, 2, 1, 0.5f});         // 0: template, not listed
+    addSkill("Language", "Westron", {-15, 3, 2, 1, 0.5f});  // 1
+    addSkill("Climbing", "Not Multiple", {-30, 5, 3, 1.5f, 0.5f});  // 2
+    character.DialogCancelled = true;
+    return character;
+}
+
+QListWidgetItem* ItemWithData(QListWidget* list, int data) {
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toInt() == data) return list->item(i);
+    }
+    return nullptr;
+}
+
+QStringList ListTexts(QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+}  // namespace
+
+class SpecBonusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        app::test_hooks::SetRecordMessagesOnly(true);
+        app::test_hooks::TakeShownMessages();
+    }
+
+    void aCategoryTakenThisVisitIsRefusedAndAnotherTakesFive() {
+        model::Character character = BonusCharacter();
+        character.SpecialBonusCategories = {0};
+        wizard::frmSpecBonus dialog(character);
+        dialog.show();
+        auto* list = Child<QListWidget>(&dialog, "lstSkills");
+        auto* ok = Child<QPushButton>(&dialog, "cmdOK");
+        QCOMPARE(ListTexts(list), (QStringList{"Awareness", QString::fromUtf8("Weapon \u00B7 1-H Edged")}));
+        QVERIFY(!ok->isEnabled());
+
+        list->setCurrentItem(ItemWithData(list, 0));
+        QCOMPARE(app::test_hooks::TakeShownMessages(),
+                 QStringList{"You've already taken a bonus for that category."});
+        QVERIFY(!ok->isEnabled());
+        list->setCurrentItem(ItemWithData(list, 2));
+        QVERIFY(ok->isEnabled());
+        ClickButton(&dialog, "cmdOK");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(character.Categories[2].BonusSpec, int16_t{5});
+        QCOMPARE(character.SpecialBonusCategories, (std::vector<int16_t>{0, 2}));
+        QVERIFY(!character.DialogCancelled);
+    }
+
+    void skillsListNamedEntriesAndTakeTen() {
+        model::Character character = BonusCharacter();
+        character.SpecialBonusSkills = {2};
+        character.SpecialBonusCategories = {1};  // the category list does not bar skills
+        wizard::frmSpecBonus dialog(character);
+        dialog.show();
+        auto* list = Child<QListWidget>(&dialog, "lstSkills");
+        Child<QRadioButton>(&dialog, "optBonus(1)")->click();
+        QCOMPARE(ListTexts(list), (QStringList{"Climbing", "Language (Westron)"}));
+        list->setCurrentItem(ItemWithData(list, 2));
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You've already taken a bonus for that skill."});
+        list->setCurrentItem(ItemWithData(list, 1));
+        ClickButton(&dialog, "cmdOK");
+        QCOMPARE(character.Skills[1].BonusSpec, int16_t{10});
+        QCOMPARE(character.SpecialBonusSkills, (std::vector<int16_t>{2, 1}));
+    }
+
+    void okWithNoLineDoesNothingAndCancelChangesNothing() {
+        model::Character character = BonusCharacter();
+        character.DialogCancelled = false;
+        bool stayedOpen = false;
+        WhenModalAppears("frmSpecBonus", [&](QWidget* dialog) {
+            auto* list = Child<QListWidget>(dialog, "lstSkills");
+            list->setCurrentItem(ItemWithData(list, 0));
+            Child<QRadioButton>(dialog, "optBonus(1)")->click();  // refilled: no line, OK still enabled
+            ClickButton(dialog, "cmdOK");
+            stayedOpen = dialog->isVisible();
+            ClickButton(dialog, "cmdCancel");
+        });
+        QVERIFY(!wizard::ShowSpecBonus(character));
+        QVERIFY(stayedOpen);
+        QVERIFY(character.DialogCancelled);
+        QVERIFY(character.SpecialBonusCategories.empty());
+        QVERIFY(character.SpecialBonusSkills.empty());
+        for (const auto& category : character.Categories) QCOMPARE(category.BonusSpec, int16_t{0});
+        for (const auto& skill : character.Skills) QCOMPARE(skill.BonusSpec, int16_t{0});
+    }
+};
+
+QTEST_MAIN(SpecBonusTest)
+#include "spec_bonus_test.moc"

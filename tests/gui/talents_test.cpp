@@ -1,0 +1,188 @@
+// The talents and flaws dialog, offscreen, with scripted dice and a small fixture database.
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "app/message_box.h"
+#include "db/database.h"
+#include "db/database_path.h"
+#include "model/dice.h"
+#include "support/modal_driver.h"
+#include "wizard/frm_talents.h"
+
+using namespace varnholt;
+using varnholt::testing::Child;
+using varnholt::testing::ClickButton;
+using varnholt::testing::WhenModalAppears;
+
+namespace {
+
+enum { Lesser, Minor, Major, Greater };
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+model::TalentTables SmallTables() {
+    model::TalentTables tables;
+    tables.Talents[Lesser] = {{1, 100, "Keen Nose"}};
+    tables.Talents[Minor] = {{1, 60, "Quick Hands"}, {61, 100, "Night Eyes"}};
+    tables.Talents[Major] = {{1, 100, "Iron Will"}};
+    tables.Talents[Greater] = {{1, 50, "Storm Blood"}, {51, 100, "Far Sight"}};
+    tables.Flaws[Lesser] = {{1, 100, "Stammer"}};
+    tables.Flaws[Minor] = {{1, 100, "Limp"}};
+    tables.Flaws[Major] = {{1, 100, "Dread of Water"}};
+    tables.Flaws[Greater] = {{1, 100, "Cursed"}};
+    return tables;
+}
+
+void Choose(QWidget* dialog, const QString& name) { Child<QRadioButton>(dialog, name)->click(); }
+QString Text(QWidget* dialog, const QString& name) { return Child<QLineEdit>(dialog, name)->text(); }
+bool Enabled(QWidget* dialog, const QString& name) { return Child<QWidget>(dialog, name)->isEnabled(); }
+
+QStringList ListTexts(QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+}  // namespace
+
+class TalentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        app::test_hooks::SetRecordMessagesOnly(true);
+        app::test_hooks::TakeShownMessages();
+    }
+
+    void lesserDisablesTheFlawModesAndSelectedModesShowTheList() {
+        model::Character character;
+        character.BackgroundOptionsLeft = 3;
+        wizard::frmTalents dialog(character, SmallTables());
+        dialog.show();
+        auto* list = Child<QListWidget>(&dialog, "lstTalentsFlaws");
+        QVERIFY(!list->isVisible());
+        QVERIFY(!Enabled(&dialog, "cmdGenerate"));
+
+        Choose(&dialog, "optDegree(1)");
+        Choose(&dialog, "optSelection(5)");
+        QVERIFY(list->isVisible());
+        QCOMPARE(ListTexts(list), (QStringList{"Quick Hands", "Night Eyes"}));
+        QCOMPARE(Text(&dialog, "txtCost"), QString("1"));
+        list->setCurrentItem(list->item(1));
+        QCOMPARE(Text(&dialog, "txtTalent"), QString("Night Eyes"));
+
+        Choose(&dialog, "optDegree(0)");  // Lesser: the list follows the degree
+        QCOMPARE(ListTexts(list), QStringList{"Keen Nose"});
+        QCOMPARE(Text(&dialog, "txtTalent"), QString());
+        for (int mode : {0, 2, 3}) QVERIFY(!Enabled(&dialog, QString("optSelection(%1)").arg(mode)));
+        for (int mode : {1, 4, 5}) QVERIFY(Enabled(&dialog, QString("optSelection(%1)").arg(mode)));
+        QVERIFY(Child<QRadioButton>(&dialog, "optSelection(5)")->isChecked());
+        QCOMPARE(Text(&dialog, "txtCost"), QString("1"));
+        QVERIFY(Enabled(&dialog, "cmdGenerate"));
+
+        Choose(&dialog, "optSelection(1)");  // a Random mode hides the list
+        QVERIFY(!list->isVisible());
+    }
+
+    void generateRollsTalentAndFlawAndOkPays() {
+        model::Character character;
+        character.BackgroundOptionsLeft = 3;
+        model::ScriptedDice dice{70, 5, 10, 5};
+        model::ScopedDiceSource scope(dice);
+        wizard::frmTalents dialog(character, SmallTables());
+        dialog.show();
+        Choose(&dialog, "optDegree(1)");
+        Choose(&dialog, "optSelection(0)");  // Minor with a Lesser flaw, for 1
+        ClickButton(&dialog, "cmdGenerate");
+        QCOMPARE(Text(&dialog, "txtTalent"), QString("Night Eyes"));
+        QCOMPARE(Text(&dialog, "txtFlaw"), QString("Stammer"));
+        ClickButton(&dialog, "cmdGenerate");
+        QCOMPARE(Text(&dialog, "txtTalent"), QString("Quick Hands"));
+        QCOMPARE(dice.Remaining(), size_t{0});
+        ClickButton(&dialog, "cmdOK");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(character.BackgroundOptionsLeft, int16_t{2});
+    }
+
+    void greaterSelectedWithNoFlawAtFourOptions() {
+        model::Character character;
+        character.BackgroundOptionsLeft = 4;
+        wizard::frmTalents dialog(character, SmallTables());
+        dialog.show();
+        Choose(&dialog, "optSelection(4)");
+        Choose(&dialog, "optDegree(3)");
+        QVERIFY(!Enabled(&dialog, "cmdGenerate"));
+        QCOMPARE(Text(&dialog, "txtCost"), QString("5"));
+        ClickButton(&dialog, "cmdOK");
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"Not enough background options"});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(character.BackgroundOptionsLeft, int16_t{4});
+
+        Choose(&dialog, "optSelection(1)");  // Greater for 4 is affordable
+        Choose(&dialog, "optSelection(4)");  // and choosing the mode now empties the cost
+        QVERIFY(!Enabled(&dialog, "cmdGenerate"));
+        QCOMPARE(Text(&dialog, "txtCost"), QString());
+        ClickButton(&dialog, "cmdOK");
+        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(dialog.isVisible());
+    }
+
+    void cancelPaysNothing() {
+        model::Character character;
+        character.BackgroundOptionsLeft = 5;
+        wizard::frmTalents dialog(character, SmallTables());
+        dialog.show();
+        Choose(&dialog, "optDegree(3)");
+        Choose(&dialog, "optSelection(1)");
+        ClickButton(&dialog, "cmdCancel");
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(character.BackgroundOptionsLeft, int16_t{5});
+    }
+
+    // ShowTalents reads the lists from the rules database before it shows the dialog.
+    void showTalentsReadsTheRulesTables() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string path = dir.filePath("tarvos.mdb").toStdString();
+        {
+            db::Database database(path, db::OpenMode::Create);
+            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+            database.execScript(
+                "INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES (3, 1, 100, 'Iron Will');"
+                "INSERT INTO Flaws (Type, LowerBound, UpperBound, Name) VALUES (3, 1, 100, 'Dread of Water');");
+        }
+        db::SetDatabasePath(path);
+        model::Character character;
+        character.BackgroundOptionsLeft = 2;
+        model::ScriptedDice dice{40, 80};
+        model::ScopedDiceSource scope(dice);
+        QString talent, flaw;
+        WhenModalAppears("frmTalents", [&](QWidget* dialog) {
+            Choose(dialog, "optDegree(2)");
+            Choose(dialog, "optSelection(2)");  // Major with a Major flaw, for 1
+            ClickButton(dialog, "cmdGenerate");
+            talent = Text(dialog, "txtTalent");
+            flaw = Text(dialog, "txtFlaw");
+            ClickButton(dialog, "cmdOK");
+        });
+        QVERIFY(wizard::ShowTalents(character));
+        QCOMPARE(talent, QString("Iron Will"));
+        QCOMPARE(flaw, QString("Dread of Water"));
+        QCOMPARE(character.BackgroundOptionsLeft, int16_t{1});
+    }
+};
+
+QTEST_MAIN(TalentsTest)
+#include "talents_test.moc"
