@@ -84,6 +84,7 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
     layout->addLayout(buttons);
 
     // Number keys reach the dialog before whichever control has the focus.
+    installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     start();
     app::PrepareDialog(*this);

@@ -113,7 +113,9 @@ protected:
         std::remove(path_.c_str());
         db_ = std::make_unique<Database>(path_, OpenMode::Create);
         db_->execScript(ReadFile(std::string(VARNHOLT_RULES_DIR) + "/schema_rules.sql"));
+        Transaction seeding(*db_);
         Seed();
+        seeding.commit();
     }
 
     template <typename... Values>
