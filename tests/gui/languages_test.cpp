@@ -1,0 +1,152 @@
+// frmLanguages offscreen: the lines, plus and minus within the limits, the "Ranks Left to
+// Allocate" question, and the close box writing nothing.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/message_box.h"
+#include "model/adolescence_rules.h"
+#include "support/modal_driver.h"
+#include "wizard/frm_languages.h"
+#include "wizard/wizard_flow.h"
+
+using namespace varnholt;
+using varnholt::testing::Child;
+using varnholt::testing::ClickButton;
+using varnholt::testing::WhenModalAppears;
+
+namespace {
+
+// Three languages: the template, Elvish at 2 ranks (limit 4) and Dwarvish at 0 (limit 1).
+model::Character LanguageCharacter(int16_t ranksLeft) {
+    model::Character character;
+    model::SkillCategory category;
+    category.IDSkillCat = 7;
+    category.ProgSkill = {-15, 3, 2, 1, 0.5f};
+    character.Categories = {category};
+    for (const char* qualifier : {"", "Elvish", "Dwarvish"}) {
+        model::Skill skill;
+        skill.IDSkill = 68;
+        skill.IDSkillCat = 7;
+        skill.Name = "Language";
+        skill.Qualifier = qualifier;
+        skill.ProgSkill = category.ProgSkill;
+        skill.BonusRank = -15;
+        character.Skills.push_back(skill);
+    }
+    character.Skills[1].RanksCurrent = 2;
+    character.Skills[1].BonusRank = 6;
+    character.LanguageChoices = {{1, 4}, {2, 1}};
+    character.LanguageRanksLeft = ranksLeft;
+    return character;
+}
+
+QListWidgetItem* ItemWithData(QListWidget* list, int data) {
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->data(Qt::UserRole).toInt() == data) return list->item(row);
+    return nullptr;
+}
+
+}  // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { app::test_hooks::SetRecordMessagesOnly(true); }
+    void init() { app::test_hooks::TakeShownMessages(); }
+
+    void showsTheLanguagesSortedWithTheirColumns() {
+        model::Character character = LanguageCharacter(3);
+        wizard::frmLanguages window(character);
+        window.show();
+        QCOMPARE(window.windowTitle(), QString("Allocate Adolescence Language Ranks"));
+        QCOMPARE(Child<QLabel>(&window, "Label2")->text(),
+                 QString("Language") + QString(48, ' ') + "Ranks" + QString(4, ' ') + "Maximum");
+        auto* list = Child<QListWidget>(&window, "lstLanguages");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QString::fromStdString(model::LanguageLine("Dwarvish", 0, 1)));
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 1);
+        QCOMPARE(list->item(1)->text(), QString("Elvish") + QString(22, ' ') + "2" + QString(6, ' ') + "4");
+        QCOMPARE(Child<QLabel>(&window, "lblNumRanksLeft")->text(), QString("3"));
+        QVERIFY(Child<QPushButton>(&window, "cmdOK")->isDefault());
+    }
+
+    void plusAndMinusStayWithinTheLimits() {
+        model::Character character = LanguageCharacter(3);
+        wizard::frmLanguages window(character);
+        window.show();
+        auto* list = Child<QListWidget>(&window, "lstLanguages");
+        auto* left = Child<QLabel>(&window, "lblNumRanksLeft");
+
+        ClickButton(&window, "cmdLangUp");
+        QCOMPARE(left->text(), QString("3"));  // no line selected
+
+        QListWidgetItem* elvish = ItemWithData(list, 0);
+        list->setCurrentItem(elvish);
+        ClickButton(&window, "cmdLangDown");
+        QCOMPARE(left->text(), QString("3"));  // not below the opening ranks
+        for (int i = 0; i < 3; ++i) ClickButton(&window, "cmdLangUp");
+        QCOMPARE(left->text(), QString("1"));  // stopped at the limit 4
+        QCOMPARE(list->currentItem(), elvish);
+        QVERIFY(elvish->isSelected());
+        QCOMPARE(elvish->text(), QString::fromStdString(model::LanguageLine("Elvish", 4, 4)));
+        ClickButton(&window, "cmdLangDown");
+        QCOMPARE(left->text(), QString("2"));
+        QCOMPARE(character.Skills[1].RanksCurrent, 2);  // nothing written before OK
+
+        app::test_hooks::SetNextAnswer(true);
+        ClickButton(&window, "cmdOK");
+        QVERIFY(!window.isVisible());
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList({"You still have ranks left. Continue?"}));
+        QCOMPARE(character.Skills[1].RanksCurrent, 3);
+        QCOMPARE(character.Skills[1].BonusRank, 9);
+        QCOMPARE(character.LanguageRanksLeft, 3);
+    }
+
+    void answeringNoKeepsTheWindowOpen() {
+        model::Character character = LanguageCharacter(5);
+        wizard::frmLanguages window(character);
+        window.show();
+        auto* list = Child<QListWidget>(&window, "lstLanguages");
+        list->setCurrentItem(ItemWithData(list, 1));
+        ClickButton(&window, "cmdLangUp");
+        const QString before = ItemWithData(list, 1)->text();
+        app::test_hooks::SetNextAnswer(false);
+        ClickButton(&window, "cmdOK");
+        QVERIFY(window.isVisible());
+        QCOMPARE(ItemWithData(list, 1)->text(), before);
+        QCOMPARE(character.Skills[2].RanksCurrent, 0);
+    }
+
+    void allRanksSpentClosesWithoutAsking() {
+        model::Character character = LanguageCharacter(1);
+        wizard::frmLanguages window(character);
+        window.show();
+        auto* list = Child<QListWidget>(&window, "lstLanguages");
+        list->setCurrentItem(ItemWithData(list, 1));
+        ClickButton(&window, "cmdLangUp");
+        QTest::keyClick(&window, Qt::Key_Return);  // OK is the default button
+        QVERIFY(!window.isVisible());
+        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QCOMPARE(character.Skills[2].RanksCurrent, 1);
+    }
+
+    void closeBoxWritesNothing() {
+        model::Character character = LanguageCharacter(3);
+        WhenModalAppears("frmLanguages", [](QWidget* window) {
+            auto* list = Child<QListWidget>(window, "lstLanguages");
+            list->setCurrentItem(ItemWithData(list, 0));
+            ClickButton(window, "cmdLangUp");
+            window->close();
+        });
+        wizard::ShowLanguages(character);
+        QCOMPARE(character.Skills[1].RanksCurrent, 2);
+        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+    }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "languages_test.moc"
