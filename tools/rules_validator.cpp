@@ -75,7 +75,8 @@ RulesData::RulesData(db::Database& database) {
 
 const TableRows& RulesData::operator[](const std::string& table) const { return tables_.at(table); }
 
-void Report::add(const std::string& table, const std::string& row, const std::string& column, const std::string& problem) {
+void Report::add(const std::string& table, const std::string& row, const std::string& column,
+                 const std::string& problem) {
     violations_.push_back({table, row, column, problem});
 }
 
@@ -96,7 +97,8 @@ std::optional<int64_t> Report::number(const TableRows& table, const Row& row, co
         return std::nullopt;
     }
     if (*value < low || *value > high) {
-        add(table, row, column, std::to_string(*value) + " lies outside " + std::to_string(low) + " to " + std::to_string(high));
+        add(table, row, column,
+            std::to_string(*value) + " lies outside " + std::to_string(low) + " to " + std::to_string(high));
         return std::nullopt;
     }
     return value;

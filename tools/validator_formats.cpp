@@ -54,10 +54,12 @@ void RequireName(Report& report, const TableRows& table, const Row& row, const s
     if (cell.null || cell.text.empty())
         report.add(table, row, column, "is empty");
     else if (cell.text.find('"') != std::string::npos)
-        report.add(table, row, column, "\"" + cell.text + "\" holds a double quote, which a specific-skill text cannot carry");
+        report.add(table, row, column,
+                   "\"" + cell.text + "\" holds a double quote, which a specific-skill text cannot carry");
 }
 
-void RequireProgression(Report& report, const TableRows& table, const Row& row, const std::string& column, bool markerAllowed) {
+void RequireProgression(Report& report, const TableRows& table, const Row& row, const std::string& column,
+                        bool markerAllowed) {
     const Cell& cell = row[column];
     if (cell.null) return report.add(table, row, column, "is empty");
     if (markerAllowed && cell.text == kRaceProgressionMarker) return;
@@ -73,13 +75,17 @@ void RequireYesNo(Report& report, const TableRows& table, const Row& row, const 
         if (required) report.add(table, row, column, "is empty");
         return;
     }
-    if (cell.text != "0" && cell.text != "1") report.add(table, row, column, "\"" + cell.text + "\" is neither Yes nor No");
+    if (cell.text != "0" && cell.text != "1")
+        report.add(table, row, column, "\"" + cell.text + "\" is neither Yes nor No");
 }
 
 void CheckRaces(const TableRows& t, Report& r) {
-    static const char* mods[] = {"Mod_AG", "Mod_CO", "Mod_ME", "Mod_RE", "Mod_SD", "Mod_EM", "Mod_IN", "Mod_PR", "Mod_QU", "Mod_ST"};
-    static const char* resistances[] = {"RR_Mod_Essence", "RR_Mod_Channelling", "RR_Mod_Mentalism", "RR_Mod_Poison", "RR_Mod_Disease"};
-    static const char* progressions[] = {"Skill_Body_Dev", "Skill_PP_Channeling", "Skill_PP_Essence", "Skill_PP_Mentalism", "Skill_PP_Arcane"};
+    static const char* mods[] = {"Mod_AG", "Mod_CO", "Mod_ME", "Mod_RE", "Mod_SD",
+                                 "Mod_EM", "Mod_IN", "Mod_PR", "Mod_QU", "Mod_ST"};
+    static const char* resistances[] = {"RR_Mod_Essence", "RR_Mod_Channelling", "RR_Mod_Mentalism", "RR_Mod_Poison",
+                                        "RR_Mod_Disease"};
+    static const char* progressions[] = {"Skill_Body_Dev", "Skill_PP_Channeling", "Skill_PP_Essence",
+                                         "Skill_PP_Mentalism", "Skill_PP_Arcane"};
     for (const Row& row : t.rows) {
         r.number(t, row, "IDRace", 1, kMaxKey);
         RequireName(r, t, row, "Name");
@@ -107,9 +113,11 @@ void CheckProfessions(const TableRows& t, Report& r) {
         const bool single = *realm == 1 || *realm == 2 || *realm == 4 || *realm == 8;
         const bool hybrid = *realm == 3 || *realm == 5 || *realm == 6;
         if (*type == 0 && !(single || *realm == 0))
-            r.add(t, row, "Realm_Power", "a profession whose player chooses the realm has 0 or a single realm, not " + std::to_string(*realm));
+            r.add(t, row, "Realm_Power",
+                  "a profession whose player chooses the realm has 0 or a single realm, not " + std::to_string(*realm));
         if ((*type == 1 || *type == 3) && !single)
-            r.add(t, row, "Realm_Power", "a single-realm spell user needs realm 1, 2, 4 or 8, not " + std::to_string(*realm));
+            r.add(t, row, "Realm_Power",
+                  "a single-realm spell user needs realm 1, 2, 4 or 8, not " + std::to_string(*realm));
         if (*type == 2 && !hybrid)
             r.add(t, row, "Realm_Power", "a two-realm profession needs realm 3, 5 or 6, not " + std::to_string(*realm));
     }
@@ -121,7 +129,8 @@ void CheckSpellLists(const TableRows& t, Report& r) {
         RequireName(r, t, row, "Name");
         r.number(t, row, "Realm", 0, 3);
         const std::optional<int64_t> type = r.number(t, row, "Type", -3, kMaxKey);
-        if (type && *type == 0) r.add(t, row, "Type", "0 is neither a profession nor a kind of general list (-1, -2, -3)");
+        if (type && *type == 0)
+            r.add(t, row, "Type", "0 is neither a profession nor a kind of general list (-1, -2, -3)");
     }
 }
 
@@ -155,7 +164,8 @@ void CheckCosts(const TableRows& t, Report& r) {
         r.number(t, row, "IDProfession", 1, kMaxKey);
         const Cell& cost = row["Cost"];
         if (cost.null || !IsRankCostText(cost.text))
-            r.add(t, row, "Cost", "\"" + cost.text + "\" is not a rank cost (one to three positive whole numbers joined by \"/\")");
+            r.add(t, row, "Cost",
+                  "\"" + cost.text + "\" is not a rank cost (one to three positive whole numbers joined by \"/\")");
     }
 }
 
@@ -187,12 +197,15 @@ void CheckSkillTypes(const TableRows& t, Report& r, const char* owner, bool prof
         const std::string& text = modifier.text;
         if (text.rfind("Sp", 0) == 0) {
             if (!IsSpecificSkillText(text))
-                r.add(t, row, "Modifier", "\"" + text + "\" is not a specific-skill text (Sp: and a name in double quotes)");
+                r.add(t, row, "Modifier",
+                      "\"" + text + "\" is not a specific-skill text (Sp: and a name in double quotes)");
             else if (!profession && SpecificSkillName(text) == "Any")
-                r.add(t, row, "Modifier", "a race row cannot leave the variant to the player: Sp:\"Any\" would create a variant named Any");
+                r.add(t, row, "Modifier",
+                      "a race row cannot leave the variant to the player: Sp:\"Any\" would create a variant named Any");
         } else if (text.rfind("C", 0) == 0) {
             if (!ChoiceGroupSize(text))
-                r.add(t, row, "Modifier", "\"" + text + "\" is not a choice group (\"C\", a number of at least 1, \"F\")");
+                r.add(t, row, "Modifier",
+                      "\"" + text + "\" is not a choice group (\"C\", a number of at least 1, \"F\")");
         } else if (!(profession && text == "?Rlm<>Chan")) {
             r.add(t, row, "Modifier",
                   "\"" + text + "\" is none of: empty, a specific-skill text, a choice group" +
@@ -229,7 +242,8 @@ void CheckAdolescence(const TableRows& t, Report& r) {
         const std::optional<int64_t> skill = r.number(t, row, "IDSkill", 0, kMaxKey);
         r.number(t, row, "Rank", 1, 20);
         if (category && skill && (*category == 0) == (*skill == 0))
-            r.add(t, row, *category == 0 ? "IDSkill" : "IDSkillCat", "a row names either a category or a skill (the other 0)");
+            r.add(t, row, *category == 0 ? "IDSkill" : "IDSkillCat",
+                  "a row names either a category or a skill (the other 0)");
     }
 }
 
@@ -243,7 +257,8 @@ void CheckPackages(const TableRows& t, Report& r) {
             r.add(t, row, "Money", "\"" + money.text + "\" is not a money text (N-, 0-, 10OE or 100OE)");
         const Cell& gains = row["StatGains"];
         if (gains.null || !ParseStatGains(gains.text))
-            r.add(t, row, "StatGains", "\"" + gains.text + "\" is not a stat gains text (0, or first:second stat sets, RS first)");
+            r.add(t, row, "StatGains",
+                  "\"" + gains.text + "\" is not a stat gains text (0, or first:second stat sets, RS first)");
         RequireYesNo(r, t, row, "Vocation", true);
     }
 }
@@ -269,14 +284,16 @@ void CheckBonusRanks(const TableRows& t, Report& r) {
         const bool category = row["SkillCategory"].text == "1";
         if (!relevant || !ranks || !choices || !shared) continue;
         if (!category && (*choices != 0 || *shared != 0))
-            r.add(t, row, "NumSkillChoices", "a skill row shares no skill ranks (NumSkillChoices and NumSkillBonusRanks 0)");
+            r.add(t, row, "NumSkillChoices",
+                  "a skill row shares no skill ranks (NumSkillChoices and NumSkillBonusRanks 0)");
         if (*choices == 0 && *shared != 0)
             r.add(t, row, "NumSkillBonusRanks", "skill ranks to share need NumSkillChoices of at least 1");
         if (*choices != 0 && *shared == 0)
             r.add(t, row, "NumSkillBonusRanks", "NumSkillChoices without skill ranks to share");
         if (*choices == 0 && *ranks == 0) r.add(t, row, "BonusRanks", "the row gives nothing");
         if (category && IsCategoryChoiceCode(*relevant) && *choices == 0)
-            r.add(t, row, "NumSkillChoices", "a category choice code is only resolved for a row that shares skill ranks");
+            r.add(t, row, "NumSkillChoices",
+                  "a category choice code is only resolved for a row that shares skill ranks");
         if (!category && IsCategoryChoiceCode(*relevant))
             r.add(t, row, "SkillCategory", "a category choice code needs SkillCategory Yes");
     }
@@ -333,7 +350,9 @@ bool IsSpecificSkillText(const std::string& text) {
     return !name.empty() && name.find('"') == std::string::npos;
 }
 
-std::string SpecificSkillName(const std::string& text) { return text.size() < 5 ? std::string() : text.substr(4, text.size() - 5); }
+std::string SpecificSkillName(const std::string& text) {
+    return text.size() < 5 ? std::string() : text.substr(4, text.size() - 5);
+}
 
 std::optional<int> ChoiceGroupSize(const std::string& text) {
     if (text.size() < 3 || text[0] != 'C') return std::nullopt;

@@ -65,11 +65,11 @@ std::optional<int64_t> ParseWhole(const std::string& text);
 
 // Stored text formats.
 inline constexpr const char* kRaceProgressionMarker = "X:X:X:X:X";
-bool IsProgressionText(const std::string& text);          // five numbers joined by ":"
+bool IsProgressionText(const std::string& text);  // five numbers joined by ":"
 std::optional<std::vector<float>> ProgressionValues(const std::string& text);
-bool IsRankCostText(const std::string& text);             // one to three positive whole numbers joined by "/"
-bool IsSpecificSkillText(const std::string& text);        // Sp:"name", name not empty
-std::string SpecificSkillName(const std::string& text);   // the name of a specific-skill text
+bool IsRankCostText(const std::string& text);                 // one to three positive whole numbers joined by "/"
+bool IsSpecificSkillText(const std::string& text);            // Sp:"name", name not empty
+std::string SpecificSkillName(const std::string& text);       // the name of a specific-skill text
 std::optional<int> ChoiceGroupSize(const std::string& text);  // "C" n "F" ...: n >= 1
 
 // Money: "N-" (N whole, "0-" no money), or "10" / "100" followed by "OE" (open-ended rolls).

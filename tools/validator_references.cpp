@@ -52,32 +52,41 @@ Keys CollectKeys(const RulesData& data) {
 }
 
 // Reports a value of column that is not among the keys of the named table.
-void Require(Report& report, const TableRows& table, const Row& row, const std::string& column, const std::set<int64_t>& keys,
-             const std::string& target) {
+void Require(Report& report, const TableRows& table, const Row& row, const std::string& column,
+             const std::set<int64_t>& keys, const std::string& target) {
     const auto value = Value(row, column);
     if (value && !keys.count(*value))
         report.add(table, row, column, std::to_string(*value) + " names no row of " + target);
 }
 
 // A specific-skill text creates or finds a variant, which only a skill with variants has.
-void RequireVariants(Report& report, const TableRows& table, const Row& row, const std::string& column, const Keys& keys) {
+void RequireVariants(Report& report, const TableRows& table, const Row& row, const std::string& column,
+                     const Keys& keys) {
     const Cell& text = row[column];
     const auto skill = Value(row, "IDSkill");
     if (text.null || !IsSpecificSkillText(text.text) || !skill || !keys.skills.count(*skill)) return;
     if (!keys.multipleSkills.count(*skill))
-        report.add(table, row, column, "names a variant of skill " + std::to_string(*skill) + ", which has no variants (Multiple No)");
+        report.add(table, row, column,
+                   "names a variant of skill " + std::to_string(*skill) + ", which has no variants (Multiple No)");
 }
 
 // The realm index of a spell list counts as the profession's own realm.
 bool OwnRealm(int64_t realmCode, int64_t realmIndex) {
     switch (realmCode) {
-        case 1: return realmIndex == 2;
-        case 2: return realmIndex == 1;
-        case 8: return realmIndex == 3;
-        case 3: return realmIndex != 0;
-        case 5: return realmIndex != 1;
-        case 6: return realmIndex != 2;
-        default: return realmIndex == 0;
+        case 1:
+            return realmIndex == 2;
+        case 2:
+            return realmIndex == 1;
+        case 8:
+            return realmIndex == 3;
+        case 3:
+            return realmIndex != 0;
+        case 5:
+            return realmIndex != 1;
+        case 6:
+            return realmIndex != 2;
+        default:
+            return realmIndex == 0;
     }
 }
 
@@ -88,10 +97,12 @@ void CheckReferences(const RulesData& data, Report& report) {
     const auto& races = keys.races;
     const auto& professions = keys.professions;
 
-    for (const Row& row : data["Skills"].rows) Require(report, data["Skills"], row, "Skill_Category", keys.categories, "Skill_Categories");
+    for (const Row& row : data["Skills"].rows)
+        Require(report, data["Skills"], row, "Skill_Category", keys.categories, "Skill_Categories");
 
-    const std::pair<const char*, const char*> categoryTables[] = {
-        {"Skill_Costs", "IDProfession"}, {"Skill_Cat_Bonus_Race", "IDRace"}, {"Skill_Cat_Bonus_Profession", "IDProfession"}};
+    const std::pair<const char*, const char*> categoryTables[] = {{"Skill_Costs", "IDProfession"},
+                                                                  {"Skill_Cat_Bonus_Race", "IDRace"},
+                                                                  {"Skill_Cat_Bonus_Profession", "IDProfession"}};
     for (const auto& [name, owner] : categoryTables) {
         const TableRows& table = data[name];
         const bool race = std::string(owner) == "IDRace";
@@ -115,9 +126,11 @@ void CheckReferences(const RulesData& data, Report& report) {
     }
     for (const char* name : {"Skill_Type_Race", "Skill_Type_Profession"})
         for (const Row& row : data[name].rows) RequireVariants(report, data[name], row, "Modifier", keys);
-    for (const Row& row : data["Skill_Hobby_Race"].rows) RequireVariants(report, data["Skill_Hobby_Race"], row, "Qualifier", keys);
+    for (const Row& row : data["Skill_Hobby_Race"].rows)
+        RequireVariants(report, data["Skill_Hobby_Race"], row, "Qualifier", keys);
 
-    for (const Row& row : data["Language_Race"].rows) Require(report, data["Language_Race"], row, "IDRace", races, "Races");
+    for (const Row& row : data["Language_Race"].rows)
+        Require(report, data["Language_Race"], row, "IDRace", races, "Races");
     const TableRows& adolescence = data["Adolescence_Ranks"];
     for (const Row& row : adolescence.rows) {
         Require(report, adolescence, row, "IDRace", races, "Races");
@@ -140,7 +153,8 @@ void CheckReferences(const RulesData& data, Report& report) {
             report.add(lists, row, "Type", "profession " + std::to_string(*type) + " uses no spells of its own");
         } else if (realmIndex && !OwnRealm(keys.realm.at(*type), *realmIndex)) {
             report.add(lists, row, "Realm",
-                       "realm index " + std::to_string(*realmIndex) + " lies outside the realm of profession " + std::to_string(*type));
+                       "realm index " + std::to_string(*realmIndex) + " lies outside the realm of profession " +
+                           std::to_string(*type));
         }
     }
 
@@ -167,8 +181,8 @@ void CheckReferences(const RulesData& data, Report& report) {
             for (const auto& [skill, category] : keys.skillCategory) count += category == *relevant ? 1 : 0;
             if (*choices > count)
                 report.add(bonusRanks, row, "NumSkillChoices",
-                           std::to_string(*choices) + " skills to choose, but category " + std::to_string(*relevant) + " has " +
-                               std::to_string(count));
+                           std::to_string(*choices) + " skills to choose, but category " + std::to_string(*relevant) +
+                               " has " + std::to_string(count));
         }
     }
     const TableRows& specials = data["Training_Packages_Special"];

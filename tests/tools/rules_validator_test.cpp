@@ -64,28 +64,34 @@ const BrokenCase kBrokenCases[] = {
      "Skill_Categories", "IDSkillCat=5", "Cat_Rank_Bonus"},
     {"marker in the wrong case", "UPDATE Skill_Categories SET Skill_Rank_Bonus = 'x:x:x:x:x' WHERE IDSkillCat = 12",
      "Skill_Categories", "IDSkillCat=12", "Skill_Rank_Bonus"},
-    {"marker in a category progression", "UPDATE Skill_Categories SET Cat_Rank_Bonus = 'X:X:X:X:X' WHERE IDSkillCat = 28",
-     "Skill_Categories", "IDSkillCat=28", "Cat_Rank_Bonus"},
+    {"marker in a category progression",
+     "UPDATE Skill_Categories SET Cat_Rank_Bonus = 'X:X:X:X:X' WHERE IDSkillCat = 28", "Skill_Categories",
+     "IDSkillCat=28", "Cat_Rank_Bonus"},
     {"race progression with six numbers", "UPDATE Races SET Skill_PP_Essence = '0:6:5:4:3:2' WHERE IDRace = 4", "Races",
      "IDRace=4", "Skill_PP_Essence"},
     {"rank cost of four parts", "UPDATE Skill_Costs SET Cost = '2/5/8/9' WHERE IDSkillCat = 3 AND IDProfession = 2",
      "Skill_Costs", "IDSkillCat=3, IDProfession=2", "Cost"},
     {"rank cost with a fraction", "UPDATE Skill_Costs SET Cost = '1.5' WHERE IDSkillCat = 7 AND IDProfession = 4",
      "Skill_Costs", "IDSkillCat=7, IDProfession=4", "Cost"},
-    {"specific skill without quotes", "UPDATE Skill_Type_Race SET Modifier = 'Sp:Forest' WHERE IDRace = 4 AND IDSkill = 80",
-     "Skill_Type_Race", "IDRace=4, IDSkill=80", "Modifier"},
-    {"race leaving the variant open", "UPDATE Skill_Type_Race SET Modifier = 'Sp:\"Any\"' WHERE IDRace = 4 AND IDSkill = 16",
-     "Skill_Type_Race", "IDRace=4, IDSkill=16", "Modifier"},
-    {"realm condition on a race row", "UPDATE Skill_Type_Race SET Modifier = '?Rlm<>Chan' WHERE IDRace = 4 AND IDSkill = 80",
-     "Skill_Type_Race", "IDRace=4, IDSkill=80", "Modifier"},
-    {"choice group without F", "UPDATE Skill_Type_Profession SET Modifier = 'C2' WHERE IDProfession = 1 AND IDSkill = 29",
+    {"specific skill without quotes",
+     "UPDATE Skill_Type_Race SET Modifier = 'Sp:Forest' WHERE IDRace = 4 AND IDSkill = 80", "Skill_Type_Race",
+     "IDRace=4, IDSkill=80", "Modifier"},
+    {"race leaving the variant open",
+     "UPDATE Skill_Type_Race SET Modifier = 'Sp:\"Any\"' WHERE IDRace = 4 AND IDSkill = 16", "Skill_Type_Race",
+     "IDRace=4, IDSkill=16", "Modifier"},
+    {"realm condition on a race row",
+     "UPDATE Skill_Type_Race SET Modifier = '?Rlm<>Chan' WHERE IDRace = 4 AND IDSkill = 80", "Skill_Type_Race",
+     "IDRace=4, IDSkill=80", "Modifier"},
+    {"choice group without F",
+     "UPDATE Skill_Type_Profession SET Modifier = 'C2' WHERE IDProfession = 1 AND IDSkill = 29",
      "Skill_Type_Profession", "IDProfession=1, IDSkill=29", "Modifier"},
-    {"choice group split in two", "UPDATE Skill_Type_Profession SET Modifier = 'C1F' WHERE IDProfession = 1 AND IDSkill = 5",
+    {"choice group split in two",
+     "UPDATE Skill_Type_Profession SET Modifier = 'C1F' WHERE IDProfession = 1 AND IDSkill = 5",
      "Skill_Type_Profession", "IDProfession=1, IDSkill=5", "Modifier"},
     {"money without its dash", "UPDATE Training_Packages SET Money = '40' WHERE IDPackage = 1", "Training_Packages",
      "IDPackage=1", "Money"},
-    {"money of an unknown open roll", "UPDATE Training_Packages SET Money = '20OE' WHERE IDPackage = 3", "Training_Packages",
-     "IDPackage=3", "Money"},
+    {"money of an unknown open roll", "UPDATE Training_Packages SET Money = '20OE' WHERE IDPackage = 3",
+     "Training_Packages", "IDPackage=3", "Money"},
     {"stat gains without a second set", "UPDATE Training_Packages SET StatGains = '3:' WHERE IDPackage = 2",
      "Training_Packages", "IDPackage=2", "StatGains"},
     {"stat gains that read as none", "UPDATE Training_Packages SET StatGains = '0:4' WHERE IDPackage = 2",
@@ -95,7 +101,8 @@ const BrokenCase kBrokenCases[] = {
     {"chance above 100", "UPDATE Training_Packages_Special SET Chance = 101 WHERE IDPackage = 4 AND ItemOrder = 2",
      "Training_Packages_Special", "IDPackage=4, ItemOrder=2", "Chance"},
     {"text in a number column", "UPDATE Races SET Mod_AG = 'lots' WHERE IDRace = 1", "Races", "IDRace=1", "Mod_AG"},
-    {"too many background options", "UPDATE Races SET BG_Options = 7 WHERE IDRace = 3", "Races", "IDRace=3", "BG_Options"},
+    {"too many background options", "UPDATE Races SET BG_Options = 7 WHERE IDRace = 3", "Races", "IDRace=3",
+     "BG_Options"},
     {"hybrid with a single realm", "UPDATE Professions SET Realm_Power = 2 WHERE IDProfession = 8", "Professions",
      "IDProfession=8", "Realm_Power"},
     {"choice code without skill ranks",
@@ -112,11 +119,12 @@ const BrokenCase kBrokenCases[] = {
      "Training_Packages_Bonus_Ranks", "IDPackage=1, SkillCategory=0, IDRelevant=500", "IDRelevant"},
     {"cost of a missing package", "INSERT INTO Training_Packages_Costs VALUES (1, 77, 10)", "Training_Packages_Costs",
      "IDProfession=1, IDPackage=77", "IDPackage"},
-    {"base list of a missing profession", "UPDATE Spell_Lists SET Type = 99 WHERE IDSpell = 1", "Spell_Lists", "IDSpell=1",
+    {"base list of a missing profession", "UPDATE Spell_Lists SET Type = 99 WHERE IDSpell = 1", "Spell_Lists",
+     "IDSpell=1", "Type"},
+    {"base list of a non-spell user", "UPDATE Spell_Lists SET Type = 1 WHERE IDSpell = 2", "Spell_Lists", "IDSpell=2",
      "Type"},
-    {"base list of a non-spell user", "UPDATE Spell_Lists SET Type = 1 WHERE IDSpell = 2", "Spell_Lists", "IDSpell=2", "Type"},
-    {"base list outside the profession's realm", "UPDATE Spell_Lists SET Realm = 1 WHERE Name = 'Sanctuary'", "Spell_Lists",
-     "IDSpell=78", "Realm"},
+    {"base list outside the profession's realm", "UPDATE Spell_Lists SET Realm = 1 WHERE Name = 'Sanctuary'",
+     "Spell_Lists", "IDSpell=78", "Realm"},
     {"hobby variant of a skill without variants",
      "UPDATE Skill_Hobby_Race SET Qualifier = 'Sp:\"Deep\"' WHERE IDRace = 1 AND IDSkill = 158", "Skill_Hobby_Race",
      "IDRace=1, IDSkill=158, Qualifier=Sp:\"Deep\"", "Qualifier"},
@@ -128,14 +136,14 @@ const BrokenCase kBrokenCases[] = {
      "IDSkillCat=57", "Skill_Cat_Name_B"},
     {"body development renamed", "UPDATE Skill_Categories SET Skill_Cat_Name_A = 'Bodily Growth' WHERE IDSkillCat = 12",
      "Skill_Categories", "IDSkillCat=12", "Skill_Cat_Name_A"},
-    {"gap in the category numbers", "UPDATE Skill_Categories SET IDSkillCat = 58 WHERE IDSkillCat = 57", "Skill_Categories",
-     "IDSkillCat=57", "IDSkillCat"},
+    {"gap in the category numbers", "UPDATE Skill_Categories SET IDSkillCat = 58 WHERE IDSkillCat = 57",
+     "Skill_Categories", "IDSkillCat=57", "IDSkillCat"},
     {"language skill renamed", "UPDATE Skills SET Skill_Name = 'Tongues' WHERE IDSkill = 68", "Skills", "IDSkill=68",
      "Skill_Name"},
     {"spell-list skill without variants", "UPDATE Skills SET Multiple = 0 WHERE IDSkill = 190", "Skills", "IDSkill=190",
      "Multiple"},
-    {"spell-list skill outside the spell categories", "UPDATE Skills SET Skill_Category = 33 WHERE IDSkill = 186", "Skills",
-     "IDSkill=186", "Skill_Category"},
+    {"spell-list skill outside the spell categories", "UPDATE Skills SET Skill_Category = 33 WHERE IDSkill = 186",
+     "Skills", "IDSkill=186", "Skill_Category"},
     // Coverage.
     {"category without a cost", "DELETE FROM Skill_Costs WHERE IDSkillCat = 40 AND IDProfession = 7", "Skill_Costs",
      "IDSkillCat=40, IDProfession=7", "Cost"},
@@ -143,26 +151,26 @@ const BrokenCase kBrokenCases[] = {
      "Skill_Costs", "IDSkillCat=52, IDProfession=1", "Cost"},
     {"package without a cost", "DELETE FROM Training_Packages_Costs WHERE IDProfession = 3 AND IDPackage = 9",
      "Training_Packages_Costs", "IDProfession=3, IDPackage=9", "Cost"},
-    {"race without language ranks", "DELETE FROM Adolescence_Ranks WHERE IDRace = 2 AND IDSkill = 68", "Adolescence_Ranks",
-     "IDRace=2", "IDSkill"},
+    {"race without language ranks", "DELETE FROM Adolescence_Ranks WHERE IDRace = 2 AND IDSkill = 68",
+     "Adolescence_Ranks", "IDRace=2", "IDSkill"},
     {"race with no learnable language", "DELETE FROM Language_Race WHERE IDRace = 5 AND Time <> 0", "Language_Race",
      "IDRace=5", "Time"},
     {"hybrid realm left out", "UPDATE Professions SET Realm_Power = 6 WHERE IDProfession = 9", "Professions",
      "Spell_User_Type=2, Realm_Power=5", "Realm_Power"},
     {"profession without a restricted skill", "DELETE FROM Skill_Type_Profession WHERE IDProfession = 6 AND Type = 2",
      "Skill_Type_Profession", "IDProfession=6", "Type"},
-    {"realm without evil lists", "DELETE FROM Spell_Lists WHERE Type = -3 AND Realm = 2", "Spell_Lists", "Realm=2, Type=-3",
-     "Type"},
+    {"realm without evil lists", "DELETE FROM Spell_Lists WHERE Type = -3 AND Realm = 2", "Spell_Lists",
+     "Realm=2, Type=-3", "Type"},
     {"too few general lists", "DELETE FROM Spell_Lists WHERE Realm = 3 AND Type = -1 AND IDSpell > 26", "Spell_Lists",
      "Realm=3", "Type"},
     {"choice code never used", "UPDATE Training_Packages_Bonus_Ranks SET IDRelevant = 9998 WHERE IDRelevant = 8880",
      "Training_Packages_Bonus_Ranks", "IDRelevant=8880", "IDRelevant"},
-    {"talent gap", "UPDATE Talents SET UpperBound = 14 WHERE Type = 1 AND LowerBound = 1", "Talents", "Type=1, LowerBound=16",
-     "LowerBound"},
-    {"flaw overlap", "UPDATE Flaws SET LowerBound = 14 WHERE Type = 2 AND LowerBound = 16", "Flaws", "Type=2, LowerBound=14",
-     "LowerBound"},
-    {"rolls left at the top", "DELETE FROM Talents WHERE Type = 4 AND LowerBound = 91", "Talents", "Type=4, LowerBound=76",
-     "UpperBound"},
+    {"talent gap", "UPDATE Talents SET UpperBound = 14 WHERE Type = 1 AND LowerBound = 1", "Talents",
+     "Type=1, LowerBound=16", "LowerBound"},
+    {"flaw overlap", "UPDATE Flaws SET LowerBound = 14 WHERE Type = 2 AND LowerBound = 16", "Flaws",
+     "Type=2, LowerBound=14", "LowerBound"},
+    {"rolls left at the top", "DELETE FROM Talents WHERE Type = 4 AND LowerBound = 91", "Talents",
+     "Type=4, LowerBound=76", "UpperBound"},
     {"degree without flaws", "DELETE FROM Flaws WHERE Type = 3", "Flaws", "Type=3", "Type"},
 };
 
@@ -173,8 +181,8 @@ TEST_F(RulesValidatorTest, BrokenCopyNamesTableRowAndColumn) {
         const bool named = std::any_of(violations.begin(), violations.end(), [&](const RulesViolation& v) {
             return v.table == c.table && v.row == c.row && v.column == c.column;
         });
-        EXPECT_TRUE(named) << "expected " << c.table << " row " << c.row << ", column " << c.column << "; found:"
-                           << Describe(violations);
+        EXPECT_TRUE(named) << "expected " << c.table << " row " << c.row << ", column " << c.column
+                           << "; found:" << Describe(violations);
     }
 }
 
@@ -183,13 +191,15 @@ TEST_F(RulesValidatorTest, BuilderRefusesContentThatBreaksARule) {
     const fs::path rules = dir_ / "rules";
     fs::remove_all(rules);
     fs::copy(VARNHOLT_RULES_DIR, rules, fs::copy_options::recursive);
-    std::ofstream(rules / "tables" / "Training_Packages_Special.txt", std::ios::app) << "1 | 9 | A broken promise | 0\n";
+    std::ofstream(rules / "tables" / "Training_Packages_Special.txt", std::ios::app)
+        << "1 | 9 | A broken promise | 0\n";
     try {
         BuildRulesDatabase(rules.string(), (dir_ / "refused.mdb").string());
         ADD_FAILURE() << "the build went through";
     } catch (const RulesSourceError& error) {
-        EXPECT_NE(std::string(error.what()).find("Training_Packages_Special row IDPackage=1, ItemOrder=9, column Chance"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(error.what()).find("Training_Packages_Special row IDPackage=1, ItemOrder=9, column Chance"),
+            std::string::npos)
             << error.what();
     }
 }
