@@ -19,7 +19,8 @@ namespace varnholt::app {
 
 namespace {
 
-QString describe(const db::DbError& error) { return QString::fromStdString(error.what()); }
+// Database errors (db::DbError) and any other failure of the called windows read the same way.
+QString describe(const std::exception& error) { return QString::fromStdString(error.what()); }
 
 }  // namespace
 
@@ -76,7 +77,7 @@ void frmMain::RefreshRoster() {
     std::vector<db::RosterEntry> entries;
     try {
         entries = db::ReadRoster();
-    } catch (const db::DbError& error) {
+    } catch (const std::exception& error) {
         ShowError(this, "The list of saved characters could not be read.\n\n" + describe(error));
         return;
     }
@@ -89,8 +90,8 @@ void frmMain::RefreshRoster() {
 void frmMain::generate() {
     try {
         wizard::ShowGeneral1(character_, this);
-    } catch (const db::DbError& error) {
-        ShowError(this, "Character generation stopped because of a database error.\n\n" + describe(error));
+    } catch (const std::exception& error) {
+        ShowError(this, "Character generation stopped because of an error.\n\n" + describe(error));
     }
     RefreshRoster();
 }
@@ -102,14 +103,14 @@ void frmMain::viewSelected() {
     const int32_t id = selected.front()->data(Qt::UserRole).toInt();
     try {
         db::LoadCharacter(character_, id);
-    } catch (const db::DbError& error) {
+    } catch (const std::exception& error) {
         ShowError(this, "The character " + name + " could not be loaded.\n\n" + describe(error));
         return;
     }
     try {
         view::ShowView(character_, this);
-    } catch (const db::DbError& error) {
-        ShowError(this, "The character window closed because of a database error.\n\n" + describe(error));
+    } catch (const std::exception& error) {
+        ShowError(this, "The character window closed because of an error.\n\n" + describe(error));
     }
     RefreshRoster();
 }
@@ -122,7 +123,7 @@ void frmMain::deleteSelected() {
     if (AskYesNo(this, "Are you sure you want to delete " + name + "?", "Delete Confirmation")) {
         try {
             db::DeleteCharacter(id);
-        } catch (const db::DbError& error) {
+        } catch (const std::exception& error) {
             ShowError(this, "The character " + name + " could not be deleted.\n\n" + describe(error));
         }
     }
