@@ -1,5 +1,10 @@
 #pragma once
+// The character sheet: page one and the skill listing pages, printed as one job on the default
+// printer, shown in a preview, or saved as a PDF file.
 
+#include <QString>
+
+class QPagedPaintDevice;
 class QWidget;
 
 namespace varnholt::model {
@@ -8,9 +13,21 @@ struct Character;
 
 namespace varnholt::print {
 
-// Prints the character sheet (page one and the skill listing pages) as one job. Asks the user
-// whether to preview, print or save as PDF; when there is no printer or the job fails, offers to
-// save the same sheet as a PDF file. Shows the hourglass pointer while the sheet is drawn.
+// Print (the character window's cmdPrint): asks whether to preview, print or save as PDF; when
+// there is no printer or the job fails, says so and offers to save the same sheet as a PDF file.
+// Shows the hourglass pointer while the sheet is drawn.
 void PrintCharacterSheet(const model::Character& character, QWidget* parent);
+
+// Draws the whole sheet on a paged device (a QPrinter or QPdfWriter) as one job, in portrait.
+// Throws SheetPrintError when the device fails.
+void WriteCharacterSheet(const model::Character& character, QPagedPaintDevice& device);
+
+// Writes the sheet to a PDF file. Returns an empty text, or what went wrong.
+QString SaveCharacterSheetPdf(const model::Character& character, const QString& path);
+
+// Test hooks: the next PDF file name is taken without showing the file dialog ("" = Cancel).
+namespace test_hooks {
+void SetNextSheetFileName(const QString& path);
+}  // namespace test_hooks
 
 }  // namespace varnholt::print

@@ -1,0 +1,23 @@
+#pragma once
+// Page one of the character sheet: the header data, stats, resistance rolls and race/stat
+// fixed information with the blanks filled in by hand, under a ruled frame.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include "model/character.h"
+
+namespace varnholt::print {
+
+// "Times New Roman" (Liberation Serif stands in) at the given size, all styles off.
+QFont SheetFont(int pointSize);
+
+// The header picture shipped with the program (308 x 46 pixels).
+QImage SheetHeaderPicture();
+
+// Draws page one on the current page of the painter's device, from the figures the character
+// window shows for this character.
+void DrawSheetPageOne(QPainter& painter, const model::Character& character, const QImage& header);
+
+}  // namespace varnholt::print

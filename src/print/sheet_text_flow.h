@@ -1,0 +1,58 @@
+#pragma once
+// Line-by-line text placement on a printed page: items go to character columns of the current
+// font, and an item whose column lies left of the print position starts the next line.
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+namespace varnholt::print {
+
+// Twips (1/1440 inch) in device units of the painter's device.
+qreal TwipsToDevice(const QPaintDevice& device, qreal twips);
+// A point given in twips from the top-left corner, in device units.
+QPointF TwipsPoint(const QPaintDevice& device, qreal x, qreal y);
+
+// The print position and font of one page being drawn. Owned by the routine drawing the page.
+class SheetTextFlow {
+public:
+    explicit SheetTextFlow(QPainter& painter);
+
+    // Sets the font; a column is then its average character width at the device's resolution.
+    // pitchTwips > 0 fixes the line height; 0 takes the font's line spacing.
+    void setFont(const QFont& font, qreal pitchTwips = 0);
+    const QFont& font() const { return font_; }
+    // Italic on or off for the text drawn next; the columns stay those of the font set last, so
+    // italic headings line up with the upright values under them.
+    void setItalic(bool italic);
+
+    // Prints text from column (1 = left edge); a column left of the print position goes to the
+    // next line first. The print position moves to the end of the text.
+    void at(int column, const QString& text);
+    // Prints text at the print position.
+    void append(const QString& text);
+    // Ends the line: the print position moves to the left edge of the next line.
+    void endLine();
+    // Back to the top-left corner of the page.
+    void home();
+
+    // Device x of a column of the current font.
+    qreal columnX(int column) const;
+    qreal x() const { return x_; }
+    qreal y() const { return y_; }
+    qreal lineHeight() const { return lineHeight_; }
+    // The line the print position is on, counted from 0 at the top of the page.
+    int lineIndex() const;
+
+private:
+    QPainter& painter_;
+    QFont font_;
+    QFont drawFont_;
+    qreal columnWidth_ = 1;
+    qreal lineHeight_ = 1;
+    qreal ascent_ = 0;
+    qreal x_ = 0;
+    qreal y_ = 0;
+};
+
+}  // namespace varnholt::print

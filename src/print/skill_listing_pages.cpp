@@ -1,0 +1,221 @@
+#include "print/skill_listing_pages.h"
+
+#include <QPen>
+#include <algorithm>
+
+#include "model/browser_logic.h"
+#include "model/skill_rules.h"
+#include "print/sheet_page_one.h"
+#include "print/sheet_print_error.h"
+#include "print/sheet_text_flow.h"
+
+namespace varnholt::print {
+
+namespace {
+
+constexpr int kLinePitchTwips = 178;
+constexpr int kPageWidthTwips = 11500;
+constexpr int kPageHeightTwips = 15000;
+constexpr int kDividerTwips = 5687;
+constexpr int kColumnStarts[] = {2, 95};
+
+// The browser's view of a category without a development step: no pool, nothing for sale.
+class ListingHost : public model::BrowserHost {
+public:
+    int poolLeft() const override { return 0; }
+    int poolGranted() const override { return 0; }
+    bool paySkillRank(model::Character&, int, const std::string&) override { return false; }
+    void addSkillRank(model::Skill&) override {}
+    void takeBackSkillRank(model::Skill&) override {}
+    void refundSkillRank(model::Character&, int, const std::string&) override {}
+};
+
+std::string Upper(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
+
+std::string ClassMark(uint8_t skillType) {
+    switch (skillType) {
+        case model::kOccupational: return "O";
+        case model::kEveryman: return "E";
+        case model::kRestricted: return "R";
+        default: return {};
+    }
+}
+
+bool Listed(const model::SkillCategory& category) {
+    return std::find(std::begin(kUnlistedCategories), std::end(kUnlistedCategories), category.IDSkillCat) ==
+           std::end(kUnlistedCategories);
+}
+
+QString Num(int value) { return QString::number(value); }
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QPen RulePen(const QPaintDevice& device, int widthTwips) {
+    return QPen(Qt::black, TwipsToDevice(device, widthTwips), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+// Lines (index from the top of the page) on which a block's two rules fall.
+struct BlockRules {
+    int thinLine = 0;
+    int thickLine = 0;
+};
+
+void DrawLine(QPainter& painter, int widthTwips, qreal x1, qreal y1, qreal x2, qreal y2) {
+    const QPaintDevice& device = *painter.device();
+    painter.setPen(RulePen(device, widthTwips));
+    painter.drawLine(TwipsPoint(device, x1, y1), TwipsPoint(device, x2, y2));
+}
+
+void DrawPageRules(QPainter& painter, const std::vector<BlockRules> (&columns)[2]) {
+    DrawLine(painter, 16, 8, 0, 8, kPageHeightTwips);
+    DrawLine(painter, 16, kPageWidthTwips, 0, kPageWidthTwips, kPageHeightTwips);
+    DrawLine(painter, 16, 8, 8, kPageWidthTwips, 8);
+    DrawLine(painter, 16, 0, kPageHeightTwips, kPageWidthTwips, kPageHeightTwips);
+    DrawLine(painter, 16, kDividerTwips, 0, kDividerTwips, kPageHeightTwips);
+    // Each rule runs through the middle of its empty line: the thin one under the block's
+    // heading lines, the thick one closing the block.
+    const qreal lefts[] = {0, kDividerTwips};
+    const qreal rights[] = {kDividerTwips, kPageWidthTwips};
+    for (int c = 0; c < 2; ++c) {
+        for (const BlockRules& block : columns[c]) {
+            const qreal thin = (block.thinLine + 0.5) * kLinePitchTwips;
+            const qreal thick = (block.thickLine + 0.5) * kLinePitchTwips;
+            DrawLine(painter, 4, lefts[c], thin, rights[c], thin);
+            DrawLine(painter, 16, lefts[c], thick, rights[c], thick);
+        }
+    }
+    painter.setPen(RulePen(*painter.device(), 8));
+}
+
+BlockRules DrawBlock(SheetTextFlow& p, int t, const ListingBlock& block) {
+    BlockRules rules;
+    p.at(t, Text(block.group));
+    if (!block.category.empty()) p.append(QString::fromUtf8(" \u00b7 ") + Text(block.category));
+    p.at(t + 60, "Profession Bonus:"), p.at(t + 84, Num(block.bonusProf)), p.endLine();
+    p.at(t + 44, Text(block.appStatsText)), p.at(t + 60, "Stat Bonus:"), p.at(t + 84, Num(block.bonusStat)),
+        p.endLine();
+    p.at(t, Text(block.rankCostText)), p.at(t + 44, Text(block.ranksText)), p.at(t + 60, "Rank Bonus:"),
+        p.at(t + 84, Num(block.bonusRank)), p.endLine();
+    p.at(t, Text(block.progressionCatText)), p.at(t + 60, "Special Bonus:"), p.at(t + 84, Num(block.bonusSpecial)),
+        p.endLine();
+    p.at(t, Text(block.progressionSkillText)), p.at(t + 60, "Total Category Bonus:"),
+        p.at(t + 84, Num(block.categoryTotal)), p.endLine();
+    rules.thinLine = p.lineIndex();
+    p.endLine();
+    p.setItalic(true);
+    p.at(t, "Skill"), p.at(t + 34, "# Ranks"), p.at(t + 44, "Class"), p.at(t + 59, "Rank"), p.at(t + 65, "Item"),
+        p.at(t + 71, "Cat."), p.at(t + 76, "Spec."), p.at(t + 83, "Tot."), p.endLine();
+    p.setItalic(false);
+    for (const ListingRow& row : block.rows) {
+        p.at(t, Text(row.name)), p.at(t + 37, Num(row.ranks)), p.at(t + 46, Text(row.classMark));
+        p.setItalic(true);
+        p.at(t + 51, "Bonus:");
+        p.setItalic(false);
+        p.at(t + 60, Num(row.rankBonus)), p.at(t + 66, Num(row.itemBonus)), p.at(t + 72, Num(row.categoryBonus)),
+            p.at(t + 78, Num(row.specialBonus)), p.at(t + 84, Num(row.totalBonus)), p.endLine();
+    }
+    rules.thickLine = p.lineIndex();
+    p.endLine();
+    return rules;
+}
+
+}  // namespace
+
+std::vector<ListingBlock> BuildSkillListing(const model::Character& character) {
+    ListingHost host;
+    std::vector<ListingBlock> blocks;
+    for (size_t c = 0; c < character.Categories.size(); ++c) {
+        const model::SkillCategory& category = character.Categories[c];
+        if (!Listed(category)) continue;
+        // The category's own entry, whatever its place in the browser's combo.
+        const model::CategoryPanel panel = model::BuildCategoryPanel(character, static_cast<int>(c), host);
+        ListingBlock block;
+        block.categoryIndex = static_cast<int>(c);
+        block.group = Upper(category.Group);
+        if (category.Category != "-") block.category = Upper(category.Category);
+        block.appStatsText = panel.appStatsText;
+        block.rankCostText = panel.rankCostText;
+        block.ranksText = panel.ranksText;
+        block.progressionCatText = panel.progressionCatText;
+        block.progressionSkillText = panel.progressionSkillText;
+        block.bonusProf = category.BonusProf;
+        block.bonusStat = category.BonusStat;
+        block.bonusRank = category.BonusRank;
+        block.bonusSpecial = static_cast<int16_t>(category.BonusSpec + category.BonusRace);
+        block.categoryTotal = model::CategoryTotalBonus(category);
+        for (const model::SkillListLine& line : panel.lines) {
+            const model::Skill& skill = character.Skills[static_cast<size_t>(line.skillIndex)];
+            // A template (a skill with variants, still unnamed) is not printed. Decided on the
+            // record, since a long name can push the template's "*" out of the line.
+            if (skill.Qualifier.empty()) continue;
+            ListingRow row;
+            row.name = model::TextPrefix(line.text, kListedNameLength);
+            while (!row.name.empty() && row.name.back() == ' ') row.name.pop_back();
+            row.ranks = skill.RanksCurrent;
+            row.classMark = ClassMark(skill.SkillType);
+            row.rankBonus = skill.BonusRank;
+            row.itemBonus = skill.BonusItem;
+            row.categoryBonus = block.categoryTotal;
+            row.specialBonus = static_cast<int16_t>(skill.BonusSpec + skill.BonusProf + skill.BonusRace);
+            row.totalBonus = model::SkillTotalBonus(skill, block.categoryTotal);
+            block.rows.push_back(std::move(row));
+        }
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+std::vector<BlockPlacement> PlaceBlocks(const std::vector<int>& printableRows) {
+    std::vector<BlockPlacement> placements;
+    BlockPlacement at;
+    for (int n : printableRows) {
+        if (at.linesBefore + n > kColumnCapacity) {
+            at.linesBefore = 0;
+            if (++at.column > 1) {
+                at.column = 0;
+                ++at.page;
+            }
+        }
+        placements.push_back(at);
+        at.linesBefore += kBlockExtraLines + n;
+    }
+    return placements;
+}
+
+void DrawSkillListingPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<ListingBlock>& blocks) {
+    if (blocks.empty()) return;
+    std::vector<int> counts;
+    for (const ListingBlock& block : blocks) counts.push_back(static_cast<int>(block.rows.size()));
+    const std::vector<BlockPlacement> placements = PlaceBlocks(counts);
+
+    if (!device.newPage()) throw SheetPrintError("The printer could not start a new page.");
+    SheetTextFlow flow(painter);
+    flow.setFont(SheetFont(8), kLinePitchTwips);
+    // The first block begins on the second line of the page.
+    flow.home();
+    flow.endLine();
+
+    std::vector<BlockRules> columns[2];
+    int page = 0;
+    int column = 0;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const BlockPlacement& place = placements[i];
+        if (place.page != page) {
+            DrawPageRules(painter, columns);
+            columns[0].clear();
+            columns[1].clear();
+            if (!device.newPage()) throw SheetPrintError("The printer could not start a new page.");
+            page = place.page;
+            column = 0;
+            flow.home();
+            flow.endLine();
+        } else if (place.column != column) {
+            column = place.column;
+            flow.home();
+            flow.endLine();
+        }
+        columns[column].push_back(DrawBlock(flow, kColumnStarts[column], blocks[i]));
+    }
+    DrawPageRules(painter, columns);
+}
+
+}  // namespace varnholt::print

@@ -1,0 +1,59 @@
+#pragma once
+// The skill listing pages of the character sheet: one block per skill category with the
+// category's figures and its skill rows, two columns to a page.
+
+#include <QPainter>
+#include <QPagedPaintDevice>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/character.h"
+
+namespace varnholt::print {
+
+// Categories the listing leaves out.
+inline constexpr int32_t kUnlistedCategories[] = {35, 41};
+// Lines a column holds before a block's skill rows no longer fit (its eight further lines are
+// not counted).
+inline constexpr int kColumnCapacity = 75;
+inline constexpr int kBlockExtraLines = 8;
+// Characters of a skill's name printed in a row.
+inline constexpr int kListedNameLength = 28;
+
+// One printed skill row: the figures of the skill's line in the browser.
+struct ListingRow {
+    std::string name;  // the first 28 characters of the display name
+    int16_t ranks = 0;
+    std::string classMark;  // "O", "E", "R" or empty
+    int16_t rankBonus = 0, itemBonus = 0, categoryBonus = 0, specialBonus = 0, totalBonus = 0;
+};
+
+// One category's block, as the browser shows the category.
+struct ListingBlock {
+    int categoryIndex = -1;  // index into Categories
+    std::string group, category;  // in capitals; category empty when the category has no second name
+    std::string appStatsText, rankCostText, ranksText, progressionCatText, progressionSkillText;
+    int16_t bonusProf = 0, bonusStat = 0, bonusRank = 0, bonusSpecial = 0, categoryTotal = 0;
+    std::vector<ListingRow> rows;  // printable rows in the browser's list order
+};
+
+// The blocks of every listed category, in table order.
+std::vector<ListingBlock> BuildSkillListing(const model::Character& character);
+
+// Where a block goes: listing page (0 = the first page after page one), column (0 left, 1 right)
+// and the lines already used in that column before it.
+struct BlockPlacement {
+    int page = 0;
+    int column = 0;
+    int linesBefore = 0;
+};
+// Places blocks with the given printable-row counts: a block starts the next column when the
+// lines used plus its rows exceed the capacity.
+std::vector<BlockPlacement> PlaceBlocks(const std::vector<int>& printableRows);
+
+// Draws the listing, starting with a new page of the painter's device; the job ends on the
+// last page drawn. Throws SheetPrintError when the device refuses a new page.
+void DrawSkillListingPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<ListingBlock>& blocks);
+
+}  // namespace varnholt::print
