@@ -1,5 +1,5 @@
-// The stat generation window, offscreen. Dice are scripted; the neighbouring windows are
-// closed as soon as they appear.
+// The stat generation window, offscreen. Dice are scripted; the next window is ended as soon
+// as it appears.
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -32,17 +32,26 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// Rejects the named window whenever it is the active modal one, while this guard lives.
-class CloseWhenModal {
+// While this guard lives, ends whichever wizard window turns up modally: through its Cancel
+// (answering Yes to the exit question) when it has one, else by rejecting it.
+class CloseModals {
 public:
-    explicit CloseWhenModal(const QString& name) : timer_(new QTimer) {
-        QObject::connect(timer_, &QTimer::timeout, [name]() {
+    CloseModals() : timer_(new QTimer) {
+        QObject::connect(timer_, &QTimer::timeout, []() {
             auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (modal && modal->objectName() == name) modal->reject();
+            if (!modal || !modal->isVisible()) return;
+            if (auto* cancel = modal->findChild<QPushButton*>("cmdCancel")) {
+                app::test_hooks::SetNextAnswer(true);
+                cancel->click();
+            } else {
+                modal->reject();
+            }
         });
         timer_->start(10);
     }
-    ~CloseWhenModal() { delete timer_; }
+    ~CloseModals() { delete timer_; }
+    CloseModals(const CloseModals&) = delete;
+    CloseModals& operator=(const CloseModals&) = delete;
 
 private:
     QTimer* timer_;
@@ -191,7 +200,7 @@ private slots:
         ClickButton(&window, "cmdCalculate");
         model::ScriptedDice dice{10, 10, 10, 10, 10};
         model::ScopedDiceSource scoped(dice);
-        CloseWhenModal adolescence("frmAdolescence");
+        CloseModals neighbours;
         app::test_hooks::SetNextAnswer(true);
         ClickButton(&window, "cmdNext");
         QVERIFY(!window.isVisible());

@@ -1,10 +1,10 @@
 // The naming and renaming dialogs, offscreen, over a temporary character store.
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -136,15 +136,17 @@ private slots:
         window.show();
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(window.isVisible());
-        // Whichever window the background options step shows is closed at once.
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, []() {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (modal && modal->objectName() == "frmBGOptions") modal->reject();
+        // The options window, re-entered from here, keeps the options left instead of starting again.
+        character.Race.BG_Options = 3;
+        character.BackgroundOptionsLeft = 1;
+        QString countShown;
+        WhenModalAppears("frmBGOptions", [&](QWidget* options) {
+            countShown = Child<QLabel>(options, "lblBGOptions")->text();
+            app::test_hooks::SetNextAnswer(true);
+            ClickButton(options, "cmdCancel");
         });
-        closer.start(10);
         ClickButton(&window, "cmdPrevious");
-        QVERIFY(character.ReturningFromName);
+        QCOMPARE(countShown, QString("1"));
         QVERIFY(!window.isVisible());
         QCOMPARE(StoredNames(), QStringList{"Brannoc"});
     }
