@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/database_path.h"
+#include "db/skill_catalogue.h"
 #include "model/skill_rules.h"
 
 namespace varnholt::db {
@@ -37,7 +38,7 @@ struct HobbyRow {
 void ApplyAdolescenceRanks(model::Character& character, model::SpecificSkillPrompt& prompt) {
     std::vector<AdolescenceRow> rows;
     {
-        Database database(DatabasePath());
+        Database database(DatabasePath(), OpenMode::ReadOnly);
         Statement select(database,
                          "SELECT IDSkillCat, IDSkill, Rank FROM Adolescence_Ranks WHERE IDRace = ? ORDER BY rowid",
                          "Adolescence_Ranks");
@@ -78,7 +79,7 @@ void ApplyAdolescenceRanks(model::Character& character, model::SpecificSkillProm
 void ReadRaceLanguages(model::Character& character) {
     std::vector<LanguageRow> rows;
     {
-        Database database(DatabasePath());
+        Database database(DatabasePath(), OpenMode::ReadOnly);
         Statement select(database, "SELECT Modifier, Rank, Time FROM Language_Race WHERE IDRace = ? ORDER BY rowid",
                          "Language_Race");
         select.bind(1, character.Race.IDRace);
@@ -108,7 +109,7 @@ void PrepareLanguages(model::Character& character, model::LanguageWindow& window
 void BuildHobbySkills(model::Character& character) {
     std::vector<HobbyRow> rows;
     {
-        Database database(DatabasePath());
+        Database database(DatabasePath(), OpenMode::ReadOnly);
         Statement select(database,
                          "SELECT rowid AS RowNumber, IDSkill, Qualifier FROM Skill_Hobby_Race WHERE IDRace = ? "
                          "ORDER BY rowid",
@@ -117,9 +118,10 @@ void BuildHobbySkills(model::Character& character) {
         while (select.next()) {
             HobbyRow row{select.getInt32("IDSkill"), select.isNull("Qualifier") ? std::string() : select.getText("Qualifier")};
             if (!row.qualifier.empty() && !IsSpecificText(row.qualifier))
-                throw DbError("read", "Skill_Hobby_Race",
-                              "row " + std::to_string(select.getInt64("RowNumber")) + ": Qualifier '" + row.qualifier +
-                                  "' is not a specific-skill text (Sp:\"name\")");
+                throw BadRulesRow("Skill_Hobby_Race",
+                                  std::to_string(select.getInt64("RowNumber")) + " (IDRace " +
+                                      std::to_string(character.Race.IDRace) + ", IDSkill " + std::to_string(row.idSkill) + ")",
+                                  "Qualifier \"" + row.qualifier + "\" is not a specific-skill text (Sp:\"name\")");
             rows.push_back(std::move(row));
         }
     }

@@ -66,24 +66,37 @@ QPushButton* MakeButton(const QString& text, const QString& name, QWidget* paren
     return button;
 }
 
-// The headings above the skill list, at the columns of a skill line.
-QString HeadingLine() {
+// The headings above the skill list: each starts at the column of its values. They use a
+// slightly smaller proportional font, so that neighbouring headings keep a gap.
+QWidget* MakeHeadings(QWidget* parent, const QFont& fixed, int indent) {
     using namespace model::skill_line;
-    std::string line = "Skill";
-    const std::pair<int, const char*> columns[] = {{kRanks, "# Ranks"}, {kDevelopment, "Dev."}, {kClass, "Class."},
-                                                   {kRankBonus, "Rank"},  {kItemBonus, "Item"},  {kCategoryBonus, "Cat."},
-                                                   {kSpecialBonus, "Spec."}, {kTotalBonus, "Total"}};
+    auto* headings = new QWidget(parent);
+    headings->setObjectName(QStringLiteral("lblSkillHeadings"));
+    QFont small = headings->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    QFont italic = small;
+    italic.setItalic(true);
+    const double charWidth = QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0'));
+    const int rowHeight = QFontMetrics(small).height();
+    const auto place = [&](const QString& text, double column, int row, const QFont& font) {
+        auto* label = new QLabel(text, headings);
+        label->setFont(font);
+        label->adjustSize();
+        label->move(indent + static_cast<int>(column * charWidth), row * rowHeight);
+    };
+    place(QStringLiteral("Bonuses"), kRankBonus + 9, 0, italic);
+    const std::pair<int, const char*> columns[] = {{kName, "Skill"},         {kRanks, "# Ranks"},
+                                                   {kDevelopment, "Dev."},   {kClass, "Class."},
+                                                   {kRankBonus, "Rank"},     {kItemBonus, "Item"},
+                                                   {kCategoryBonus, "Cat."}, {kSpecialBonus, "Spec."},
+                                                   {kTotalBonus, "Total"}};
     for (const auto& [column, text] : columns) {
-        model::PadToColumn(line, column);
-        line += text;
+        // "Spec." is a little wider than its column; "Total" keeps a small gap after it.
+        place(QString::fromLatin1(text), column == kTotalBonus ? column + 0.5 : column, 1, small);
     }
-    return Q(line);
-}
-
-QString BonusesHeading() {
-    std::string line;
-    model::PadToColumn(line, model::skill_line::kRankBonus + 8);
-    return Q(line + "Bonuses");
+    headings->setFixedHeight(2 * rowHeight + 2);
+    headings->setMinimumWidth(indent + static_cast<int>(82 * charWidth));
+    return headings;
 }
 
 }  // namespace
@@ -163,7 +176,8 @@ void SkillBrowser::build() {
     // The category frame: its caption bold, its contents in the normal font.
     fraSkillCategory_ = new QGroupBox(QStringLiteral("Skill Category Name"), this);
     fraSkillCategory_->setObjectName(QStringLiteral("fraSkillCategory"));
-    const QFont normalFont = font();
+    QFont normalFont = font();
+    normalFont.setBold(false);  // set explicitly, so the frame's bold caption font does not pass on
     QFont boldFont = normalFont;
     boldFont.setBold(true);
     fraSkillCategory_->setFont(boldFont);
@@ -173,9 +187,11 @@ void SkillBrowser::build() {
     lblAppStats_ = MakeLabel(QStringLiteral("St + St + Ag"), QStringLiteral("lblAppStats"), fraSkillCategory_);
     lblRanks_ = MakeLabel(QStringLiteral("# Ranks: XXX"), QStringLiteral("lblRanks"), fraSkillCategory_);
     auto* developedRow = new QHBoxLayout;
+    developedRow->setSpacing(4);
     auto* developedCaption = MakeLabel(QStringLiteral("Developed:"), QStringLiteral("lblDeveloped"), fraSkillCategory_);
     developedCaption->setFont(normalFont);
     developedRow->addWidget(developedCaption);
+    developedRow->addSpacing(4);
     for (int i = 0; i < 3; ++i) {
         shpRankDeveloped_[static_cast<size_t>(i)] = new RankSquare(i + 1, fraSkillCategory_);
         shpRankDeveloped_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("shpRankDeveloped_%1").arg(i));
@@ -219,12 +235,6 @@ void SkillBrowser::build() {
 
     // The skill list with its headings at the columns of the lines.
     const QFont fixed = FixedPitchFont();
-    auto* bonusesHeading = MakeLabel(BonusesHeading(), QStringLiteral("lblBonusesHeading"), this);
-    QFont italicFixed = fixed;
-    italicFixed.setItalic(true);
-    bonusesHeading->setFont(italicFixed);
-    auto* heading = MakeLabel(HeadingLine(), QStringLiteral("lblSkillHeadings"), this);
-    heading->setFont(fixed);
     lstSkills_ = new QListWidget(this);
     lstSkills_->setObjectName(QStringLiteral("lstSkills"));
     lstSkills_->setAccessibleName(QStringLiteral("Skills"));
@@ -234,13 +244,8 @@ void SkillBrowser::build() {
     const int textWidth = QFontMetrics(fixed).horizontalAdvance(QString(82, QLatin1Char('0')));
     lstSkills_->setMinimumWidth(textWidth + lstSkills_->frameWidth() * 2 + 24);
     lstSkills_->setMinimumHeight(QFontMetrics(fixed).lineSpacing() * 14);
-    heading->setBuddy(lstSkills_);
     // The list draws its text a frame and an item margin in from its edge; the headings follow.
-    const int indent = lstSkills_->frameWidth() + 3;
-    bonusesHeading->setContentsMargins(indent, 0, 0, 0);
-    heading->setContentsMargins(indent, 0, 0, 0);
-    layout->addWidget(bonusesHeading);
-    layout->addWidget(heading);
+    layout->addWidget(MakeHeadings(this, fixed, lstSkills_->frameWidth() + 3));
     layout->addWidget(lstSkills_, 1);
 
     // The adjustment panel: the host's pool, then category and skill with their buttons.
