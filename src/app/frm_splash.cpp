@@ -28,8 +28,8 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
 
-    auto* Label2 = new QLabel("Free software: you may copy and share it.\nThe rules content is original to Varnholt.",
-                              this);
+    auto* Label2 =
+        new QLabel("Free software: you may copy and share it.\nThe rules content is original to Varnholt.", this);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
 

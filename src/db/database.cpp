@@ -38,7 +38,8 @@ std::string verbOf(std::string_view sql) {
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -54,9 +55,15 @@ DbError::DbError(std::string operation, std::string table, std::string engineMes
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
-        case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
-        case OpenMode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-        case OpenMode::Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+        case OpenMode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case OpenMode::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+        case OpenMode::Create:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
     }
     const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -204,7 +211,8 @@ int64_t Statement::getInt64(const std::string& column) const {
     const int index = readableIndex(column);
     requireValue(index, column);
     switch (sqlite3_column_type(stmt_, index)) {
-        case SQLITE_INTEGER: return sqlite3_column_int64(stmt_, index);
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(stmt_, index);
         case SQLITE_FLOAT: {
             // A fraction goes to the nearest whole number, ties to even (the default rounding mode).
             const double value = sqlite3_column_double(stmt_, index);

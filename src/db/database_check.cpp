@@ -10,21 +10,41 @@ namespace varnholt::db {
 namespace fs = std::filesystem;
 
 const std::vector<std::string>& RequiredTables() {
-    static const std::vector<std::string> tables = {
-        "Races", "Professions", "Spell_Lists", "Skill_Categories", "Skill_Costs", "Skill_Cat_Bonus_Race",
-        "Skill_Cat_Bonus_Profession", "Skills", "Skill_Bonus_Profession", "Skill_Bonus_Race", "Skill_Type_Race",
-        "Skill_Type_Profession", "Skill_Hobby_Race", "Language_Race", "Adolescence_Ranks", "Training_Packages",
-        "Training_Packages_Costs", "Training_Packages_Bonus_Ranks", "Training_Packages_Special", "Talents", "Flaws",
-        "Characters", "Characters_Skill_Categories", "Characters_Skills"};
+    static const std::vector<std::string> tables = {"Races",
+                                                    "Professions",
+                                                    "Spell_Lists",
+                                                    "Skill_Categories",
+                                                    "Skill_Costs",
+                                                    "Skill_Cat_Bonus_Race",
+                                                    "Skill_Cat_Bonus_Profession",
+                                                    "Skills",
+                                                    "Skill_Bonus_Profession",
+                                                    "Skill_Bonus_Race",
+                                                    "Skill_Type_Race",
+                                                    "Skill_Type_Profession",
+                                                    "Skill_Hobby_Race",
+                                                    "Language_Race",
+                                                    "Adolescence_Ranks",
+                                                    "Training_Packages",
+                                                    "Training_Packages_Costs",
+                                                    "Training_Packages_Bonus_Ranks",
+                                                    "Training_Packages_Special",
+                                                    "Talents",
+                                                    "Flaws",
+                                                    "Characters",
+                                                    "Characters_Skill_Categories",
+                                                    "Characters_Skills"};
     return tables;
 }
 
 std::string CheckRulesDatabase(const std::string& path) {
     const std::string named = "The rules database \"" + path + "\"";
-    const std::string remedy = " Varnholt keeps its rules and saved characters in this file; build or install the "
-                               "program again to create it.";
-    const std::string restore = " Put back a saved copy of the file, or move it aside and build or install the "
-                                "program again.";
+    const std::string remedy =
+        " Varnholt keeps its rules and saved characters in this file; build or install the "
+        "program again to create it.";
+    const std::string restore =
+        " Put back a saved copy of the file, or move it aside and build or install the "
+        "program again.";
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status)) return named + " was not found." + remedy;

@@ -259,11 +259,7 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
 
 TEST_F(DatabaseTest, RefusesMoreThanOneStatement) {
     const char* refused[] = {
-        "SELECT 1; SELECT 2",
-        "INSERT INTO t (s) VALUES ('a'); DROP TABLE t",
-        "SELECT 1;; DELETE FROM t",
-        "",
-        "  ;  ",
+        "SELECT 1; SELECT 2", "INSERT INTO t (s) VALUES ('a'); DROP TABLE t", "SELECT 1;; DELETE FROM t", "", "  ;  ",
     };
     for (const char* sql : refused) {
         SCOPED_TRACE(sql);

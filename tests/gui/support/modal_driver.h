@@ -24,7 +24,8 @@ void CloseModalIfAppears(const QString& windowName, int timeoutMs = 2000);
 template <typename T>
 T* Child(QWidget* window, const QString& name) {
     T* widget = window ? window->findChild<T*>(name) : nullptr;
-    if (!widget) qWarning("widget %s not found in %s", qPrintable(name), window ? qPrintable(window->objectName()) : "(none)");
+    if (!widget)
+        qWarning("widget %s not found in %s", qPrintable(name), window ? qPrintable(window->objectName()) : "(none)");
     return widget;
 }
 
