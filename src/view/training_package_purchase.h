@@ -1,0 +1,18 @@
+#pragma once
+// The training package purchase started by the character window's "Buy TP" button: the package
+// choice, then the package's benefits in their fixed order. The character window refreshes itself.
+
+#include <cstdint>
+
+#include "model/character.h"
+
+class QWidget;
+
+namespace varnholt::view {
+
+// Shows the package choice and, when one is bought, every benefit dialog the package calls for.
+// dpsLeft is the level's remaining development points, lowered by the package's cost.
+// Returns whether a package was bought.
+bool BuyTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent = nullptr);
+
+}  // namespace varnholt::view
