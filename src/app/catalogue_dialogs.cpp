@@ -14,7 +14,7 @@ CatalogueDialogs::~CatalogueDialogs() { finish(); }
 model::CataloguePrompts CatalogueDialogs::prompts() { return {*this, *this, *this, *this}; }
 
 void CatalogueDialogs::beginPhase(const std::string& caption, int maximum) {
-    if (!progress_) progress_ = std::make_unique<frmProgress>(parent_);
+    if (!progress_) progress_ = new frmProgress(parent_);
     progress_->beginPhase(QString::fromStdString(caption), maximum);
 }
 
@@ -25,7 +25,7 @@ void CatalogueDialogs::setProgress(int value) {
 void CatalogueDialogs::finish() {
     if (!progress_) return;
     progress_->hide();
-    progress_.reset();
+    delete progress_.data();
 }
 
 void CatalogueDialogs::assignWeaponCosts(model::Character& character) {

@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <memory>
 
 #include "model/catalogue_prompts.h"
 
@@ -36,7 +35,8 @@ public:
 
 private:
     QWidget* parent_;
-    std::unique_ptr<frmProgress> progress_;
+    // A child of parent_, so guarded: it is gone if the parent went first.
+    QPointer<frmProgress> progress_;
 };
 
 }  // namespace varnholt::app
