@@ -1,11 +1,208 @@
-// Placeholder until the character window is built.
+#include "view/frm_view.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 #include "app/message_box.h"
+#include "app/window_services.h"
+#include "db/character_store.h"
+#include "db/database.h"
+#include "model/bought_stat_gain.h"
+#include "model/category_rules.h"
+#include "view/frm_buy_stat_gain.h"
+#include "view/frm_stat_gain.h"
+#include "view/general_info_tab.h"
 #include "view/view_flow.h"
+#include "wizard/frm_change_name.h"
+#include "wizard/skill_browser.h"
 
 namespace varnholt::view {
 
-void ShowView(model::Character&, QWidget* parent) {
-    app::ShowMessage(parent, "This window is not available yet.");
+namespace {
+
+QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The hourglass over the application while it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+frmView::frmView(model::Character& character, QWidget* parent)
+    : QDialog(parent), character_(character), advancement_(character) {
+    setObjectName(QStringLiteral("frmView"));
+
+    SSTab1_ = new QTabWidget(this);
+    SSTab1_->setObjectName(QStringLiteral("SSTab1"));
+    generalTab_ = new GeneralInfoTab(SSTab1_);
+    SSTab1_->addTab(generalTab_, QStringLiteral("General Information"));
+
+    // The skills tab: the browser, its pool labels and the level-up buttons.
+    auto* skillsTab = new QWidget(SSTab1_);
+    skillsTab->setObjectName(QStringLiteral("tabSkills"));
+    browser_ = new wizard::SkillBrowser(skillsTab);
+    browser_->attach(character_, advancement_.host());
+    lblDPsRemaining_ = new QLabel(QStringLiteral("DPs Remaining:"), skillsTab);
+    lblDPsRemaining_->setObjectName(QStringLiteral("lblDPsRemaining"));
+    lblNumDPsLeft_ = new QLabel(skillsTab);
+    lblNumDPsLeft_->setObjectName(QStringLiteral("lblNumDPsLeft"));
+    lblNumDPsLeft_->setFrameShape(QFrame::Box);
+    lblNumDPsLeft_->setAlignment(Qt::AlignCenter);
+    QFont bold = lblNumDPsLeft_->font();
+    bold.setBold(true);
+    lblNumDPsLeft_->setFont(bold);
+    lblNumDPsLeft_->setMinimumWidth(lblNumDPsLeft_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    lblDPsRemaining_->setBuddy(lblNumDPsLeft_);
+    lblNumDPsLeft_->setAccessibleName(QStringLiteral("DPs Remaining"));
+    browser_->setPoolLabels(lblDPsRemaining_, lblNumDPsLeft_);
+    cmdBuyTP_ = MakeButton(QStringLiteral("&Buy Training Package"), QStringLiteral("cmdBuyTP"), skillsTab);
+    cmdBuyStatGain_ = MakeButton(QStringLiteral("Buy Stat &Gain Roll"), QStringLiteral("cmdBuyStatGain"), skillsTab);
+    auto* purchases = new QHBoxLayout;
+    purchases->addStretch(1);
+    purchases->addWidget(cmdBuyTP_);
+    purchases->addWidget(cmdBuyStatGain_);
+    auto* skillsLayout = new QVBoxLayout(skillsTab);
+    skillsLayout->addWidget(browser_, 1);
+    skillsLayout->addLayout(purchases);
+    SSTab1_->addTab(skillsTab, QStringLiteral("Skills/Skill Categories"));
+
+    auto* cmdName = MakeButton(QStringLiteral("Change &Name"), QStringLiteral("cmdName"), this);
+    auto* cmdUpdate = MakeButton(QStringLiteral("&Update"), QStringLiteral("cmdUpdate"), this);
+    auto* cmdPrint = MakeButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), this);
+    auto* cmdSave = MakeButton(QStringLiteral("&Save"), QStringLiteral("cmdSave"), this);
+    cmdCancel_ = MakeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+    // Cancel answers both Enter and Esc.
+    cmdCancel_->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdName);
+    buttons->addStretch(1);
+    for (QPushButton* button : {cmdUpdate, cmdPrint, cmdSave, cmdCancel_}) buttons->addWidget(button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1_, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(SSTab1_, cmdName);
+    setTabOrder(cmdName, cmdUpdate);
+    setTabOrder(cmdUpdate, cmdPrint);
+    setTabOrder(cmdPrint, cmdSave);
+    setTabOrder(cmdSave, cmdCancel_);
+
+    connect(SSTab1_, &QTabWidget::currentChanged, this, &frmView::onTabChanged);
+    connect(cmdName, &QPushButton::clicked, this, &frmView::onChangeName);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmView::onUpdate);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmView::onPrint);
+    connect(cmdSave, &QPushButton::clicked, this, &frmView::onSave);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdBuyStatGain_, &QPushButton::clicked, this, &frmView::onBuyStatGain);
+    connect(cmdBuyTP_, &QPushButton::clicked, this, &frmView::onBuyTrainingPackage);
+    connect(browser_, &wizard::SkillBrowser::poolChanged, this, &frmView::showPointsLeft);
+
+    // Load: the figures, then the category combo with nothing selected; the tab only browses
+    // until Update.
+    setLevelControlsVisible(false);
+    cmdBuyStatGain_->setVisible(false);
+    viewRefresh();
+    browser_->load();
+
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+}
+
+void frmView::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    app::CenterForm(*this);
+    cmdCancel_->setFocus();
+}
+
+void frmView::viewRefresh() {
+    setWindowTitle(QString::fromStdString(character_.Name));
+    generalTab_->refresh(character_);
+}
+
+void frmView::onTabChanged(int index) {
+    if (index == 1 && !browser_->hasSelectedCategory()) browser_->selectFirstCategory();
+}
+
+void frmView::onChangeName() { wizard::ShowChangeName(character_, this); }
+
+void frmView::setLevelControlsVisible(bool visible) {
+    lblDPsRemaining_->setVisible(visible);
+    lblNumDPsLeft_->setVisible(visible);
+    browser_->setAdjustmentVisible(visible);
+    cmdBuyTP_->setVisible(visible);
+}
+
+void frmView::showPointsLeft() { lblNumDPsLeft_->setText(QString::number(advancement_.host().poolLeft())); }
+
+void frmView::onUpdate() {
+    setLevelControlsVisible(true);
+    const bool statGains = advancement_.beginLevel();
+    viewRefresh();
+    if (!statGains) {
+        cmdBuyStatGain_->setVisible(true);
+    } else {
+        ShowLevelStatGains(character_, this);
+        cmdBuyStatGain_->setVisible(false);
+    }
+    // The category stat bonuses follow the new stats, then the level's points fill the pool.
+    advancement_.grantLevelPoints();
+    viewRefresh();
+    showPointsLeft();
+    // The new step shows its own development counts and the new stat bonuses.
+    browser_->refresh();
+}
+
+void frmView::afterPurchase() {
+    viewRefresh();
+    model::RefreshCategoryStatBonuses(character_);
+    showPointsLeft();
+    browser_->refresh();
+}
+
+void frmView::onBuyStatGain() {
+    if (!model::StatGainRollForSale(advancement_.host().pointsLeft())) return;
+    ShowBuyStatGain(character_, advancement_.host().pointsLeft(), this);
+    afterPurchase();
+}
+
+void frmView::onBuyTrainingPackage() {}
+
+void frmView::onPrint() {}
+
+void frmView::onSave() {
+    try {
+        WaitCursor hourglass;
+        db::SaveCharacter(character_);
+    } catch (const db::DbError& error) {
+        // Nothing is lost: the window stays open with the level-up as it was.
+        app::ShowError(this, QStringLiteral("The character could not be saved.\n\n") + QString::fromStdString(error.what()));
+        return;
+    }
+    setLevelControlsVisible(false);
+    accept();
+}
+
+void ShowView(model::Character& character, QWidget* parent) {
+    frmView window(character, parent);
+    window.exec();
 }
 
 }  // namespace varnholt::view

@@ -1,0 +1,42 @@
+#pragma once
+// The bought stat gain roll: the player picks one of the ten stats, sees its roll, may re-roll,
+// and OK raises the stat for 8 development points. Shown by the character window.
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+#include "model/bought_stat_gain.h"
+#include "model/character.h"
+
+class QButtonGroup;
+class QLabel;
+class QRadioButton;
+
+namespace varnholt::view {
+
+class frmBuyStatGain : public QDialog {
+public:
+    // pointsLeft is the level's remaining development points; OK takes 8 of them.
+    frmBuyStatGain(model::Character& character, int16_t& pointsLeft, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showRoll();
+    void take();
+
+    model::Character& character_;
+    int16_t& pointsLeft_;
+    model::BoughtStatGain gain_;
+    QButtonGroup* optStat_ = nullptr;
+    QLabel* lblOrig_ = nullptr;
+    QLabel* lblTemp_ = nullptr;
+    QLabel* lblPot_ = nullptr;
+};
+
+// Shows frmBuyStatGain modally. True when OK took the roll (the stat raised, 8 points spent).
+bool ShowBuyStatGain(model::Character& character, int16_t& pointsLeft, QWidget* parent = nullptr);
+
+}  // namespace varnholt::view

@@ -1,0 +1,64 @@
+#pragma once
+// The character window: shows one saved character on two tabs and advances it a level at a
+// time (Update), with the skill browser spending the level's development points.
+
+#include <QDialog>
+
+#include "model/character.h"
+#include "model/level_advancement.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace varnholt::wizard {
+class SkillBrowser;
+}
+
+namespace varnholt::view {
+
+class GeneralInfoTab;
+
+class frmView : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmView(model::Character& character, QWidget* parent = nullptr);
+
+    // Recomputes and shows the caption and everything on the "General Information" tab.
+    void viewRefresh();
+
+    model::LevelAdvancement& advancement() { return advancement_; }
+    wizard::SkillBrowser& browser() { return *browser_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void onTabChanged(int index);
+    void onChangeName();
+    void onUpdate();
+    void onBuyStatGain();
+    void onBuyTrainingPackage();
+    void onPrint();
+    void onSave();
+    // Shows or hides the level-up controls of the skills tab (not Buy Stat Gain Roll).
+    void setLevelControlsVisible(bool visible);
+    void showPointsLeft();
+    // After stats or ranks changed outside the browser: the figures, the category stat
+    // bonuses, the points left and the shown category.
+    void afterPurchase();
+
+    model::Character& character_;
+    model::LevelAdvancement advancement_;
+    QTabWidget* SSTab1_ = nullptr;
+    GeneralInfoTab* generalTab_ = nullptr;
+    wizard::SkillBrowser* browser_ = nullptr;
+    QLabel* lblDPsRemaining_ = nullptr;
+    QLabel* lblNumDPsLeft_ = nullptr;
+    QPushButton* cmdBuyTP_ = nullptr;
+    QPushButton* cmdBuyStatGain_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    bool centred_ = false;
+};
+
+}  // namespace varnholt::view
