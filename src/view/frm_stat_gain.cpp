@@ -14,8 +14,8 @@ namespace varnholt::view {
 namespace {
 
 constexpr const char* kStatNames[model::kStatCount] = {
-    "Agility",  "Constitution", "Memory",   "Reasoning", "Self-Discipline",
-    "Empathy",  "Intuition",    "Presence", "Quickness", "Strength",
+    "Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
+    "Empathy", "Intuition",    "Presence", "Quickness", "Strength",
 };
 
 QLabel* boldLabel(const QString& name, const QString& text, QWidget* parent) {

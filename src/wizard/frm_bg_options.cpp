@@ -85,14 +85,12 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     layout->addLayout(navigation);
 
     connect(cmdItemsRoll, &QPushButton::clicked, this, [this] {
-        whenAffordable(BackgroundOption::SpecialItemsRoll, [this] {
-            frmSpecialItems(character_, model::TableMode::Roll, this).exec();
-        });
+        whenAffordable(BackgroundOption::SpecialItemsRoll,
+                       [this] { frmSpecialItems(character_, model::TableMode::Roll, this).exec(); });
     });
     connect(cmdItemsChoose, &QPushButton::clicked, this, [this] {
-        whenAffordable(BackgroundOption::SpecialItemsChoose, [this] {
-            frmSpecialItems(character_, model::TableMode::Choose, this).exec();
-        });
+        whenAffordable(BackgroundOption::SpecialItemsChoose,
+                       [this] { frmSpecialItems(character_, model::TableMode::Choose, this).exec(); });
     });
     connect(cmdExtraLang, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::ExtraLanguages, [this] {
@@ -104,14 +102,12 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
         });
     });
     connect(cmdMoneyRoll, &QPushButton::clicked, this, [this] {
-        whenAffordable(BackgroundOption::ExtraMoneyRoll, [this] {
-            frmExtraMoney(character_, model::TableMode::Roll, this).exec();
-        });
+        whenAffordable(BackgroundOption::ExtraMoneyRoll,
+                       [this] { frmExtraMoney(character_, model::TableMode::Roll, this).exec(); });
     });
     connect(cmdMoneyChoose, &QPushButton::clicked, this, [this] {
-        whenAffordable(BackgroundOption::ExtraMoneyChoose, [this] {
-            frmExtraMoney(character_, model::TableMode::Choose, this).exec();
-        });
+        whenAffordable(BackgroundOption::ExtraMoneyChoose,
+                       [this] { frmExtraMoney(character_, model::TableMode::Choose, this).exec(); });
     });
     connect(cmdExtraStatGains, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::ExtraStatGains, [this] {
@@ -125,9 +121,8 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
             model::SpendAfterDialog(character_);
         });
     });
-    connect(cmdTalents, &QPushButton::clicked, this, [this] {
-        whenAffordable(BackgroundOption::TalentsAndFlaws, [this] { ShowTalents(character_, this); });
-    });
+    connect(cmdTalents, &QPushButton::clicked, this,
+            [this] { whenAffordable(BackgroundOption::TalentsAndFlaws, [this] { ShowTalents(character_, this); }); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { goPrevious(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { goNext(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });

@@ -4,8 +4,8 @@ namespace varnholt::wizard {
 
 frmSpecialItems::frmSpecialItems(model::Character& character, model::TableMode mode, QWidget* parent)
     : TableOptionDialog(character, model::SpecialItemTable(), mode,
-                        {"frmSpecialItems", "Special Items", "lstItems", "txtItem", "Select item:",
-                         "You have not selected any items. No background options will be deducted."},
+                        {"frmSpecialItems", "Special Items", "lstItems", "txtItem",
+                         "Select item:", "You have not selected any items. No background options will be deducted."},
                         parent) {}
 
 }  // namespace varnholt::wizard

@@ -172,7 +172,8 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
 
 void frmTalents::refresh(bool refillList) {
     syncing_ = true;
-    for (int m = 0; m < model::kModeCount; ++m) optSelection_[static_cast<size_t>(m)]->setEnabled(choice_.ModeEnabled(m));
+    for (int m = 0; m < model::kModeCount; ++m)
+        optSelection_[static_cast<size_t>(m)]->setEnabled(choice_.ModeEnabled(m));
     checkOnly(degreeGroup_, choice_.Degree());
     checkOnly(modeGroup_, choice_.Mode());
     if (refillList) {
@@ -214,7 +215,8 @@ bool ShowTalents(model::Character& character, QWidget* parent) {
     try {
         tables = db::ReadTalentTables();
     } catch (const db::DbError& error) {
-        app::ShowError(parent, QString("The talents and flaws could not be read.\n%1").arg(QString::fromStdString(error.what())));
+        app::ShowError(
+            parent, QString("The talents and flaws could not be read.\n%1").arg(QString::fromStdString(error.what())));
         return false;
     }
     frmTalents dialog(character, std::move(tables), parent);

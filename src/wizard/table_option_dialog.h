@@ -29,8 +29,8 @@ public:
     };
 
     // Roll mode rolls at once; the mode is fixed for the dialog's life.
-    TableOptionDialog(model::Character& character, std::span<const model::OptionTableRow> table,
-                      model::TableMode mode, const Texts& texts, QWidget* parent);
+    TableOptionDialog(model::Character& character, std::span<const model::OptionTableRow> table, model::TableMode mode,
+                      const Texts& texts, QWidget* parent);
 
     // The table row shown as selected, or -1.
     int SelectedRow() const;

@@ -27,7 +27,8 @@ std::string ReadFile(const std::string& path) {
 class TalentReadsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = (std::filesystem::temp_directory_path() / ("talent_reads_" + std::to_string(getpid()) + ".mdb")).string();
+        path_ =
+            (std::filesystem::temp_directory_path() / ("talent_reads_" + std::to_string(getpid()) + ".mdb")).string();
         std::filesystem::remove(path_);
         Database database(path_, OpenMode::Create);
         database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));

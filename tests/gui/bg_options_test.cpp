@@ -114,7 +114,8 @@ private slots:
         QTest::newRow("items roll, OK") << "cmdSpecialItems(0)" << 1 << "frmSpecialItems" << int(kOk) << 0;
         QTest::newRow("items roll, Cancel") << "cmdSpecialItems(0)" << 1 << "frmSpecialItems" << int(kCancel) << 1;
         QTest::newRow("items choose, 1 left") << "cmdSpecialItems(1)" << 1 << "" << int(kOk) << 1;
-        QTest::newRow("items choose, picked") << "cmdSpecialItems(1)" << 2 << "frmSpecialItems" << int(kPickThenOk) << 0;
+        QTest::newRow("items choose, picked")
+            << "cmdSpecialItems(1)" << 2 << "frmSpecialItems" << int(kPickThenOk) << 0;
         QTest::newRow("items choose, none picked") << "cmdSpecialItems(1)" << 2 << "frmSpecialItems" << int(kOk) << 2;
         QTest::newRow("money roll, none left") << "cmdExtraMoney(0)" << 0 << "" << int(kOk) << 0;
         QTest::newRow("money roll, OK") << "cmdExtraMoney(0)" << 1 << "frmExtraMoney" << int(kOk) << 0;
@@ -200,6 +201,33 @@ private slots:
             QVERIFY(!character.ReturningFromName);
         }
         QCOMPARE(character.Categories[0].BonusSpec, int16_t{5});
+    }
+
+    // The whole round trip through the real name window: Next, then Previous there.
+    void nameWindowRoundTripKeepsWhatWasSpent() {
+        model::Character character = OptionsCharacter(3);
+        wizard::frmBGOptions window(character);
+        window.show();
+        WhenModalAppears("frmSpecBonus", [](QWidget* shown) {
+            Pick(shown);
+            ClickButton(shown, "cmdOK");
+        });
+        ClickButton(&window, "cmdSpecialBonus");
+
+        QString countOnReturn;
+        WhenModalAppears("frmName", [&](QWidget* name) {
+            WhenModalAppears("frmBGOptions", [&](QWidget* again) {
+                countOnReturn = Child<QLabel>(again, "lblBGOptions")->text();
+                app::test_hooks::SetNextAnswer(true);
+                ClickButton(again, "cmdCancel");
+            });
+            ClickButton(name, "cmdPrevious");
+        });
+        ClickButton(&window, "cmdNext");
+        QCOMPARE(countOnReturn, QString("2"));
+        QCOMPARE(character.SpecialBonusCategories, std::vector<int16_t>{0});
+        QCOMPARE(character.Categories[0].BonusSpec, int16_t{5});
+        QVERIFY(!window.isVisible());
     }
 
     // Any other load (from the adolescence window, which rebuilds the tables) starts afresh.

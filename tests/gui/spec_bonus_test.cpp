@@ -34,8 +34,8 @@ model::Character BonusCharacter() {
         skill.ProgSkill = progression;
         character.Skills.push_back(skill);
     };
-    addSkill("Language", "", {-15, 3, 2, 1, 0.5f});         // 0: template, not listed
-    addSkill("Language", "Westron", {-15, 3, 2, 1, 0.5f});  // 1
+    addSkill("Language", "", {-15, 3, 2, 1, 0.5f});                 // 0: template, not listed
+    addSkill("Language", "Westron", {-15, 3, 2, 1, 0.5f});          // 1
     addSkill("Climbing", "Not Multiple", {-30, 5, 3, 1.5f, 0.5f});  // 2
     character.DialogCancelled = true;
     return character;
@@ -76,8 +76,7 @@ private slots:
         QVERIFY(!ok->isEnabled());
 
         list->setCurrentItem(ItemWithData(list, 0));
-        QCOMPARE(app::test_hooks::TakeShownMessages(),
-                 QStringList{"You've already taken a bonus for that category."});
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You've already taken a bonus for that category."});
         QVERIFY(!ok->isEnabled());
         list->setCurrentItem(ItemWithData(list, 2));
         QVERIFY(ok->isEnabled());

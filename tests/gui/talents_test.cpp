@@ -182,6 +182,25 @@ private slots:
         QCOMPARE(flaw, QString("Dread of Water"));
         QCOMPARE(character.BackgroundOptionsLeft, int16_t{1});
     }
+
+    void unreadableTalentsAreReportedAndNothingIsPaid() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string path = dir.filePath("tarvos.mdb").toStdString();
+        {
+            db::Database database(path, db::OpenMode::Create);
+            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+            database.execScript("INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES (1, 1, 70000, 'Odd')");
+        }
+        db::SetDatabasePath(path);
+        model::Character character;
+        character.BackgroundOptionsLeft = 2;
+        QVERIFY(!wizard::ShowTalents(character));
+        const QStringList messages = app::test_hooks::TakeShownMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains("Talents") && messages[0].contains("row 1"), qPrintable(messages[0]));
+        QCOMPARE(character.BackgroundOptionsLeft, int16_t{2});
+    }
 };
 
 QTEST_MAIN(TalentsTest)

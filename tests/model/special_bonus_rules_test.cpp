@@ -31,9 +31,13 @@ TEST(SpecialBonusRules, SkillEligibilityNeedsAProgressionAndAQualifier) {
         bool eligible;
     };
     const Case cases[] = {
-        {kSkillA, "Not Multiple", true},   {kSkillB, "Not Multiple", true}, {kSkillB, "Elvish", true},
-        {kSkillA, "", false},              {kEligibleCategory, "Not Multiple", false},
-        {{-15, 3, 2, 1, 0}, "Elvish", false}, {{-30, 5, 3, 1.5f, 1}, "Not Multiple", false},
+        {kSkillA, "Not Multiple", true},
+        {kSkillB, "Not Multiple", true},
+        {kSkillB, "Elvish", true},
+        {kSkillA, "", false},
+        {kEligibleCategory, "Not Multiple", false},
+        {{-15, 3, 2, 1, 0}, "Elvish", false},
+        {{-30, 5, 3, 1.5f, 1}, "Not Multiple", false},
     };
     for (const Case& c : cases) {
         Skill skill;
@@ -63,10 +67,10 @@ Character sampleCharacter() {
         skill.ProgSkill = progression;
         character.Skills.push_back(skill);
     };
-    addSkill("Language", "", kSkillA);                // 0: template, not listed
-    addSkill("Language", "Westron", kSkillA);         // 1
-    addSkill("Climbing", "Not Multiple", kSkillB);    // 2
-    addSkill("Swimming", "Not Multiple", kSkillA);    // 3
+    addSkill("Language", "", kSkillA);                              // 0: template, not listed
+    addSkill("Language", "Westron", kSkillA);                       // 1
+    addSkill("Climbing", "Not Multiple", kSkillB);                  // 2
+    addSkill("Swimming", "Not Multiple", kSkillA);                  // 3
     addSkill("Body Development", "Not Multiple", {0, 0, 0, 0, 0});  // 4: not eligible
     return character;
 }

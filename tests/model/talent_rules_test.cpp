@@ -74,14 +74,10 @@ TEST(TalentChoice, DegreeChangeUnderAChosenModeFollowsTheEnablingRules) {
         const char* cost;
     };
     const Case cases[] = {
-        {Major, RandomFlaw, Lesser, false, false, ""},
-        {Major, RandomFlawPlus1, Lesser, false, false, ""},
-        {Major, SelectedFlaw, Lesser, false, false, ""},
-        {Major, RandomFlawPlus1, Minor, false, false, ""},
-        {Major, RandomFlaw, Minor, true, true, "1"},
-        {Major, SelectedNoFlaw, Lesser, true, true, "2"},
-        {Lesser, SelectedFlawPlus1, Greater, true, true, "3"},
-        {Minor, RandomNoFlaw, Greater, true, true, "4"},
+        {Major, RandomFlaw, Lesser, false, false, ""},         {Major, RandomFlawPlus1, Lesser, false, false, ""},
+        {Major, SelectedFlaw, Lesser, false, false, ""},       {Major, RandomFlawPlus1, Minor, false, false, ""},
+        {Major, RandomFlaw, Minor, true, true, "1"},           {Major, SelectedNoFlaw, Lesser, true, true, "2"},
+        {Lesser, SelectedFlawPlus1, Greater, true, true, "3"}, {Minor, RandomNoFlaw, Greater, true, true, "4"},
         {Major, RandomFlawPlus1, Greater, true, true, "2"},
     };
     for (const Case& c : cases) {
@@ -133,11 +129,11 @@ TEST(TalentChoice, GenerateRollsWhatTheModeSays) {
         const char* flaw;
     };
     const Case cases[] = {
-        {Minor, RandomFlaw, {70, 5}, "Night Eyes", "Stammer"},       // flaw one degree lower
-        {Minor, RandomNoFlaw, {10}, "Quick Hands", ""},              // a single roll, no flaw
+        {Minor, RandomFlaw, {70, 5}, "Night Eyes", "Stammer"},  // flaw one degree lower
+        {Minor, RandomNoFlaw, {10}, "Quick Hands", ""},         // a single roll, no flaw
         {Greater, RandomFlawPlus1, {50, 90}, "Storm Blood", "Cursed"},
-        {Greater, RandomFlawPlus1, {51, 91}, "Far Sight", ""},      // no flaw covers 91: box unchanged
-        {Lesser, SelectedFlawPlus1, {40}, "", "Stammer"},            // talent picked, Lesser flaw
+        {Greater, RandomFlawPlus1, {51, 91}, "Far Sight", ""},  // no flaw covers 91: box unchanged
+        {Lesser, SelectedFlawPlus1, {40}, "", "Stammer"},       // talent picked, Lesser flaw
         {Major, SelectedFlaw, {99}, "", "Limp"},
         {Major, SelectedNoFlaw, {}, "", ""},
     };
