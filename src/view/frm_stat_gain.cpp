@@ -59,6 +59,9 @@ frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
         lblOrig_[s] = valueLabel(QString("lblOrig(%1)").arg(i), this);
         lblTemp_[s] = valueLabel(QString("lblTemp(%1)").arg(i), this);
         lblPot_[s] = valueLabel(QString("lblPot(%1)").arg(i), this);
+        lblOrig_[s]->setAccessibleName(QString("%1 original").arg(kStatNames[i]));
+        lblTemp_[s]->setAccessibleName(QString("%1 current").arg(kStatNames[i]));
+        lblPot_[s]->setAccessibleName(QString("%1 potential").arg(kStatNames[i]));
         grid->addWidget(name, row, 0);
         grid->addWidget(lblOrig_[s], row, 1);
         grid->addWidget(lblTemp_[s], row, 2);
