@@ -43,14 +43,17 @@ bool IsProgressionText(const std::string& text) {
     return true;
 }
 
-// One to three whole numbers joined by "/".
+// One to three whole numbers joined by "/", each within 16 bits.
 bool IsRankCostText(const std::string& text) {
     size_t start = 0;
     for (int part = 0; part < 3; ++part) {
         const size_t slash = text.find('/', start);
         const size_t end = slash == std::string::npos ? text.size() : slash;
         const std::string_view piece = std::string_view(text).substr(start, end - start);
-        if (piece.empty() || piece[0] == '+' || piece[0] == '-' || !IsDecimal(piece)) return false;
+        if (piece.empty() || piece.size() > 5) return false;
+        for (char c : piece)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        if (std::stoi(std::string(piece)) > 32767) return false;
         if (slash == std::string::npos) return true;
         start = slash + 1;
     }

@@ -397,6 +397,8 @@ TEST_F(CatalogueTest, UnusableRulesRowsAreReportedWithTableAndRow) {
         {"UPDATE Skill_Categories SET Skill_Rank_Bonus = 'X:X:X:X' WHERE IDSkillCat = 40", "Skill_Categories)",
          "row IDSkillCat 40"},
         {"UPDATE Skill_Costs SET Cost = 'two' WHERE IDSkillCat = 10", "Skill_Costs)", "row IDSkillCat 10"},
+        {"UPDATE Skill_Costs SET Cost = '2/5/7/9' WHERE IDSkillCat = 10", "Skill_Costs)", "row IDSkillCat 10"},
+        {"UPDATE Skill_Costs SET Cost = '40000' WHERE IDSkillCat = 54", "Skill_Costs)", "row IDSkillCat 54"},
         {"UPDATE Skill_Cat_Bonus_Race SET Bonus = 'lots' WHERE IDSkillCat = 10 AND IDRace = 1",
          "Skill_Cat_Bonus_Race)", "row IDSkillCat 10"},
         {"DELETE FROM Skill_Categories WHERE IDSkillCat = 55", "Skill_Categories)", "51 to 57"},
