@@ -32,7 +32,9 @@ struct QuietPrompts : model::ProgressReporter,
         for (int g = 0; g < model::kWeaponGroupCount; ++g) assignment.assign(g);
         assignment.apply(character);
     }
-    std::string askSpecificSkill(const std::string&, const std::string&, const std::string&) override { return "Bench"; }
+    std::string askSpecificSkill(const std::string&, const std::string&, const std::string&) override {
+        return "Bench";
+    }
     std::vector<int32_t> selectSkills(const model::SkillChoice& choice) override {
         std::vector<int32_t> ids;
         for (int i = 0; i < choice.required(); ++i) ids.push_back(choice.items()[static_cast<size_t>(i)].idSkill);
@@ -53,7 +55,8 @@ struct ShippedRules {
         db::Database db(path, db::OpenMode::ReadOnly);
         std::vector<model::RaceRecord> races;
         db::Statement raceRows(db, "SELECT * FROM Races ORDER BY IDRace", "Races");
-        const char* mods[10] = {"Mod_AG", "Mod_CO", "Mod_ME", "Mod_RE", "Mod_SD", "Mod_EM", "Mod_IN", "Mod_PR", "Mod_QU", "Mod_ST"};
+        const char* mods[10] = {"Mod_AG", "Mod_CO", "Mod_ME", "Mod_RE", "Mod_SD",
+                                "Mod_EM", "Mod_IN", "Mod_PR", "Mod_QU", "Mod_ST"};
         while (raceRows.next()) {
             model::RaceRecord race;
             race.IDRace = raceRows.getInt32("IDRace");
@@ -116,19 +119,28 @@ void BM_ReadRulesTablesBaseline(benchmark::State& state) {
          "Skill_Categories",
          {"IDSkillCat", "Skill_Cat_Name_A", "Skill_Cat_Name_B", "AppStat1", "AppStat2", "AppStat3", "Cat_Rank_Bonus",
           "Skill_Rank_Bonus", "Classification"}},
-        {"SELECT IDSkillCat, IDProfession, Cost FROM Skill_Costs", "Skill_Costs", {"IDSkillCat", "IDProfession", "Cost"}},
-        {"SELECT IDSkillCat, IDRace, Bonus FROM Skill_Cat_Bonus_Race", "Skill_Cat_Bonus_Race", {"IDSkillCat", "IDRace", "Bonus"}},
-        {"SELECT IDSkillCat, IDProfession, Bonus FROM Skill_Cat_Bonus_Profession", "Skill_Cat_Bonus_Profession",
+        {"SELECT IDSkillCat, IDProfession, Cost FROM Skill_Costs",
+         "Skill_Costs",
+         {"IDSkillCat", "IDProfession", "Cost"}},
+        {"SELECT IDSkillCat, IDRace, Bonus FROM Skill_Cat_Bonus_Race",
+         "Skill_Cat_Bonus_Race",
+         {"IDSkillCat", "IDRace", "Bonus"}},
+        {"SELECT IDSkillCat, IDProfession, Bonus FROM Skill_Cat_Bonus_Profession",
+         "Skill_Cat_Bonus_Profession",
          {"IDSkillCat", "IDProfession", "Bonus"}},
-        {"SELECT IDSkill, Skill_Category, Skill_Name, Multiple, Restricted FROM Skills", "Skills",
+        {"SELECT IDSkill, Skill_Category, Skill_Name, Multiple, Restricted FROM Skills",
+         "Skills",
          {"IDSkill", "Skill_Category", "Skill_Name", "Multiple", "Restricted"}},
-        {"SELECT IDSkill, IDProfession, Bonus FROM Skill_Bonus_Profession", "Skill_Bonus_Profession",
+        {"SELECT IDSkill, IDProfession, Bonus FROM Skill_Bonus_Profession",
+         "Skill_Bonus_Profession",
          {"IDSkill", "IDProfession", "Bonus"}},
         {"SELECT IDSkill, IDRace, Bonus FROM Skill_Bonus_Race", "Skill_Bonus_Race", {"IDSkill", "IDRace", "Bonus"}},
         {"SELECT IDSpell, Name, Realm, Type FROM Spell_Lists", "Spell_Lists", {"IDSpell", "Name", "Realm", "Type"}},
-        {"SELECT IDRace, IDSkill, Type, Modifier FROM Skill_Type_Race", "Skill_Type_Race",
+        {"SELECT IDRace, IDSkill, Type, Modifier FROM Skill_Type_Race",
+         "Skill_Type_Race",
          {"IDRace", "IDSkill", "Type", "Modifier"}},
-        {"SELECT IDProfession, IDSkill, Type, Modifier FROM Skill_Type_Profession", "Skill_Type_Profession",
+        {"SELECT IDProfession, IDSkill, Type, Modifier FROM Skill_Type_Profession",
+         "Skill_Type_Profession",
          {"IDProfession", "IDSkill", "Type", "Modifier"}},
     };
     size_t bytes = 0;

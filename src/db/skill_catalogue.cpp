@@ -101,16 +101,18 @@ std::string CategoryRowName(int32_t id) { return "IDSkillCat " + std::to_string(
 model::Progression ReadProgressionColumn(const Statement& row, const char* column, int32_t id) {
     const std::string text = row.getText(column);
     if (!IsProgressionText(text))
-        throw BadRulesRow("Skill_Categories", CategoryRowName(id),
-                          std::string(column) + " \"" + text + "\" is not a progression (five numbers joined by \":\")");
+        throw BadRulesRow(
+            "Skill_Categories", CategoryRowName(id),
+            std::string(column) + " \"" + text + "\" is not a progression (five numbers joined by \":\")");
     return model::ParseProgression(text);
 }
 
 model::Progression RaceProgression(const model::Character& character, const model::SkillCategory& category) {
     for (const model::RaceProgressionSource& source : model::RaceProgressionSources(character, category))
         if (!IsProgressionText(source.text))
-            throw BadRulesRow("Races", "IDRace " + std::to_string(character.Race.IDRace),
-                              source.column + " \"" + source.text + "\" is not a progression (five numbers joined by \":\")");
+            throw BadRulesRow(
+                "Races", "IDRace " + std::to_string(character.Race.IDRace),
+                source.column + " \"" + source.text + "\" is not a progression (five numbers joined by \":\")");
     return model::ParseProgression(model::RaceSkillProgression(character, category));
 }
 
@@ -137,7 +139,8 @@ void BuildCategoryTable(model::Character& character, const model::CataloguePromp
             BonusLookup professionBonus(
                 db, "SELECT Bonus FROM Skill_Cat_Bonus_Profession WHERE IDSkillCat = ? AND IDProfession = ? LIMIT 1",
                 "Skill_Cat_Bonus_Profession");
-            BonusLookup raceBonus(db, "SELECT Bonus FROM Skill_Cat_Bonus_Race WHERE IDSkillCat = ? AND IDRace = ? LIMIT 1",
+            BonusLookup raceBonus(db,
+                                  "SELECT Bonus FROM Skill_Cat_Bonus_Race WHERE IDSkillCat = ? AND IDRace = ? LIMIT 1",
                                   "Skill_Cat_Bonus_Race");
             const int32_t profession = character.Profession.IDProfession;
             const int32_t race = character.Race.IDRace;
@@ -168,8 +171,8 @@ void BuildCategoryTable(model::Character& character, const model::CataloguePromp
                 entry.ProgSkill = rows.getText("Skill_Rank_Bonus") == model::kProgressionMarker
                                       ? RaceProgression(character, entry)
                                       : ReadProgressionColumn(rows, "Skill_Rank_Bonus", id);
-                entry.BonusProf = professionBonus.find(id, profession,
-                                                       CategoryRowName(id) + ", IDProfession " + std::to_string(profession));
+                entry.BonusProf = professionBonus.find(
+                    id, profession, CategoryRowName(id) + ", IDProfession " + std::to_string(profession));
                 entry.BonusStat = model::CategoryStatBonus(character, entry);
                 entry.BonusRank = model::RankBonus(entry.ProgCategory, 0);
                 entry.BonusRace = raceBonus.find(id, race, CategoryRowName(id) + ", IDRace " + std::to_string(race));
@@ -179,8 +182,9 @@ void BuildCategoryTable(model::Character& character, const model::CataloguePromp
                 if (cost.next()) {
                     const std::string text = cost.getText("Cost");
                     if (!IsRankCostText(text))
-                        throw BadRulesRow("Skill_Costs", CategoryRowName(id) + ", IDProfession " + std::to_string(profession),
-                                          "Cost \"" + text + "\" is not a rank cost (one to three numbers joined by \"/\")");
+                        throw BadRulesRow(
+                            "Skill_Costs", CategoryRowName(id) + ", IDProfession " + std::to_string(profession),
+                            "Cost \"" + text + "\" is not a rank cost (one to three numbers joined by \"/\")");
                     entry.RankCost = model::ParseRankCost(text);
                 }
                 categories.push_back(std::move(entry));
@@ -189,7 +193,8 @@ void BuildCategoryTable(model::Character& character, const model::CataloguePromp
         }
         character.Categories = std::move(categories);
         if (model::WeaponCategoryCount(character) != model::kWeaponGroupCount)
-            throw BadRulesRow("Skill_Categories", "IDSkillCat 51 to 57", "the seven weapon categories must all be present");
+            throw BadRulesRow("Skill_Categories", "IDSkillCat 51 to 57",
+                              "the seven weapon categories must all be present");
         prompts.weaponCosts.assignWeaponCosts(character);
     });
 }
@@ -201,8 +206,9 @@ void BuildSkillTable(model::Character& character, const model::CataloguePrompts&
             const int rowCount = CountRows(db, "SELECT COUNT(*) AS n FROM Skills", "Skills");
             prompts.progress.beginPhase("Reading Skills...", rowCount);
 
-            Statement rows(db, "SELECT IDSkill, Skill_Category, Skill_Name, Multiple, Restricted FROM Skills ORDER BY IDSkill",
-                           "Skills");
+            Statement rows(
+                db, "SELECT IDSkill, Skill_Category, Skill_Name, Multiple, Restricted FROM Skills ORDER BY IDSkill",
+                "Skills");
             BonusLookup professionBonus(
                 db, "SELECT Bonus FROM Skill_Bonus_Profession WHERE IDSkill = ? AND IDProfession = ? LIMIT 1",
                 "Skill_Bonus_Profession");
@@ -240,7 +246,8 @@ void BuildSkillTable(model::Character& character, const model::CataloguePrompts&
                 entry.ProgSkill = owner.ProgSkill;
                 entry.RankCost = owner.RankCost;
                 entry.BonusRank = model::RankBonus(entry.ProgSkill, 0);
-                entry.BonusProf = professionBonus.find(id, profession, rowName + ", IDProfession " + std::to_string(profession));
+                entry.BonusProf =
+                    professionBonus.find(id, profession, rowName + ", IDProfession " + std::to_string(profession));
                 entry.BonusRace = raceBonus.find(id, race, rowName + ", IDRace " + std::to_string(race));
                 skills.push_back(std::move(entry));
                 prompts.progress.setProgress(static_cast<int>(skills.size()));

@@ -64,18 +64,24 @@ void OfferChoice(model::Character& character, bool byRace, model::SkillSelection
 void RacePhase(Database& db, model::Character& character, model::SkillSelectionPrompt& skillSelection) {
     character.ChoiceSkills.clear();
     {
-        Statement rows(db, "SELECT IDRace, IDSkill, Type, Modifier FROM Skill_Type_Race WHERE IDRace = ? ORDER BY rowid",
+        Statement rows(db,
+                       "SELECT IDRace, IDSkill, Type, Modifier FROM Skill_Type_Race WHERE IDRace = ? ORDER BY rowid",
                        "Skill_Type_Race");
         rows.bind(1, character.Race.IDRace);
         while (rows.next()) {
             const TypeRow row = ReadTypeRow(rows, "Skill_Type_Race", "IDRace");
             switch (model::ClassifyTypeModifier(row.modifier, true)) {
-                case TypeModifierKind::Plain: SetFirstSkillType(character, row.idSkill, row.type); break;
+                case TypeModifierKind::Plain:
+                    SetFirstSkillType(character, row.idSkill, row.type);
+                    break;
                 case TypeModifierKind::Specific:
                     model::FindOrAddSpecificSkill(character, row.idSkill, static_cast<uint8_t>(row.type), row.modifier);
                     break;
-                case TypeModifierKind::ChoiceGroup: JoinChoiceGroup(character, row); break;
-                default: break;
+                case TypeModifierKind::ChoiceGroup:
+                    JoinChoiceGroup(character, row);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -97,22 +103,27 @@ void ProfessionPhase(Database& db, model::Character& character, model::SpecificS
                 case TypeModifierKind::NotChannelling:
                     if (character.Profession.Realm == 4) break;
                     [[fallthrough]];
-                case TypeModifierKind::Plain: SetFirstSkillType(character, row.idSkill, row.type); break;
+                case TypeModifierKind::Plain:
+                    SetFirstSkillType(character, row.idSkill, row.type);
+                    break;
                 case TypeModifierKind::Specific:
                     model::FindOrAddSpecificSkill(character, row.idSkill, static_cast<uint8_t>(row.type), row.modifier);
                     break;
                 case TypeModifierKind::SpecificAny: {
                     const std::string prompt =
                         model::SpecificSkillPromptText(model::SkillNameById(character, row.idSkill), row.type);
-                    const std::string answer =
-                        specificSkill.askSpecificSkill(prompt, model::kSpecificSkillTitle, model::kSpecificSkillDefault);
+                    const std::string answer = specificSkill.askSpecificSkill(prompt, model::kSpecificSkillTitle,
+                                                                              model::kSpecificSkillDefault);
                     // An empty answer names the template itself, which is found and left as it is.
                     model::FindOrAddSpecificSkill(character, row.idSkill, static_cast<uint8_t>(row.type),
                                                   "Sp:\"" + answer + "\"");
                     break;
                 }
-                case TypeModifierKind::ChoiceGroup: JoinChoiceGroup(character, row); break;
-                case TypeModifierKind::Ignored: break;
+                case TypeModifierKind::ChoiceGroup:
+                    JoinChoiceGroup(character, row);
+                    break;
+                case TypeModifierKind::Ignored:
+                    break;
             }
         }
     }

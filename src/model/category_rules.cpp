@@ -17,27 +17,43 @@ constexpr const char* kPowerPointColumns[4] = {"Skill_PP_Channeling", "Skill_PP_
 // RealmIndex values making up a RealmCode, ascending; empty for a code that names no realm.
 std::vector<int> RealmIndicesOf(int16_t realmCode) {
     switch (realmCode) {
-        case 1: return {2};
-        case 2: return {1};
-        case 4: return {0};
-        case 8: return {3};
-        case 3: return {1, 2};
-        case 5: return {0, 2};
-        case 6: return {0, 1};
-        default: return {};
+        case 1:
+            return {2};
+        case 2:
+            return {1};
+        case 4:
+            return {0};
+        case 8:
+            return {3};
+        case 3:
+            return {1, 2};
+        case 5:
+            return {0, 2};
+        case 6:
+            return {0, 1};
+        default:
+            return {};
     }
 }
 
 std::array<int16_t, 3> RealmStats(int16_t realmCode, bool onLoad) {
     switch (realmCode) {
-        case 1: return {kPr, 0, 0};
-        case 2: return {kEm, 0, 0};
-        case 3: return {kEm, kPr, 0};
-        case 4: return {kIn, 0, 0};
-        case 5: return {kIn, kPr, 0};
-        case 6: return {kIn, kEm, 0};
-        case 8: return onLoad ? std::array<int16_t, 3>{kIn, kEm, kPr} : std::array<int16_t, 3>{kIn, kPr, kEm};
-        default: return {0, 0, 0};
+        case 1:
+            return {kPr, 0, 0};
+        case 2:
+            return {kEm, 0, 0};
+        case 3:
+            return {kEm, kPr, 0};
+        case 4:
+            return {kIn, 0, 0};
+        case 5:
+            return {kIn, kPr, 0};
+        case 6:
+            return {kIn, kEm, 0};
+        case 8:
+            return onLoad ? std::array<int16_t, 3>{kIn, kEm, kPr} : std::array<int16_t, 3>{kIn, kPr, kEm};
+        default:
+            return {0, 0, 0};
     }
 }
 

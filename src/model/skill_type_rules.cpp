@@ -41,10 +41,14 @@ std::optional<int> ChoiceGroupSize(const std::string& modifier) {
 
 std::string SkillTypeWord(int16_t type) {
     switch (type) {
-        case kOccupational: return "Occupational";
-        case kEveryman: return "Everyman";
-        case kRestricted: return "Restricted";
-        default: return {};
+        case kOccupational:
+            return "Occupational";
+        case kEveryman:
+            return "Everyman";
+        case kRestricted:
+            return "Restricted";
+        default:
+            return {};
     }
 }
 
@@ -74,18 +78,24 @@ SelectionVerdict SkillChoice::check(int selectedCount) const {
 std::string SkillChoice::refusalText(SelectionVerdict verdict) const {
     const std::string n = std::to_string(required_);
     switch (verdict) {
-        case SelectionVerdict::TooFew: return "You must select " + n + " skill(s).";
-        case SelectionVerdict::TooMany: return "You may only select " + n + " skill(s).";
-        case SelectionVerdict::Accepted: break;
+        case SelectionVerdict::TooFew:
+            return "You must select " + n + " skill(s).";
+        case SelectionVerdict::TooMany:
+            return "You may only select " + n + " skill(s).";
+        case SelectionVerdict::Accepted:
+            break;
     }
     return {};
 }
 
 std::string SkillChoice::refusalTitle(SelectionVerdict verdict) {
     switch (verdict) {
-        case SelectionVerdict::TooFew: return "Too Few Selections";
-        case SelectionVerdict::TooMany: return "Too Many Selections";
-        case SelectionVerdict::Accepted: break;
+        case SelectionVerdict::TooFew:
+            return "Too Few Selections";
+        case SelectionVerdict::TooMany:
+            return "Too Many Selections";
+        case SelectionVerdict::Accepted:
+            break;
     }
     return {};
 }

@@ -13,12 +13,12 @@ namespace varnholt::model {
 
 // How a Skill_Type_Race / Skill_Type_Profession row's Modifier is applied.
 enum class TypeModifierKind {
-    Plain,            // empty: the first entry with the IDSkill takes the type
-    Specific,         // Sp:"name": that variant (created when missing)
-    SpecificAny,      // Sp:"Any" in a profession row: the player names the variant
-    ChoiceGroup,      // C<n>F...: the skill joins the choice group
-    NotChannelling,   // ?Rlm<>Chan: plain unless the realm is Channelling (4)
-    Ignored,          // anything else
+    Plain,           // empty: the first entry with the IDSkill takes the type
+    Specific,        // Sp:"name": that variant (created when missing)
+    SpecificAny,     // Sp:"Any" in a profession row: the player names the variant
+    ChoiceGroup,     // C<n>F...: the skill joins the choice group
+    NotChannelling,  // ?Rlm<>Chan: plain unless the realm is Channelling (4)
+    Ignored,         // anything else
 };
 // Classifies a modifier; byRace is true for race rows (where Sp:"Any" names a variant "Any").
 TypeModifierKind ClassifyTypeModifier(const std::string& modifier, bool byRace);

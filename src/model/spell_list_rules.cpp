@@ -8,13 +8,20 @@ namespace varnholt::model {
 
 SpellRealmSetting SpellRealmSettingOf(int16_t realmCode) {
     switch (realmCode) {
-        case 1: return {false, 2};
-        case 2: return {false, 1};
-        case 8: return {false, 3};
-        case 3: return {true, 0};
-        case 5: return {true, 1};
-        case 6: return {true, 2};
-        default: return {false, 0};  // Channelling, and any code not listed
+        case 1:
+            return {false, 2};
+        case 2:
+            return {false, 1};
+        case 8:
+            return {false, 3};
+        case 3:
+            return {true, 0};
+        case 5:
+            return {true, 1};
+        case 6:
+            return {true, 2};
+        default:
+            return {false, 0};  // Channelling, and any code not listed
     }
 }
 
@@ -44,7 +51,8 @@ std::vector<int32_t> SpellListTargets(const Character& character, const SpellLis
 
 void AddSpellListVariants(Character& character, const SpellListRow& list) {
     const std::string text = "Sp:\"" + list.Name + "\"";
-    for (int32_t skill : SpellListTargets(character, list)) FindOrAddSpecificSkill(character, skill, kNoSkillType, text);
+    for (int32_t skill : SpellListTargets(character, list))
+        FindOrAddSpecificSkill(character, skill, kNoSkillType, text);
 }
 
 }  // namespace varnholt::model

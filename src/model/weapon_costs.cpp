@@ -8,7 +8,7 @@ namespace varnholt::model {
 
 namespace {
 
-constexpr const char* kGroupNames[kWeaponGroupCount] = {"1-H Concussion", "1-H Edged",         "2-Handed", "Missile",
+constexpr const char* kGroupNames[kWeaponGroupCount] = {"1-H Concussion",    "1-H Edged", "2-Handed", "Missile",
                                                         "Missile Artillery", "Pole Arms", "Thrown"};
 
 }  // namespace
@@ -37,7 +37,8 @@ void WeaponCostAssignment::restart() {
     int filled = 0;
     for (const SkillCategory& category : character_.Categories) {
         if (!IsWeaponCategory(category.IDSkillCat)) continue;
-        if (filled == kWeaponGroupCount) throw std::invalid_argument("the category table holds a weapon category twice");
+        if (filled == kWeaponGroupCount)
+            throw std::invalid_argument("the category table holds a weapon category twice");
         slots_[static_cast<size_t>(filled++)] = {category.IDSkillCat, category.RankCost};
     }
     if (filled != kWeaponGroupCount) throw std::invalid_argument("the category table lacks weapon categories");

@@ -36,7 +36,7 @@ struct ScriptedPrompts : model::ProgressReporter,
     };
 
     std::vector<std::pair<std::string, int>> phases;  // caption, maximum
-    std::vector<std::vector<int>> values;               // bar values per phase
+    std::vector<std::vector<int>> values;             // bar values per phase
     int finishes = 0;
     std::string weaponKeys = "1234567";
     std::deque<std::string> answers;
@@ -82,15 +82,15 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Indices of the seven weapon groups' categories.
-constexpr const char* kWeaponNames[7] = {"1-H Concussion", "1-H Edged", "2-Handed", "Missile",
+constexpr const char* kWeaponNames[7] = {"1-H Concussion",    "1-H Edged", "2-Handed", "Missile",
                                          "Missile Artillery", "Pole Arms", "Thrown"};
 constexpr const char* kWeaponCosts[7] = {"2/5", "3/7", "4", "5/9", "6", "8", "9/12"};
 
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = ::testing::TempDir() + "catalogue_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".mdb";
+        path_ = ::testing::TempDir() + "catalogue_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                ".mdb";
         Recreate();
         SetDatabasePath(path_);
 
@@ -126,8 +126,10 @@ protected:
         statement.run();
     }
 
-    void Category(int id, const char* group, const char* name, int a1, int a2, int a3, const char* cat, const char* skill) {
-        Exec("INSERT INTO Skill_Categories VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", id, group, name, a1, a2, a3, cat, skill, 1);
+    void Category(int id, const char* group, const char* name, int a1, int a2, int a3, const char* cat,
+                  const char* skill) {
+        Exec("INSERT INTO Skill_Categories VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", id, group, name, a1, a2, a3, cat, skill,
+             1);
     }
     void SkillRow(int id, int category, const char* name, bool multiple = false, bool restricted = false) {
         Exec("INSERT INTO Skills VALUES (?, ?, ?, ?, ?)", id, category, name, multiple, restricted);
@@ -311,13 +313,14 @@ TEST_F(CatalogueTest, RebuildAfterChangingRaceKeepsNothingOfTheOldRace) {
 }
 
 TEST_F(CatalogueTest, RaceTypeRowsSetTypesAndCreateVariants) {
-    Exec("INSERT INTO Skill_Type_Race VALUES (1, 1, 1, NULL), (1, 3, 1, NULL), (1, 2, 0, 'Sp:\"Any\"'), "
-         "(1, 2, 1, 'Sp:\"Stone\"'), (1, 2, 2, 'Sp:\"Stone\"'), (1, 4, 0, '?Rlm<>Chan'), (2, 5, 0, NULL)");
+    Exec(
+        "INSERT INTO Skill_Type_Race VALUES (1, 1, 1, NULL), (1, 3, 1, NULL), (1, 2, 0, 'Sp:\"Any\"'), "
+        "(1, 2, 1, 'Sp:\"Stone\"'), (1, 2, 2, 'Sp:\"Stone\"'), (1, 4, 0, '?Rlm<>Chan'), (2, 5, 0, NULL)");
     Build();
     EXPECT_EQ(Entry(1, model::kNotMultiple)->SkillType, model::kEveryman);
     EXPECT_EQ(Entry(3, model::kNotMultiple)->SkillType, model::kEveryman);  // restricted no longer
-    EXPECT_EQ(Entry(2, "Any")->SkillType, model::kOccupational);           // a race names "Any" literally
-    EXPECT_EQ(Entry(2, "Stone")->SkillType, model::kEveryman);             // an existing variant keeps its type
+    EXPECT_EQ(Entry(2, "Any")->SkillType, model::kOccupational);            // a race names "Any" literally
+    EXPECT_EQ(Entry(2, "Stone")->SkillType, model::kEveryman);              // an existing variant keeps its type
     EXPECT_EQ(Entry(2, "")->SkillType, model::kNoSkillType);
     EXPECT_EQ(Entry(4, model::kNotMultiple)->SkillType, model::kNoSkillType);  // not a race modifier
     EXPECT_EQ(Entry(5, model::kNotMultiple)->SkillType, model::kNoSkillType);  // another race's row
@@ -326,8 +329,9 @@ TEST_F(CatalogueTest, RaceTypeRowsSetTypesAndCreateVariants) {
 }
 
 TEST_F(CatalogueTest, ProfessionTypeRowsHonourRealmConditionAndAskForOpenNames) {
-    Exec("INSERT INTO Skill_Type_Profession VALUES (1, 4, 0, NULL), (1, 5, 1, '?Rlm<>Chan'), "
-         "(1, 2, 2, 'Sp:\"Any\"'), (1, 2, 0, 'Sp:\"Wood\"'), (1, 1, 1, 'Zzz'), (2, 1, 0, NULL)");
+    Exec(
+        "INSERT INTO Skill_Type_Profession VALUES (1, 4, 0, NULL), (1, 5, 1, '?Rlm<>Chan'), "
+        "(1, 2, 2, 'Sp:\"Any\"'), (1, 2, 0, 'Sp:\"Wood\"'), (1, 1, 1, 'Zzz'), (2, 1, 0, NULL)");
     struct Case {
         int16_t realm;
         std::string answer;
@@ -399,8 +403,8 @@ TEST_F(CatalogueTest, UnusableRulesRowsAreReportedWithTableAndRow) {
         {"UPDATE Skill_Costs SET Cost = 'two' WHERE IDSkillCat = 10", "Skill_Costs)", "row IDSkillCat 10"},
         {"UPDATE Skill_Costs SET Cost = '2/5/7/9' WHERE IDSkillCat = 10", "Skill_Costs)", "row IDSkillCat 10"},
         {"UPDATE Skill_Costs SET Cost = '40000' WHERE IDSkillCat = 54", "Skill_Costs)", "row IDSkillCat 54"},
-        {"UPDATE Skill_Cat_Bonus_Race SET Bonus = 'lots' WHERE IDSkillCat = 10 AND IDRace = 1",
-         "Skill_Cat_Bonus_Race)", "row IDSkillCat 10"},
+        {"UPDATE Skill_Cat_Bonus_Race SET Bonus = 'lots' WHERE IDSkillCat = 10 AND IDRace = 1", "Skill_Cat_Bonus_Race)",
+         "row IDSkillCat 10"},
         {"DELETE FROM Skill_Categories WHERE IDSkillCat = 55", "Skill_Categories)", "51 to 57"},
         {"INSERT INTO Skill_Type_Race VALUES (1, 1, 0, 'C2')", "Skill_Type_Race)", "IDSkill 1"},
         {"INSERT INTO Skill_Type_Profession VALUES (1, 2, 0, 'Sp:Any')", "Skill_Type_Profession)", "IDSkill 2"},
@@ -473,8 +477,9 @@ TEST(ShippedRulesCatalogue, BuildsForEveryRaceAndProfession) {
 
     for (const model::RaceRecord& race : races) {
         for (const model::ProfessionRecord& profession : professions) {
-            const std::vector<int16_t> realms = profession.Spell_User_Type == 0 ? std::vector<int16_t>{1, 2, 4, 8}
-                                                                                : std::vector<int16_t>{profession.Realm};
+            const std::vector<int16_t> realms = profession.Spell_User_Type == 0
+                                                    ? std::vector<int16_t>{1, 2, 4, 8}
+                                                    : std::vector<int16_t>{profession.Realm};
             for (int16_t realm : realms) {
                 SCOPED_TRACE(race.Name + " / " + profession.Name + " / realm " + std::to_string(realm));
                 Character character;
@@ -486,7 +491,8 @@ TEST(ShippedRulesCatalogue, BuildsForEveryRaceAndProfession) {
                 struct FirstLines : ScriptedPrompts {
                     std::vector<int32_t> selectSkills(const model::SkillChoice& choice) override {
                         std::vector<int32_t> ids;
-                        for (int i = 0; i < choice.required(); ++i) ids.push_back(choice.items()[static_cast<size_t>(i)].idSkill);
+                        for (int i = 0; i < choice.required(); ++i)
+                            ids.push_back(choice.items()[static_cast<size_t>(i)].idSkill);
                         return ids;
                     }
                 } first;

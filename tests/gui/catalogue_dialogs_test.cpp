@@ -58,16 +58,19 @@ private slots:
         db.execScript(schema.readAll().toStdString());
         db::Transaction seeding(db);
         const auto exec = [&db](const std::string& sql) { db::Statement(db, sql).run(); };
-        const char* weapons[7] = {"1-H Concussion", "1-H Edged", "2-Handed", "Missile", "Missile Artillery",
-                                  "Pole Arms", "Thrown"};
+        const char* weapons[7] = {"1-H Concussion",    "1-H Edged", "2-Handed", "Missile",
+                                  "Missile Artillery", "Pole Arms", "Thrown"};
         for (int g = 0; g < 7; ++g) {
-            db::Statement category(db, "INSERT INTO Skill_Categories VALUES (?, 'Weapon', ?, 1, 512, 0, "
-                                       "'-15:2:1:0.5:0', '-25:5:3:1.5:0.5', 4)");
+            db::Statement category(db,
+                                   "INSERT INTO Skill_Categories VALUES (?, 'Weapon', ?, 1, 512, 0, "
+                                   "'-15:2:1:0.5:0', '-25:5:3:1.5:0.5', 4)");
             category.bind(1, 51 + g).bind(2, weapons[g]).run();
             db::Statement cost(db, "INSERT INTO Skill_Costs VALUES (?, 1, ?)");
             cost.bind(1, 51 + g).bind(2, std::to_string(g + 1) + "/" + std::to_string(g + 3)).run();
         }
-        exec("INSERT INTO Skill_Categories VALUES (10, 'Athletic', 'Gymnastic', 1, 0, 0, '0:0:0:0:0', '-15:3:2:1:0.5', 1)");
+        exec(
+            "INSERT INTO Skill_Categories VALUES (10, 'Athletic', 'Gymnastic', 1, 0, 0, '0:0:0:0:0', '-15:3:2:1:0.5', "
+            "1)");
         exec("INSERT INTO Skills VALUES (1, 10, 'Climbing', 0, 0), (2, 10, 'Riding', 0, 0), (3, 51, 'Mace', 0, 0)");
         exec("INSERT INTO Skill_Type_Race VALUES (1, 1, 0, 'C1F'), (1, 2, 0, 'C1F')");
         exec("INSERT INTO Skill_Type_Profession VALUES (1, 3, 1, 'Sp:\"Any\"')");

@@ -40,7 +40,8 @@ private slots:
         wizard::frmRankWeaponCats dialog(character);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QString("Assign Costs to Weapon Skills"));
-        QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(), QString("Choose Weapon Group with Cost: 2/5"));
+        QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(),
+                 QString("Choose Weapon Group with Cost: 2/5"));
         for (int g = 0; g < 7; ++g) {
             QVERIFY(Label(&dialog, "lblWeaponGroup", g)->isVisible());
             QVERIFY(!Label(&dialog, "lblAssigned", g)->isVisible());
@@ -55,10 +56,14 @@ private slots:
     void keysAndClicksAssign_data() {
         QTest::addColumn<QString>("input");  // digits are keys, letters a..g clicks on groups 0..6
         QTest::addColumn<QString>("order");
-        QTest::newRow("keys in label order") << "1234567" << "1234567";
-        QTest::newRow("keys 3 1 2 then in order") << "3124567" << "3124567";
-        QTest::newRow("clicks reversed") << "gfedcba" << "7654321";
-        QTest::newRow("mixed, with keys that do nothing") << "2b8*3a10g4567" << "2317456";
+        QTest::newRow("keys in label order") << "1234567"
+                                             << "1234567";
+        QTest::newRow("keys 3 1 2 then in order") << "3124567"
+                                                  << "3124567";
+        QTest::newRow("clicks reversed") << "gfedcba"
+                                         << "7654321";
+        QTest::newRow("mixed, with keys that do nothing") << "2b8*3a10g4567"
+                                                          << "2317456";
     }
     void keysAndClicksAssign() {
         QFETCH(QString, input);
@@ -81,7 +86,8 @@ private slots:
             const int group = order.at(j).unicode() - '1';
             QVERIFY(!Label(&dialog, "lblWeaponGroup", j)->isVisible());
             QVERIFY(Label(&dialog, "lblAssigned", j)->isVisible());
-            QCOMPARE(Label(&dialog, "lblAssigned", j)->text(), QString::fromStdString(model::WeaponGroupCaption(group)));
+            QCOMPARE(Label(&dialog, "lblAssigned", j)->text(),
+                     QString::fromStdString(model::WeaponGroupCaption(group)));
         }
         auto* ok = testing::Child<QPushButton>(&dialog, "cmdOK");
         QVERIFY(ok->isEnabled());
@@ -99,17 +105,20 @@ private slots:
         dialog.show();
         QTest::keyClick(&dialog, '5');
         QTest::keyClick(&dialog, '5');
-        QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(), QString("Choose Weapon Group with Cost: 3/7"));
+        QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(),
+                 QString("Choose Weapon Group with Cost: 3/7"));
         QVERIFY(!Label(&dialog, "lblAssigned", 1)->isVisible());
         QTest::keyClick(&dialog, '1');
-        QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(), QString("Choose Weapon Group with Cost: 4"));
+        QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(),
+                 QString("Choose Weapon Group with Cost: 4"));
 
         testing::ClickButton(&dialog, "cmdRedo");
         for (int g = 0; g < 7; ++g) {
             QVERIFY(Label(&dialog, "lblWeaponGroup", g)->isVisible());
             QVERIFY(!Label(&dialog, "lblAssigned", g)->isVisible());
         }
-        QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(), QString("Choose Weapon Group with Cost: 2/5"));
+        QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(),
+                 QString("Choose Weapon Group with Cost: 2/5"));
         // OK and Esc before the seventh assignment leave the dialog open and the table alone.
         testing::ClickButton(&dialog, "cmdOK");
         QTest::keyClick(&dialog, Qt::Key_Escape);

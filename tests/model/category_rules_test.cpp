@@ -9,10 +9,8 @@ namespace varnholt::model {
 namespace {
 
 TEST(CategoryRules, RealmStatCategoriesAre28And34To42) {
-    for (int32_t id : {1, 12, 27, 29, 33, 43, 51})
-        EXPECT_FALSE(IsRealmStatCategory(id)) << id;
-    for (int32_t id : {28, 34, 38, 42})
-        EXPECT_TRUE(IsRealmStatCategory(id)) << id;
+    for (int32_t id : {1, 12, 27, 29, 33, 43, 51}) EXPECT_FALSE(IsRealmStatCategory(id)) << id;
+    for (int32_t id : {28, 34, 38, 42}) EXPECT_TRUE(IsRealmStatCategory(id)) << id;
 }
 
 TEST(CategoryRules, RealmStatsOnBuildAndOnLoadDifferOnlyInArcaneOrder) {
@@ -20,7 +18,7 @@ TEST(CategoryRules, RealmStatsOnBuildAndOnLoadDifferOnlyInArcaneOrder) {
         int16_t realm;
         std::array<int16_t, 3> build;
     };
-    const Case cases[] = {{1, {128, 0, 0}}, {2, {32, 0, 0}},  {3, {32, 128, 0}}, {4, {64, 0, 0}},
+    const Case cases[] = {{1, {128, 0, 0}},  {2, {32, 0, 0}},  {3, {32, 128, 0}}, {4, {64, 0, 0}},
                           {5, {64, 128, 0}}, {6, {64, 32, 0}}, {0, {0, 0, 0}},    {7, {0, 0, 0}}};
     for (const Case& c : cases) {
         EXPECT_EQ(RealmStatsOnBuild(c.realm), c.build) << c.realm;

@@ -48,7 +48,8 @@ TEST(SkillTypeRules, SpecificSkillPromptByType) {
 
 Character Group(const std::string& modifier, std::vector<int32_t> ids, int16_t type, bool byRace) {
     Character character;
-    const std::pair<int32_t, const char*> entries[] = {{1, "Climbing"}, {2, "Crafting"}, {3, "Riding"}, {2, "Crafting"}};
+    const std::pair<int32_t, const char*> entries[] = {
+        {1, "Climbing"}, {2, "Crafting"}, {3, "Riding"}, {2, "Crafting"}};
     for (const auto& [id, name] : entries) {
         Skill skill;
         skill.IDSkill = id;
@@ -78,7 +79,8 @@ TEST(SkillTypeRules, ChoiceRefusesTooFewAndTooMany) {
     EXPECT_EQ(SkillChoice::refusalTitle(SelectionVerdict::TooMany), "Too Many Selections");
     EXPECT_EQ(SkillChoice(Group("C1F", {3}, 0, false)).instruction(),
               "Select 1 skill(s) to be Occupational based on your profession.");
-    EXPECT_EQ(SkillChoice(Group("C1F", {3}, 3, false)).instruction(), "Select 1 skill(s) to be  based on your profession.");
+    EXPECT_EQ(SkillChoice(Group("C1F", {3}, 3, false)).instruction(),
+              "Select 1 skill(s) to be  based on your profession.");
 }
 
 TEST(SkillTypeRules, ShortListAsksForEveryLineInsteadOfLockingThePlayerIn) {
