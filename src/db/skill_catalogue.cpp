@@ -80,20 +80,26 @@ int CountRows(Database& db, const char* sql, const char* table) {
 // A bonus lookup by two keys, prepared once and rebound per row; 0 without a row.
 class BonusLookup {
 public:
-    BonusLookup(Database& db, const char* sql, const char* table) : statement_(db, sql, table) {}
-    int16_t find(int32_t first, int32_t second, const std::string& rowName) {
+    BonusLookup(Database& db, const char* sql, const char* table, const char* firstKey, const char* secondKey)
+        : statement_(db, sql, table), firstKey_(firstKey), secondKey_(secondKey) {}
+    int16_t find(int32_t first, int32_t second) {
         statement_.reset();
         statement_.bind(1, first).bind(2, second);
         if (!statement_.next()) return 0;
         try {
             return statement_.getInt16("Bonus");
         } catch (const DbError& error) {
-            throw BadRulesRow(statement_.table(), rowName, error.what());
+            throw BadRulesRow(
+                statement_.table(),
+                firstKey_ + " " + std::to_string(first) + ", " + secondKey_ + " " + std::to_string(second),
+                error.what());
         }
     }
 
 private:
     Statement statement_;
+    std::string firstKey_;
+    std::string secondKey_;
 };
 
 std::string CategoryRowName(int32_t id) { return "IDSkillCat " + std::to_string(id); }
@@ -138,10 +144,10 @@ void BuildCategoryTable(model::Character& character, const model::CataloguePromp
                            "Skill_Costs");
             BonusLookup professionBonus(
                 db, "SELECT Bonus FROM Skill_Cat_Bonus_Profession WHERE IDSkillCat = ? AND IDProfession = ? LIMIT 1",
-                "Skill_Cat_Bonus_Profession");
+                "Skill_Cat_Bonus_Profession", "IDSkillCat", "IDProfession");
             BonusLookup raceBonus(db,
                                   "SELECT Bonus FROM Skill_Cat_Bonus_Race WHERE IDSkillCat = ? AND IDRace = ? LIMIT 1",
-                                  "Skill_Cat_Bonus_Race");
+                                  "Skill_Cat_Bonus_Race", "IDSkillCat", "IDRace");
             const int32_t profession = character.Profession.IDProfession;
             const int32_t race = character.Race.IDRace;
 
@@ -171,11 +177,10 @@ void BuildCategoryTable(model::Character& character, const model::CataloguePromp
                 entry.ProgSkill = rows.getText("Skill_Rank_Bonus") == model::kProgressionMarker
                                       ? RaceProgression(character, entry)
                                       : ReadProgressionColumn(rows, "Skill_Rank_Bonus", id);
-                entry.BonusProf = professionBonus.find(
-                    id, profession, CategoryRowName(id) + ", IDProfession " + std::to_string(profession));
+                entry.BonusProf = professionBonus.find(id, profession);
                 entry.BonusStat = model::CategoryStatBonus(character, entry);
                 entry.BonusRank = model::RankBonus(entry.ProgCategory, 0);
-                entry.BonusRace = raceBonus.find(id, race, CategoryRowName(id) + ", IDRace " + std::to_string(race));
+                entry.BonusRace = raceBonus.find(id, race);
 
                 cost.reset();
                 cost.bind(1, id).bind(2, profession);
@@ -211,9 +216,9 @@ void BuildSkillTable(model::Character& character, const model::CataloguePrompts&
                 "Skills");
             BonusLookup professionBonus(
                 db, "SELECT Bonus FROM Skill_Bonus_Profession WHERE IDSkill = ? AND IDProfession = ? LIMIT 1",
-                "Skill_Bonus_Profession");
+                "Skill_Bonus_Profession", "IDSkill", "IDProfession");
             BonusLookup raceBonus(db, "SELECT Bonus FROM Skill_Bonus_Race WHERE IDSkill = ? AND IDRace = ? LIMIT 1",
-                                  "Skill_Bonus_Race");
+                                  "Skill_Bonus_Race", "IDSkill", "IDRace");
             const int32_t profession = character.Profession.IDProfession;
             const int32_t race = character.Race.IDRace;
 
@@ -227,7 +232,6 @@ void BuildSkillTable(model::Character& character, const model::CataloguePrompts&
             while (rows.next()) {
                 model::Skill entry;
                 const int32_t id = rows.getInt32("IDSkill");
-                const std::string rowName = "IDSkill " + std::to_string(id);
                 try {
                     entry.IDSkill = id;
                     entry.IDSkillCat = rows.getInt32("Skill_Category");
@@ -235,20 +239,19 @@ void BuildSkillTable(model::Character& character, const model::CataloguePrompts&
                     entry.Qualifier = rows.getYesNo("Multiple") ? "" : model::kNotMultiple;
                     entry.SkillType = rows.getYesNo("Restricted") ? model::kRestricted : model::kNoSkillType;
                 } catch (const DbError& error) {
-                    throw BadRulesRow("Skills", rowName, error.what());
+                    throw BadRulesRow("Skills", "IDSkill " + std::to_string(id), error.what());
                 }
                 const auto category = categoryIndex.find(entry.IDSkillCat);
                 if (category == categoryIndex.end())
-                    throw BadRulesRow("Skills", rowName + " (" + entry.Name + ")",
+                    throw BadRulesRow("Skills", "IDSkill " + std::to_string(id) + " (" + entry.Name + ")",
                                       "its Skill_Category " + std::to_string(entry.IDSkillCat) +
                                           " is not a category of Skill_Categories");
                 const model::SkillCategory& owner = character.Categories[category->second];
                 entry.ProgSkill = owner.ProgSkill;
                 entry.RankCost = owner.RankCost;
                 entry.BonusRank = model::RankBonus(entry.ProgSkill, 0);
-                entry.BonusProf =
-                    professionBonus.find(id, profession, rowName + ", IDProfession " + std::to_string(profession));
-                entry.BonusRace = raceBonus.find(id, race, rowName + ", IDRace " + std::to_string(race));
+                entry.BonusProf = professionBonus.find(id, profession);
+                entry.BonusRace = raceBonus.find(id, race);
                 skills.push_back(std::move(entry));
                 prompts.progress.setProgress(static_cast<int>(skills.size()));
             }
