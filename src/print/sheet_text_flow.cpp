@@ -6,6 +6,24 @@
 
 namespace varnholt::print {
 
+namespace {
+
+// The average character width of a font as its classic definition has it: the widths of the
+// small letters and the space weighted by how often they occur in English text (per 1000).
+// Qt's averageCharWidth reports the plain mean over every glyph of the font, which for the
+// stand-in serif font is a third wider than the figure the sheet's columns are laid out in.
+qreal WeightedAverageCharWidth(const QFontMetricsF& metrics) {
+    static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20,
+                                         56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2};
+    static constexpr int kSpaceWeight = 166;
+    qreal sum = kSpaceWeight * metrics.horizontalAdvance(QLatin1Char(' '));
+    for (int i = 0; i < 26; ++i) sum += kWeights[i] * metrics.horizontalAdvance(QLatin1Char(static_cast<char>('a' + i)));
+    const qreal average = sum / 1000.0;
+    return average > 0 ? average : metrics.averageCharWidth();
+}
+
+}  // namespace
+
 qreal TwipsToDevice(const QPaintDevice& device, qreal twips) { return twips * device.logicalDpiY() / 1440.0; }
 
 QPointF TwipsPoint(const QPaintDevice& device, qreal x, qreal y) {
@@ -20,7 +38,7 @@ void SheetTextFlow::setFont(const QFont& font, qreal pitchTwips) {
     painter_.setFont(font_);
     // Measured at the device's resolution, not the screen's.
     const QFontMetricsF metrics(font_, painter_.device());
-    columnWidth_ = metrics.averageCharWidth();
+    columnWidth_ = WeightedAverageCharWidth(metrics);
     ascent_ = metrics.ascent();
     lineHeight_ = pitchTwips > 0 ? TwipsToDevice(*painter_.device(), pitchTwips) : metrics.lineSpacing();
 }

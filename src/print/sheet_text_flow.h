@@ -18,7 +18,8 @@ class SheetTextFlow {
 public:
     explicit SheetTextFlow(QPainter& painter);
 
-    // Sets the font; a column is then its average character width at the device's resolution.
+    // Sets the font; a column is then its average character width (small letters and space
+    // weighted by frequency) at the device's resolution.
     // pitchTwips > 0 fixes the line height; 0 takes the font's line spacing.
     void setFont(const QFont& font, qreal pitchTwips = 0);
     const QFont& font() const { return font_; }

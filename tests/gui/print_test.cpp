@@ -1,0 +1,520 @@
+// The character sheet, offscreen: sheets written as PDF files and read back with pdftotext and
+// pdfinfo; the block placement of the skill listing; the Print choice, preview and PDF fallback.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+#include "app/message_box.h"
+#include "db/database_path.h"
+#include "db/rules_lists.h"
+#include "db/skill_catalogue.h"
+#include "model/browser_logic.h"
+#include "model/skill_rules.h"
+#include "model/skill_type_rules.h"
+#include "model/view_figures.h"
+#include "model/weapon_costs.h"
+#include "print/character_sheet.h"
+#include "print/skill_listing_pages.h"
+#include "rules_builder.h"
+#include "support/modal_driver.h"
+
+using namespace varnholt;
+using varnholt::testing::ClickButton;
+using varnholt::testing::WhenModalAppears;
+
+namespace {
+
+model::SkillCategory Category(int32_t id, const std::string& group, const std::string& category) {
+    model::SkillCategory c;
+    c.IDSkillCat = id;
+    c.Group = group;
+    c.Category = category;
+    c.AppStat1 = 1;  // Ag
+    c.ProgCategory = {-15, 2, 1, 0.5f, 0};
+    c.ProgSkill = {-15, 3, 2, 1, 0.5f};
+    c.RankCost = {2, 5, 0};
+    return c;
+}
+
+model::Skill SkillIn(int32_t category, const std::string& name, const std::string& qualifier = model::kNotMultiple) {
+    static int32_t nextId = 1;
+    model::Skill s;
+    s.IDSkill = nextId++;
+    s.IDSkillCat = category;
+    s.Name = name;
+    s.Qualifier = qualifier;
+    return s;
+}
+
+// A character whose stat bonuses are exactly the race's modifiers (every temporary stat 50)
+// except Agility (72: basic bonus 1).
+model::Character SheetCharacter() {
+    model::Character c;
+    c.Name = "Aldric Venn";
+    c.Level = 3;
+    c.Appearance = 47;
+    c.Race.Name = "Lowland Hearthfolk";
+    //             Ag Co Me Re SD  Em In Pr Qu St
+    c.Race.StatMods = {0, 5, 1, 0, -2, 3, 2, 1, 0, 4};
+    c.Race.RR_Mod_Channelling = 2;
+    c.Race.RR_Mod_Essence = 3;
+    c.Race.RR_Mod_Mentalism = 4;
+    c.Race.RR_Mod_Poison = 10;
+    c.Race.RR_Mod_Disease = 5;
+    c.Race.Soul_Departure = 12;
+    c.Race.Recovery_Multiplier = "1.5";
+    c.Race.Skill_Body_Dev = "150:10:6:4:2";
+    c.Race.SkillPP = {"0:6:5:4:3", "0:7:4:4:2", "0:3:2:2:2", "0:5:4:3:2"};
+    c.Profession = {"Warden", 1, 0, 6, 2};
+    c.TempStats.fill(50);
+    c.TempStats[0] = 72;
+    c.PotStats = {80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
+
+    c.Categories.push_back(Category(3, "Athletic", "Gymnastic"));
+    model::SkillCategory& athletic = c.Categories.back();
+    athletic.BonusProf = 5;
+    athletic.BonusStat = 3;
+    athletic.BonusRank = 10;
+    athletic.BonusSpec = 2;
+    athletic.RanksCurrent = 2;
+    c.Skills.push_back(SkillIn(3, "Climbing"));
+    c.Skills.back().RanksCurrent = 4;
+    c.Skills.back().BonusRank = 20;
+    c.Skills.back().BonusItem = 5;
+    c.Skills.back().BonusSpec = 1;
+    c.Skills.back().BonusProf = 2;
+    c.Skills.back().SkillType = model::kOccupational;
+    c.Skills.push_back(SkillIn(3, "Acrobatics"));
+    c.Skills.back().SkillType = model::kRestricted;
+
+    // Only templates (one with a name too long for its "*" to stay in the browser's line).
+    c.Categories.push_back(Category(8, "Crafts", "Artisan"));
+    c.Skills.push_back(SkillIn(8, "Smithing", ""));
+    c.Skills.push_back(SkillIn(8, "Remarkably Protracted Template Skill Name", ""));
+
+    c.Categories.push_back(Category(20, "Lore", "-"));
+    c.Skills.push_back(SkillIn(20, "Region Lore", ""));
+    c.Skills.push_back(SkillIn(20, "Region Lore", "Northern Marches Of Ilth"));
+
+    c.Categories.push_back(Category(35, "Spellwork", "Foreign Callings"));
+    c.Skills.push_back(SkillIn(35, "Forbidden Chant"));
+    c.Categories.push_back(Category(41, "Spellwork", "Own Guarded"));
+    c.Skills.push_back(SkillIn(41, "Guarded Rite"));
+    return c;
+}
+
+// A character whose listing has one category per entry of rowCounts with that many skills.
+model::Character ListingCharacter(const std::vector<int>& rowCounts) {
+    model::Character c = SheetCharacter();
+    c.Categories.clear();
+    c.Skills.clear();
+    for (size_t i = 0; i < rowCounts.size(); ++i) {
+        const int32_t id = static_cast<int32_t>(i + 1);
+        c.Categories.push_back(Category(id, QString("Group %1").arg(id, 2, 10, QChar('0')).toStdString(), "-"));
+        for (int r = 0; r < rowCounts[i]; ++r)
+            c.Skills.push_back(SkillIn(id, QString("Skill %1-%2").arg(id).arg(r, 2, 10, QChar('0')).toStdString()));
+    }
+    return c;
+}
+
+QString RunPoppler(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of the PDF, page by page (pdftotext -layout ends each page with a form feed).
+QStringList PdfPages(const QString& path) {
+    QStringList pages = RunPoppler("pdftotext", {"-layout", path, "-"}).split(QChar('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+int PdfPageCount(const QString& path) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(R"(^Pages:\s+(\d+))", QRegularExpression::MultilineOption)
+            .match(RunPoppler("pdfinfo", {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// Whether the text holds the items in this order on one line, separated by blanks only.
+bool HasLine(const QString& text, const QStringList& items) {
+    QStringList escaped;
+    for (const QString& item : items) escaped << QRegularExpression::escape(item);
+    return QRegularExpression(escaped.join(R"([ \t]+)")).match(text).hasMatch();
+}
+
+// The text lines holding needle.
+QStringList LinesWith(const QString& text, const QString& needle) {
+    QStringList found;
+    for (const QString& line : text.split('\n'))
+        if (line.contains(needle)) found << line;
+    return found;
+}
+
+// Answers construction's questions with fixed choices.
+struct FixedPrompts : model::ProgressReporter,
+                      model::WeaponCostAssigner,
+                      model::SpecificSkillPrompt,
+                      model::SkillSelectionPrompt {
+    model::CataloguePrompts prompts() { return {*this, *this, *this, *this}; }
+    void beginPhase(const std::string&, int) override {}
+    void setProgress(int) override {}
+    void finish() override {}
+    void assignWeaponCosts(model::Character& character) override {
+        model::WeaponCostAssignment assignment(character);
+        for (char key : std::string("1234567")) assignment.assign(*assignment.groupForKey(key));
+        assignment.apply(character);
+    }
+    std::string askSpecificSkill(const std::string&, const std::string&, const std::string&) override {
+        return "Northern Marches";
+    }
+    std::vector<int32_t> selectSkills(const model::SkillChoice& choice) override {
+        std::vector<int32_t> chosen;
+        for (const auto& item : choice.items())
+            if (static_cast<int>(chosen.size()) < choice.required()) chosen.push_back(item.idSkill);
+        return chosen;
+    }
+};
+
+}  // namespace
+
+class PrintTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    int files_ = 0;
+
+    // Writes the sheet to a new PDF file in the temporary folder; its path.
+    QString Write(const model::Character& character) {
+        const QString path = dir_.filePath(QString("sheet_%1.pdf").arg(++files_));
+        const QString error = print::SaveCharacterSheetPdf(character, path);
+        if (!error.isEmpty()) qWarning("sheet not written: %s", qPrintable(error));
+        return path;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        // Under Xvfb a run can keep its sheets to look at them.
+        if (qEnvironmentVariableIsSet("VARNHOLT_KEEP_SHEETS")) dir_.setAutoRemove(false);
+        app::test_hooks::SetRecordMessagesOnly(true);
+    }
+    void cleanupTestCase() {
+        if (!dir_.autoRemove()) qInfo("sheets kept in %s", qPrintable(dir_.path()));
+    }
+
+    void pageOneShowsTheHeaderStatsAndResistanceRolls() {
+        const model::Character character = SheetCharacter();
+        const QString path = Write(character);
+        const QStringList pages = PdfPages(path);
+        QVERIFY(!pages.isEmpty());
+        const QString& page = pages.first();
+
+        QVERIFY(HasLine(page, {"Character Name:", "Aldric Venn"}));
+        QVERIFY(HasLine(page, {"Experience Points:", "Level: 3", "Campaign:"}));
+        QVERIFY(HasLine(page, {"Race:", "Lowland Hearthfolk", "Basic", "Racial", "Special", "Stat"}));
+        QVERIFY(HasLine(page, {"Profession:", "Warden", "STAT", "Temp", "Pot", "Bonus", "Bonus", "Bonus", "Bonus"}));
+        QVERIFY(HasLine(page, {"Realm:", "Channeling/Essence", "Memory"}));
+
+        // Every stat row: temporary, potential, basic, racial, special and total bonus.
+        const char* names[10] = {"Agility",  "Constitution", "Memory",   "Reasoning", "Self-Discipline",
+                                 "Empathy",  "Intuition",    "Presence", "Quickness", "Strength"};
+        for (size_t i = 0; i < 10; ++i) {
+            const int basic = i == 0 ? 1 : 0;
+            const int racial = character.Race.StatMods[i];
+            const QStringList row = {names[i],
+                                     QString::number(character.TempStats[i]),
+                                     QString::number(character.PotStats[i]),
+                                     QString::number(basic),
+                                     QString::number(racial),
+                                     "0",
+                                     QString::number(basic + racial)};
+            QVERIFY2(HasLine(page, row), qPrintable(row.join(' ')));
+        }
+
+        // The rolls (B(In) 2, B(Em) 3, B(Pr) 1, B(Co) 5, B(SD) -2) and their base column.
+        const QList<QStringList> rolls = {
+            {"Channeling (3 x In):", "8", "2"},      {"Essence (3 x Em):", "12", "3"},
+            {"Mentalism (3 x Pr):", "7", "4"},       {"Chan/Ess (In + Em):", "10", "5"},
+            {"Chan/Ment (In + Pr):", "9", "6"},      {"Ess/Ment (Em + Pr):", "11", "7"},
+            {"Arcane (Em + In + Pr):", "15", "9"},   {"Poison/Dis. (3 x Co):", "25/20", "10/5"},
+            {"Fear (3 x SD):", "-6", "0"},
+        };
+        QVERIFY(HasLine(page, {"RESISTANCE ROLLS:", "Base"}));
+        for (const QStringList& roll : rolls) QVERIFY2(HasLine(page, roll), qPrintable(roll.join(' ')));
+
+        QVERIFY(HasLine(page, {"Soul Departure:", "12 Rounds"}));
+        QVERIFY(HasLine(page, {"Recovery Multiplier:", "1.5x"}));
+        QVERIFY(HasLine(page, {"Body Development Progression:", "COMMONLY USED ATTACKS"}));
+        QVERIFY(HasLine(page, {"150 · 10 · 6 · 4 · 2", "Attack/Weapon", "Ranks", "Bonus", "F", "Str", "B#", "Ranges"}));
+        // Hybrid of Channeling 0:6:5:4:3 and Essence 0:7:4:4:2: the smaller of each.
+        QVERIFY(QString(page).replace(QRegularExpression(" *· *"), "·").contains("0·6·4·4·2"));
+        QVERIFY(HasLine(page, {"Appearance:", "47", "Item", "Location", "Weight", "Description"}));
+        const model::ViewFigures figures = model::ComputeViewFigures(character);
+        QVERIFY(HasLine(page, {"Hits:", "18", "Exhaustion Points:", "55", "Power Points:",
+                               QString::number(figures.powerPoints)}));
+        for (const char* label : {"COMMONLY USED SKILLS", "COMMONLY USED EQUIPMENT", "ROLE TRAITS:",
+                                  "BACKGROUND INFORMATION:", "Home Town/City:", "Patron/Lord:", "Alignment:"})
+            QVERIFY2(page.contains(label), label);
+    }
+
+    void recoveryLinesFollowConstitutionAndRealm_data() {
+        QTest::addColumn<int>("co");
+        QTest::addColumn<int>("realm");
+        QTest::addColumn<QList<int>>("emPrIn");
+        QTest::addColumn<QList<int>>("expected");  // hits/hour, hits/sleep, PP/hour, PP/sleep
+        QTest::newRow("Co +5, Channeling In 4") << 5 << 4 << QList<int>{0, 0, 4} << QList<int>{3, 10, 2, 8};
+        QTest::newRow("Co -5, Essence Em 3") << -5 << 2 << QList<int>{3, 0, 0} << QList<int>{-3, -10, 2, 6};
+        QTest::newRow("Mentalism Pr -3") << 0 << 1 << QList<int>{0, -3, 0} << QList<int>{0, 0, -2, -6};
+        QTest::newRow("Essence/Mentalism Em 5 Pr 8") << 0 << 3 << QList<int>{5, 8, 0} << QList<int>{0, 0, 4, 14};
+        QTest::newRow("Channeling/Mentalism In 3 Pr 4") << 0 << 5 << QList<int>{0, 4, 3} << QList<int>{0, 0, 2, 8};
+        QTest::newRow("Channeling/Essence In 1 Em 2") << 0 << 6 << QList<int>{2, 0, 1} << QList<int>{0, 0, 1, 4};
+        QTest::newRow("Arcane Em 5 Pr 8 In 3") << 0 << 8 << QList<int>{5, 8, 3} << QList<int>{0, 0, 3, 10};
+        QTest::newRow("no realm") << 2 << 0 << QList<int>{5, 8, 3} << QList<int>{1, 4, 0, 0};
+    }
+    void recoveryLinesFollowConstitutionAndRealm() {
+        QFETCH(int, co);
+        QFETCH(int, realm);
+        QFETCH(QList<int>, emPrIn);
+        QFETCH(QList<int>, expected);
+        model::Character character = SheetCharacter();
+        character.Race.StatMods = {};
+        character.Race.StatMods[1] = static_cast<int16_t>(co);
+        character.Race.StatMods[5] = static_cast<int16_t>(emPrIn[0]);
+        character.Race.StatMods[7] = static_cast<int16_t>(emPrIn[1]);
+        character.Race.StatMods[6] = static_cast<int16_t>(emPrIn[2]);
+        character.Profession.Realm = static_cast<int16_t>(realm);
+        character.Profession.Spell_User_Type = 1;
+
+        const QString page = PdfPages(Write(character)).value(0);
+        QVERIFY(HasLine(page, {"Recover:", QString::number(expected[0]), "hits/hour resting"}));
+        QVERIFY(HasLine(page, {QString::number(expected[1]), "hits/sleep cycle"}));
+        QVERIFY(HasLine(page, {QString::number(expected[2]), "PP/hour resting"}));
+        QVERIFY(HasLine(page, {QString::number(expected[3]), "PP/sleep cycle"}));
+    }
+
+    void anItemLeftOfThePrintPositionGoesToTheNextLine() {
+        model::Character character = SheetCharacter();
+        character.Profession.Name = "Wandering Keeper Of The Sunken Archives And Tidewater Shrines";
+        const QString page = PdfPages(Write(character)).value(0);
+        const QStringList lines = page.split('\n');
+        const auto profession = std::find_if(lines.begin(), lines.end(),
+                                             [](const QString& line) { return line.contains("Wandering Keeper"); });
+        QVERIFY(profession != lines.end());
+        QVERIFY(!profession->contains("STAT"));
+        QVERIFY(HasLine(*(profession + 1), {"STAT", "Temp", "Pot"}));
+    }
+
+    void listingPrintsEachCategoryFromItsOwnEntry() {
+        const model::Character character = SheetCharacter();
+        const QStringList pages = PdfPages(Write(character));
+        QCOMPARE(pages.size(), 2);
+        const QString& listing = pages[1];
+
+        QVERIFY(HasLine(listing, {"ATHLETIC · GYMNASTIC", "Profession Bonus:", "5"}));
+        QVERIFY(HasLine(listing, {"Ag", "Stat Bonus:", "3"}));
+        QVERIFY(HasLine(listing, {"Rank Cost: 2/5", "# Ranks: 2", "Rank Bonus:", "10"}));
+        QVERIFY(HasLine(listing, {"Category Progression:", "-15 · 2 · 1 · 0.5 · 0", "Special Bonus:", "2"}));
+        QVERIFY(HasLine(listing, {"Skill Progression:", "-15 · 3 · 2 · 1 · 0.5", "Total Category Bonus:", "20"}));
+        QVERIFY(HasLine(listing, {"Skill", "# Ranks", "Class", "Rank", "Item", "Cat.", "Spec.", "Tot."}));
+        const model::Skill& climbing = character.Skills[0];
+        QVERIFY(HasLine(listing, {"Climbing", "4", "O", "Bonus:", "20", "5", "20", "3",
+                                  QString::number(model::SkillTotalBonus(climbing, 20))}));
+        QVERIFY(HasLine(listing, {"Acrobatics", "0", "R", "Bonus:"}));
+        // Rows in the browser's order: sorted by their text.
+        QVERIFY(listing.indexOf("Acrobatics") < listing.indexOf("Climbing"));
+
+        // A second name of "-" leaves the first name alone.
+        QVERIFY(HasLine(listing, {"LORE", "Profession Bonus:"}));
+        QVERIFY(!listing.contains("LORE ·"));
+
+        // Categories 35 and 41 are left out.
+        for (const char* absent : {"FOREIGN CALLINGS", "Forbidden Chant", "OWN GUARDED", "Guarded Rite"})
+            QVERIFY2(!listing.contains(absent), absent);
+        const std::vector<print::ListingBlock> blocks = print::BuildSkillListing(character);
+        QCOMPARE(blocks.size(), size_t(3));
+        QCOMPARE(blocks[2].categoryIndex, 2);
+    }
+
+    void templatesAreNotPrintedAndLongNamesAreCut() {
+        const model::Character character = SheetCharacter();
+        const QString listing = PdfPages(Write(character)).value(1);
+
+        // The block of only templates keeps its heading lines and prints no rows.
+        QVERIFY(HasLine(listing, {"CRAFTS · ARTISAN", "Profession Bonus:"}));
+        const std::vector<print::ListingBlock> blocks = print::BuildSkillListing(character);
+        QCOMPARE(blocks[1].group + " · " + blocks[1].category, std::string("CRAFTS · ARTISAN"));
+        QVERIFY(blocks[1].rows.empty());
+        for (const char* absent : {"Smithing", "Remarkably", "Region Lore*"}) QVERIFY2(!listing.contains(absent), absent);
+
+        // A variant's display name is cut at 28 characters.
+        QCOMPARE(QString::fromStdString(blocks[2].rows.at(0).name), QString("Region Lore (Northern Marche"));
+        QVERIFY(listing.contains("Region Lore (Northern Marche "));
+        QVERIFY(!listing.contains("Marches"));
+    }
+
+    void blocksMoveOnWhenTheirRowsDoNotFit_data() {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QList<int>>("placements");  // page, column, lines before; per block
+        QTest::newRow("60 used takes 15 rows") << QList<int>{52, 15} << QList<int>{0, 0, 0, 0, 0, 60};
+        QTest::newRow("60 used refuses 16 rows") << QList<int>{52, 16} << QList<int>{0, 0, 0, 0, 1, 0};
+        QTest::newRow("a full column still takes a block without rows")
+            << QList<int>{67, 0, 0} << QList<int>{0, 0, 0, 0, 0, 75, 0, 1, 0};
+        QTest::newRow("the third column starts a new page")
+            << QList<int>{75, 75, 75, 1} << QList<int>{0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0};
+        QTest::newRow("a block longer than a column gets one of its own")
+            << QList<int>{3, 90, 2} << QList<int>{0, 0, 0, 0, 1, 0, 1, 0, 0};
+    }
+    void blocksMoveOnWhenTheirRowsDoNotFit() {
+        QFETCH(QList<int>, rows);
+        QFETCH(QList<int>, placements);
+        const std::vector<print::BlockPlacement> placed = print::PlaceBlocks(std::vector<int>(rows.begin(), rows.end()));
+        QList<int> flat;
+        for (const print::BlockPlacement& p : placed) flat << p.page << p.column << p.linesBefore;
+        QCOMPARE(flat, placements);
+    }
+
+    void listingPagesEndWithTheLastFullPage_data() {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("exactly one column") << QList<int>{67, 0} << 2;
+        QTest::newRow("two columns") << QList<int>{67, 0, 0} << 2;
+        QTest::newRow("both columns full") << QList<int>{67, 0, 67, 0} << 2;
+        QTest::newRow("three columns") << QList<int>{67, 0, 67, 0, 0} << 3;
+    }
+    void listingPagesEndWithTheLastFullPage() {
+        QFETCH(QList<int>, rows);
+        QFETCH(int, pages);
+        const QString path = Write(ListingCharacter(std::vector<int>(rows.begin(), rows.end())));
+        QCOMPARE(PdfPageCount(path), pages);
+
+        // Each column's first block heads its column: the first lines of the page hold them side by side.
+        const QStringList text = PdfPages(path);
+        QCOMPARE(text.size(), pages);
+        if (rows.size() >= 3) QCOMPARE(LinesWith(text[1], "GROUP 01").value(0).contains("GROUP 03"), true);
+        if (rows.size() == 5) QVERIFY(text[2].contains("GROUP 05"));
+    }
+
+    void aSheetFromTheShippedRulesPrints() {
+        const QString rules = dir_.filePath("shipped.mdb");
+        tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, rules.toStdString());
+        db::SetDatabasePath(rules.toStdString());
+        const std::vector<db::NamedRow> races = db::ReadRaceNames();
+        const std::vector<db::NamedRow> professions = db::ReadProfessionNames();
+        if (races.empty() || professions.empty()) QSKIP("the shipped rules hold no races or professions yet");
+
+        model::Character character;
+        character.Name = "Shipped Sample";
+        character.Level = 1;
+        character.Race = *db::ReadRaceChoice(races.front().id, character.Race);
+        character.Race.Soul_Departure = 12;
+        character.Race.Recovery_Multiplier = "1";
+        character.Profession = *db::ReadProfession(professions.back().id);
+        if (character.Profession.Realm == 0) character.Profession.Realm = 4;
+        character.TempStats = {72, 65, 90, 55, 41, 77, 88, 60, 95, 70};
+        character.PotStats = {90, 80, 95, 75, 70, 85, 92, 80, 98, 88};
+        FixedPrompts prompts;
+        db::BuildCategoryTable(character, prompts.prompts());
+        db::BuildSkillTable(character, prompts.prompts());
+
+        const QString path = Write(character);
+        const QStringList pages = PdfPages(path);
+        QVERIFY(pages.size() >= 2);
+        QCOMPARE(PdfPageCount(path), static_cast<int>(pages.size()));
+        const QString listing = pages.mid(1).join('\n');
+        for (const model::SkillCategory& category : character.Categories) {
+            const QString heading = QString::fromStdString(model::CategoryDisplayName(category)).toUpper();
+            const bool listed = category.IDSkillCat != 35 && category.IDSkillCat != 41;
+            QVERIFY2(listing.contains(heading) == listed, qPrintable(heading));
+        }
+    }
+
+    void saveAsPdfWritesTheSheetAndAddsTheSuffix() {
+        const model::Character character = SheetCharacter();
+        print::test_hooks::SetNextSheetFileName(dir_.filePath("chosen"));
+        WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
+        print::PrintCharacterSheet(character, nullptr);
+        QCOMPARE(PdfPageCount(dir_.filePath("chosen.pdf")), 2);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+    }
+
+    void printWithoutPrinterOffersThePdf_data() {
+        QTest::addColumn<bool>("acceptPdf");
+        QTest::newRow("saves the PDF") << true;
+        QTest::newRow("declined") << false;
+    }
+    void printWithoutPrinterOffersThePdf() {
+        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a default printer");
+        QFETCH(bool, acceptPdf);
+        const QString file = dir_.filePath(QString("fallback_%1.pdf").arg(acceptPdf));
+        app::test_hooks::TakeShownMessages();
+        app::test_hooks::SetNextAnswer(acceptPdf);
+        if (acceptPdf) print::test_hooks::SetNextSheetFileName(file);
+        WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdPrint"); });
+        print::PrintCharacterSheet(SheetCharacter(), nullptr);
+
+        const QStringList shown = app::test_hooks::TakeShownMessages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].startsWith("No printer is set up on this computer"));
+        QVERIFY(shown[0].contains("save the character sheet as a PDF file"));
+        QCOMPARE(QFile::exists(file), acceptPdf);
+        if (acceptPdf) QCOMPARE(PdfPageCount(file), 2);
+    }
+
+    void previewShowsTheWholeSheet() {
+        int previewPages = -1;
+        WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdPreview"); });
+        WhenModalAppears("dlgPrintPreview", [&](QWidget* window) {
+            auto* widget = window->findChild<QPrintPreviewWidget*>();
+            if (widget) {
+                widget->updatePreview();
+                previewPages = widget->pageCount();
+            }
+            window->close();
+        });
+        print::PrintCharacterSheet(ListingCharacter({67, 0, 67, 0, 0}), nullptr);
+        QCOMPARE(previewPages, 3);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void cancelPrintsNothing() {
+        app::test_hooks::TakeShownMessages();
+        const QStringList before = QDir(dir_.path()).entryList(QDir::Files);
+        WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdCancel"); });
+        print::PrintCharacterSheet(SheetCharacter(), nullptr);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), before);
+        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+    }
+
+    void anUnwritableFileIsReportedAndThePointerRestored() {
+        const QString path = dir_.filePath("missing-folder/sheet.pdf");
+        QVERIFY(!print::SaveCharacterSheetPdf(SheetCharacter(), path).isEmpty());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+
+        app::test_hooks::TakeShownMessages();
+        print::test_hooks::SetNextSheetFileName(path);
+        WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
+        print::PrintCharacterSheet(SheetCharacter(), nullptr);
+        const QStringList shown = app::test_hooks::TakeShownMessages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].startsWith("The character sheet could not be saved as " + QDir::toNativeSeparators(path)));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+};
+
+QTEST_MAIN(PrintTest)
+#include "print_test.moc"
