@@ -1,0 +1,240 @@
+// The character window's display, offscreen: the general information tab, the first tab change,
+// the category combo looked up by item data, and Change Name.
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "app/message_box.h"
+#include "db/character_store.h"
+#include "db/database.h"
+#include "db/database_path.h"
+#include "model/browser_logic.h"
+#include "model/progression.h"
+#include "model/stat_rules.h"
+#include "model/view_figures.h"
+#include "support/modal_driver.h"
+#include "view/frm_view.h"
+
+using namespace varnholt;
+using varnholt::testing::Child;
+using varnholt::testing::ClickButton;
+using varnholt::testing::WhenModalAppears;
+
+namespace {
+
+model::SkillCategory Category(int32_t id, std::string group, std::string name, model::RankCostParts cost) {
+    model::SkillCategory category;
+    category.IDSkillCat = id;
+    category.Group = std::move(group);
+    category.Category = std::move(name);
+    category.RankCost = cost;
+    category.ProgCategory = {-15, 2, 1, 0.5f, 0};
+    category.ProgSkill = {-15, 3, 2, 1, 0.5f};
+    category.BonusRank = -15;
+    return category;
+}
+
+// A character whose categories are not in the order of their names, so a combo entry's position
+// differs from its category's index.
+model::Character Shown() {
+    model::Character character;
+    character.Name = "Halvard";
+    character.Level = 3;
+    character.Race.Name = "Fjellmark Highlanders";
+    character.Race.StatMods = {0, 4, 0, 0, 2, 0, 0, 0, 0, 0};
+    character.Race.RR_Mod_Poison = 10;
+    character.Race.RR_Mod_Disease = 5;
+    character.Race.RR_Mod_Channelling = -5;
+    character.Race.RR_Mod_Essence = 3;
+    character.Race.RR_Mod_Mentalism = 1;
+    character.Race.Soul_Departure = 12;
+    character.Race.Recovery_Multiplier = "1.5";
+    character.Race.Skill_Body_Dev = "150:10:6:4:2";
+    character.Race.SkillPP = {"0:6:5:4:3", "0:7:4:4:2", "0:5:4:3:2", "0:4:3:2:1"};
+    character.Profession.Name = "Stormcaller";
+    character.Profession.Realm = 6;
+    character.Profession.Spell_User_Type = 2;
+    character.TempStats = {90, 75, 53, 62, 15, 101, 88, 47, 70, 33};
+    character.PotStats = {95, 90, 80, 85, 90, 101, 92, 80, 88, 85};
+    character.Appearance = 77;
+    character.Categories = {Category(1, "Weapon", "1-H Edged", {2, 5, 0}), Category(2, "Athletic", "Brawn", {12, 0, 0}),
+                            Category(3, "Body Development", "-", {3, 3, 3}), Category(4, "Lore", "General", {1, 3, 0})};
+    model::Skill skill;
+    skill.IDSkill = 10;
+    skill.IDSkillCat = 3;
+    skill.Name = "Body Development";
+    skill.Qualifier = model::kNotMultiple;
+    skill.RanksCurrent = 4;
+    skill.BonusRank = 40;
+    character.Skills = {skill};
+    return character;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+class ViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { app::test_hooks::SetRecordMessagesOnly(true); }
+
+    // Every label of the general information tab shows its figure.
+    void generalInformationShowsTheFigures() {
+        model::Character character = Shown();
+        view::frmView window(character);
+        const model::ViewFigures f = model::ComputeViewFigures(character);
+        QCOMPARE(window.windowTitle(), QString("Halvard"));
+
+        const std::pair<const char*, QString> labels[] = {
+            {"lblRace", "Fjellmark Highlanders"},
+            {"lblProf", "Stormcaller"},
+            {"lblRealm", "Channeling/Essence"},
+            {"lblLevel", "Level 3"},
+            {"lblAppearance", "77"},
+            {"lblTemp(4)", "15"},
+            {"lblPot(4)", "90"},
+            {"lblBonusRacial(1)", "4"},
+            {"lblBonusSpecial(4)", "0"},
+            {"lblRRChanneling", QString::number(f.rrChanneling)},
+            {"lblRREssence", QString::number(f.rrEssence)},
+            {"lblRRMentalism", QString::number(f.rrMentalism)},
+            {"lblRRChanEss", QString::number(f.rrChanEss)},
+            {"lblRRChanMent", QString::number(f.rrChanMent)},
+            {"lblRREssMent", QString::number(f.rrEssMent)},
+            {"lblRRArcane", QString::number(f.rrArcane)},
+            {"lblRRPoison", Q(f.poisonDiseaseText)},
+            {"lblRRFear", QString::number(3 * f.stats[4].total)},
+            {"lblSoulDeparture", "12"},
+            {"lblRecMulti", "1.5x"},
+            {"lblBodyDevProg", "150 · 10 · 6 · 4 · 2"},
+            {"lblPPDevProg", "0 · 6 · 4 · 4 · 2"},  // the smaller of Channeling and Essence
+            {"lblPointsBody", QString::number(f.concussionHits)},
+            {"lblPointsPower", QString::number(f.powerPoints)},
+            {"lblPointsExhaustion", QString::number(40 + 3 * f.stats[1].total)},
+        };
+        for (const auto& [name, text] : labels) {
+            QLabel* label = Child<QLabel>(&window, name);
+            QVERIFY2(label, name);
+            QVERIFY2(label->text() == text, qPrintable(QString("%1: %2, expected %3").arg(name, label->text(), text)));
+        }
+        for (int i = 0; i < model::kStatCount; ++i) {
+            const model::StatFigures& stat = f.stats[static_cast<size_t>(i)];
+            QCOMPARE(Child<QLabel>(&window, QString("lblBonusBasic(%1)").arg(i))->text().toInt(), int(stat.basic));
+            QCOMPARE(Child<QLabel>(&window, QString("lblBonusStat(%1)").arg(i))->text().toInt(), int(stat.total));
+        }
+        // A stat of 15 still takes its basic bonus; the stat bonus adds the race's modifier.
+        QCOMPARE(Child<QLabel>(&window, "lblBonusBasic(4)")->text().toInt(), int(model::BasicStatBonus(15)));
+        QVERIFY(Child<QLabel>(&window, "lblEvil")->isHidden());
+    }
+
+    // A realm code without a name, and a realm without a power-point progression, leave their
+    // labels as they were; Evil shows its mark.
+    void refreshKeepsLabelsWithoutAValueAndShowsEvil() {
+        model::Character character = Shown();
+        character.Evil = true;
+        view::frmView window(character);
+        QVERIFY(!Child<QLabel>(&window, "lblEvil")->isHidden());
+        character.Profession.Realm = 0;
+        character.TempStats[1] = 98;
+        window.viewRefresh();
+        QCOMPARE(Child<QLabel>(&window, "lblRealm")->text(), QString("Channeling/Essence"));
+        QCOMPARE(Child<QLabel>(&window, "lblPPDevProg")->text(), QString("0 · 6 · 4 · 4 · 2"));
+        QCOMPARE(Child<QLabel>(&window, "lblTemp(1)")->text(), QString("98"));
+    }
+
+    // The skills tab shows nothing until it is first opened; then the first entry of the
+    // sorted combo. Every entry shows its own category, found by item data.
+    void skillsTabShowsEachCategoryByItsData() {
+        model::Character character = Shown();
+        view::frmView window(character);
+        window.show();
+        auto* combo = Child<QComboBox>(&window, "cmbSkillCategories");
+        auto* frame = Child<QGroupBox>(&window, "fraSkillCategory");
+        QCOMPARE(combo->count(), 4);
+        QCOMPARE(combo->currentIndex(), -1);
+
+        Child<QTabWidget>(&window, "SSTab1")->setCurrentIndex(1);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(frame->title(), QString("Athletic · Brawn"));
+        QCOMPARE(Child<QLabel>(&window, "lblRankCost")->text(), QString("Rank Cost: 12"));
+        // Only the first square for a one-part cost.
+        QVERIFY(!Child<QWidget>(&window, "shpRankDeveloped_0")->isHidden());
+        QVERIFY(Child<QWidget>(&window, "shpRankDeveloped_1")->isHidden());
+        QVERIFY(Child<QWidget>(&window, "shpRankDeveloped_2")->isHidden());
+        QVERIFY(!Child<QPushButton>(&window, "cmdSkillBack")->isEnabled());
+
+        for (int entry = 0; entry < combo->count(); ++entry) {
+            combo->setCurrentIndex(entry);
+            const int c = combo->itemData(entry).toInt();
+            const model::SkillCategory& category = character.Categories[static_cast<size_t>(c)];
+            QCOMPARE(combo->itemText(entry), Q(model::CategoryDisplayName(category)));
+            QCOMPARE(frame->title(), combo->itemText(entry));
+            QCOMPARE(Child<QLabel>(&window, "lblRankCost")->text(), Q("Rank Cost: " + model::ShortRankCost(category.RankCost)));
+        }
+        QVERIFY(!Child<QPushButton>(&window, "cmdSkillForward")->isEnabled());
+        // The body development category holds its skill.
+        combo->setCurrentIndex(combo->findData(2));
+        auto* list = Child<QListWidget>(&window, "lstSkills");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 0);
+        // Going back to the first tab and again keeps the shown category.
+        Child<QTabWidget>(&window, "SSTab1")->setCurrentIndex(0);
+        Child<QTabWidget>(&window, "SSTab1")->setCurrentIndex(1);
+        QCOMPARE(frame->title(), QString("Body Development"));
+    }
+
+    // Change Name renames the saved character at once and the caption follows.
+    void changeNameSetsTheCaption() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tarvos.mdb");
+        {
+            db::Database database(path.toStdString(), db::OpenMode::Create);
+            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+        }
+        db::SetDatabasePath(path.toStdString());
+        model::Character character = Shown();
+        db::SaveNewCharacter(character);
+
+        view::frmView window(character);
+        window.show();
+        WhenModalAppears("frmChangeName", [](QWidget* dialog) {
+            Child<QLineEdit>(dialog, "txtName")->setText("Halvard Stonebrow");
+            ClickButton(dialog, "cmdOK");
+        });
+        ClickButton(&window, "cmdName");
+        QCOMPARE(window.windowTitle(), QString("Halvard Stonebrow"));
+        QCOMPARE(character.Name, std::string("Halvard Stonebrow"));
+        QVERIFY(db::NameTaken("Halvard Stonebrow", ""));
+
+        // Cancel keeps the name.
+        WhenModalAppears("frmChangeName", [](QWidget* dialog) {
+            Child<QLineEdit>(dialog, "txtName")->setText("Someone Else");
+            ClickButton(dialog, "cmdCancel");
+        });
+        ClickButton(&window, "cmdName");
+        QCOMPARE(window.windowTitle(), QString("Halvard Stonebrow"));
+        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+    }
+};
+
+QTEST_MAIN(ViewTest)
+#include "view_test.moc"
