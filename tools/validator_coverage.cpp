@@ -180,17 +180,22 @@ void CheckRaceCoverage(const RulesData& data, Report& report) {
         const auto id = Value(race, "IDRace");
         if (!id) continue;
         const std::string key = Key("IDRace", *id);
-        bool languageRow = false, variantRow = false;
+        bool languageRow = false, variantRow = false, categoryRow = false;
         if (const auto found = adolescence.find(*id); found != adolescence.end())
             for (const Row* row : found->second) {
                 const auto skill = Value(*row, "IDSkill");
-                if (Value(*row, "IDSkillCat") == 0 && skill == 68)
+                const auto category = Value(*row, "IDSkillCat");
+                if (category && *category != 0)
+                    categoryRow = true;
+                else if (skill == 68)
                     languageRow = true;
-                else if (Value(*row, "IDSkillCat") == 0 && skill && multiple.count(*skill))
+                else if (skill && multiple.count(*skill))
                     variantRow = true;
             }
         if (!languageRow)
             report.add("Adolescence_Ranks", key, "IDSkill", "the race has no row giving language ranks (skill 68)");
+        if (!categoryRow)
+            report.add("Adolescence_Ranks", key, "IDSkillCat", "the race has no row giving ranks to a category");
         if (!variantRow)
             report.add("Adolescence_Ranks", key, "IDSkill", "the race has no row on a skill with variants");
 

@@ -153,6 +153,8 @@ const BrokenCase kBrokenCases[] = {
      "Training_Packages_Costs", "IDProfession=3, IDPackage=9", "Cost"},
     {"race without language ranks", "DELETE FROM Adolescence_Ranks WHERE IDRace = 2 AND IDSkill = 68",
      "Adolescence_Ranks", "IDRace=2", "IDSkill"},
+    {"race without category ranks in adolescence", "DELETE FROM Adolescence_Ranks WHERE IDRace = 6 AND IDSkillCat <> 0",
+     "Adolescence_Ranks", "IDRace=6", "IDSkillCat"},
     {"race with no learnable language", "DELETE FROM Language_Race WHERE IDRace = 5 AND Time <> 0", "Language_Race",
      "IDRace=5", "Time"},
     {"hybrid realm left out", "UPDATE Professions SET Realm_Power = 6 WHERE IDProfession = 9", "Professions",
