@@ -1,6 +1,7 @@
 #include "wizard/frm_bg_options.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -66,14 +67,14 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     auto* cmdNext = new QPushButton("&Next >>", this);
     cmdNext->setObjectName("cmdNext");
     cmdNext->setAutoDefault(false);
-    auto* cmdCancel = new QPushButton("&Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setAutoDefault(false);
+    cmdCancel_ = new QPushButton("&Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setAutoDefault(false);
     auto* navigation = new QHBoxLayout;
     navigation->addWidget(cmdPrevious);
     navigation->addWidget(cmdNext);
     navigation->addStretch();
-    navigation->addWidget(cmdCancel);
+    navigation->addWidget(cmdCancel_);
 
     auto* centred = new QHBoxLayout;
     centred->addStretch();
@@ -125,7 +126,7 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
             [this] { whenAffordable(BackgroundOption::TalentsAndFlaws, [this] { ShowTalents(character_, this); }); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { goPrevious(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { goNext(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { app::ConfirmExitGeneration(*this); });
 
     showCount();
     app::PrepareDialog(*this);
@@ -144,25 +145,21 @@ void frmBGOptions::showCount() { lblBGOptions_->setText(QString::number(characte
 void frmBGOptions::goPrevious() {
     hide();
     ShowAdolescence(character_, parentWidget());
-    leaving_ = true;
     QDialog::accept();
 }
 
 void frmBGOptions::goNext() {
     hide();
     ShowName(character_, parentWidget());
-    leaving_ = true;
     QDialog::accept();
 }
 
-void frmBGOptions::reject() {
-    // ConfirmExitGeneration closes the window through reject() again on Yes.
-    if (leaving_) {
-        QDialog::reject();
+void frmBGOptions::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel_->click();
         return;
     }
-    leaving_ = true;
-    if (!app::ConfirmExitGeneration(*this)) leaving_ = false;
+    QDialog::keyPressEvent(event);
 }
 
 void frmBGOptions::showEvent(QShowEvent* event) {

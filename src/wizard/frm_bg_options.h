@@ -8,6 +8,7 @@
 #include "model/character.h"
 
 class QLabel;
+class QPushButton;
 
 namespace varnholt::wizard {
 
@@ -16,11 +17,10 @@ public:
     // Loading sets the count (kept when coming back from the name window).
     explicit frmBGOptions(model::Character& character, QWidget* parent = nullptr);
 
-    // Cancel and Esc ask whether to leave character generation.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
+    // Esc answers like Cancel: the wizard's exit question. Closing the window ends the chain.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Runs action only when the option's price is covered, then shows the count.
@@ -32,7 +32,7 @@ private:
 
     model::Character& character_;
     QLabel* lblBGOptions_ = nullptr;
-    bool leaving_ = false;
+    QPushButton* cmdCancel_ = nullptr;
 };
 
 }  // namespace varnholt::wizard
