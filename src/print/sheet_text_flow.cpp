@@ -49,7 +49,7 @@ void SheetTextFlow::setItalic(bool italic) {
     painter_.setFont(drawFont_);
 }
 
-qreal SheetTextFlow::columnX(int column) const { return (column - 1) * columnWidth_; }
+qreal SheetTextFlow::columnX(int column) const { return origin_ + (column - 1) * columnWidth_; }
 
 void SheetTextFlow::at(int column, const QString& text) {
     const qreal target = columnX(column);

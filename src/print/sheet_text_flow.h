@@ -37,6 +37,10 @@ public:
     // Back to the top-left corner of the page.
     void home();
 
+    // Moves column 1 to this device x (0 = the left edge of the page); the line breaks and the
+    // print position stay relative to the page.
+    void setColumnOrigin(qreal deviceX) { origin_ = deviceX; }
+
     // Device x of a column of the current font.
     qreal columnX(int column) const;
     qreal x() const { return x_; }
@@ -52,6 +56,7 @@ private:
     qreal columnWidth_ = 1;
     qreal lineHeight_ = 1;
     qreal ascent_ = 0;
+    qreal origin_ = 0;
     qreal x_ = 0;
     qreal y_ = 0;
 };

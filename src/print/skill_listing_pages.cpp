@@ -17,7 +17,11 @@ constexpr int kLinePitchTwips = 178;
 constexpr int kPageWidthTwips = 11500;
 constexpr int kPageHeightTwips = 15000;
 constexpr int kDividerTwips = 5687;
-constexpr int kColumnStarts[] = {2, 95};
+// Both columns start one character column right of their left rule. (Counted from the page's
+// left edge, the right column would start at character column 95, which puts its last figures
+// across the right border and beyond the printable area.)
+constexpr int kColumnStart = 2;
+constexpr int kColumnLeftTwips[] = {0, kDividerTwips};
 
 // The browser's view of a category without a development step: no pool, nothing for sale.
 class ListingHost : public model::BrowserHost {
@@ -213,7 +217,8 @@ void DrawSkillListingPages(QPainter& painter, QPagedPaintDevice& device, const s
             flow.home();
             flow.endLine();
         }
-        columns[column].push_back(DrawBlock(flow, kColumnStarts[column], blocks[i]));
+        flow.setColumnOrigin(TwipsPoint(device, kColumnLeftTwips[column], 0).x());
+        columns[column].push_back(DrawBlock(flow, kColumnStart, blocks[i]));
     }
     DrawPageRules(painter, columns);
 }
