@@ -13,9 +13,11 @@
 #include "db/database.h"
 #include "model/bought_stat_gain.h"
 #include "model/category_rules.h"
+#include "print/character_sheet.h"
 #include "view/frm_buy_stat_gain.h"
 #include "view/frm_stat_gain.h"
 #include "view/general_info_tab.h"
+#include "view/training_package_purchase.h"
 #include "view/view_flow.h"
 #include "wizard/frm_change_name.h"
 #include "wizard/skill_browser.h"
@@ -183,9 +185,13 @@ void frmView::onBuyStatGain() {
     afterPurchase();
 }
 
-void frmView::onBuyTrainingPackage() {}
+void frmView::onBuyTrainingPackage() {
+    BuyTrainingPackage(character_, advancement_.host().pointsLeft(), this);
+    // The package may have changed stats and ranks: refresh and redraw the shown category.
+    afterPurchase();
+}
 
-void frmView::onPrint() {}
+void frmView::onPrint() { print::PrintCharacterSheet(character_, this); }
 
 void frmView::onSave() {
     try {
