@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/message_box.h"
+#include "app/roster_model.h"
 #include "app/window_services.h"
 #include "db/character_roster.h"
 #include "db/character_store.h"
@@ -35,10 +36,14 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     Label1->setFont(bold);
 
-    lstCharacters_ = new QListWidget(this);
+    roster_ = new RosterModel(this);
+    lstCharacters_ = new QListView(this);
     lstCharacters_->setObjectName("lstCharacters");
+    lstCharacters_->setModel(roster_);
+    lstCharacters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstCharacters_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstCharacters_->setMinimumSize(260, 240);
+    lstCharacters_->setUniformItemSizes(true);  // one text line per item: lets the list skip measuring each
 
     auto* cmdGenerate = new QPushButton("&Generate", this);
     cmdGenerate->setObjectName("cmdGenerate");
@@ -52,7 +57,7 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
 
     connect(cmdGenerate, &QPushButton::clicked, this, &frmMain::generate);
     connect(cmdView, &QPushButton::clicked, this, &frmMain::viewSelected);
-    connect(lstCharacters_, &QListWidget::itemDoubleClicked, this, &frmMain::viewSelected);
+    connect(lstCharacters_, &QListView::doubleClicked, this, &frmMain::viewSelected);
     connect(cmdDelete, &QPushButton::clicked, this, &frmMain::deleteSelected);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitProgram);
 
@@ -73,17 +78,11 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 void frmMain::RefreshRoster() {
-    lstCharacters_->clear();
-    std::vector<db::RosterEntry> entries;
+    roster_->clear();
     try {
-        entries = db::ReadRoster();
+        roster_->setEntries(db::ReadRoster());
     } catch (const std::exception& error) {
         ShowError(this, "The list of saved characters could not be read.\n\n" + describe(error));
-        return;
-    }
-    for (const db::RosterEntry& entry : entries) {
-        auto* item = new QListWidgetItem(QString::fromStdString(entry.name), lstCharacters_);
-        item->setData(Qt::UserRole, entry.idCharacter);
     }
 }
 
@@ -97,10 +96,10 @@ void frmMain::generate() {
 }
 
 void frmMain::viewSelected() {
-    const QList<QListWidgetItem*> selected = lstCharacters_->selectedItems();
+    const QModelIndexList selected = lstCharacters_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) return;
-    const QString name = selected.front()->text();
-    const int32_t id = selected.front()->data(Qt::UserRole).toInt();
+    const QString name = selected.front().data().toString();
+    const int32_t id = selected.front().data(Qt::UserRole).toInt();
     try {
         db::LoadCharacter(character_, id);
     } catch (const std::exception& error) {
@@ -116,10 +115,10 @@ void frmMain::viewSelected() {
 }
 
 void frmMain::deleteSelected() {
-    const QList<QListWidgetItem*> selected = lstCharacters_->selectedItems();
+    const QModelIndexList selected = lstCharacters_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) return;
-    const QString name = selected.front()->text();
-    const int32_t id = selected.front()->data(Qt::UserRole).toInt();
+    const QString name = selected.front().data().toString();
+    const int32_t id = selected.front().data(Qt::UserRole).toInt();
     if (AskYesNo(this, "Are you sure you want to delete " + name + "?", "Delete Confirmation")) {
         try {
             db::DeleteCharacter(id);

@@ -6,10 +6,12 @@
 
 #include "model/character.h"
 
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace varnholt::app {
+
+class RosterModel;
 
 class frmMain : public QDialog {
 public:
@@ -31,7 +33,8 @@ private:
     void exitProgram();
 
     model::Character& character_;
-    QListWidget* lstCharacters_;
+    QListView* lstCharacters_;
+    RosterModel* roster_;
 };
 
 }  // namespace varnholt::app

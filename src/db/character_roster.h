@@ -13,11 +13,13 @@ struct RosterEntry {
     std::string name;
 };
 
+// The one query behind the roster.
+inline constexpr const char* kRosterQuery =
+    "SELECT IDCharacter, Name FROM Characters ORDER BY Name COLLATE NOCASE, IDCharacter";
+
 // Every saved character, sorted by name without regard to letter case; equal names keep
 // the order in which the characters were saved. Throws DbError.
 std::vector<RosterEntry> ReadRoster();
 
-// The ordering ReadRoster uses: true when a sorts before b.
-bool RosterNameLess(const std::string& a, const std::string& b);
 
 }  // namespace varnholt::db

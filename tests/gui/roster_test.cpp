@@ -1,5 +1,6 @@
 // The roster window and start-up, offscreen, over a temporary tarvos.mdb built by the builder.
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,18 +52,34 @@ int CountRows(const std::string& table, int64_t id) {
     return count.getInt32("n");
 }
 
-QListWidget* List(app::frmMain& roster) { return Child<QListWidget>(&roster, "lstCharacters"); }
+QListView* List(app::frmMain& roster) { return Child<QListView>(&roster, "lstCharacters"); }
 
-QStringList Texts(app::frmMain& roster) {
+int Count(QListView* list) { return list->model()->rowCount(); }
+int Count(app::frmMain& roster) { return Count(List(roster)); }
+
+QStringList Texts(QListView* list) {
     QStringList texts;
-    for (int i = 0; i < List(roster)->count(); ++i) texts << List(roster)->item(i)->text();
+    for (int i = 0; i < Count(list); ++i) texts << list->model()->index(i, 0).data().toString();
     return texts;
 }
+QStringList Texts(app::frmMain& roster) { return Texts(List(roster)); }
 
-QListWidgetItem* ItemWithId(app::frmMain& roster, int64_t id) {
-    for (int i = 0; i < List(roster)->count(); ++i)
-        if (List(roster)->item(i)->data(Qt::UserRole).toLongLong() == id) return List(roster)->item(i);
-    return nullptr;
+int64_t IdAt(app::frmMain& roster, int row) { return List(roster)->model()->index(row, 0).data(Qt::UserRole).toLongLong(); }
+
+// Selects the row whose item data is id; false when no row has it.
+bool SelectId(app::frmMain& roster, int64_t id) {
+    for (int i = 0; i < Count(roster); ++i)
+        if (IdAt(roster, i) == id) {
+            List(roster)->selectionModel()->select(List(roster)->model()->index(i, 0), QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    return false;
+}
+
+bool Listed(app::frmMain& roster, int64_t id) {
+    for (int i = 0; i < Count(roster); ++i)
+        if (IdAt(roster, i) == id) return true;
+    return false;
 }
 
 }  // namespace
@@ -92,7 +109,7 @@ private slots:
         app::frmMain roster(character);
         QCOMPARE(Texts(roster), (QStringList{"alpha", "Alpha", "Bravo", "Charlie"}));  // ties keep saving order
         const QList<int64_t> ids{lowerAlpha, upperAlpha, bravo, charlie};
-        for (int i = 0; i < ids.size(); ++i) QCOMPARE(List(roster)->item(i)->data(Qt::UserRole).toLongLong(), ids[i]);
+        for (int i = 0; i < ids.size(); ++i) QCOMPARE(IdAt(roster, i), ids[i]);
         QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
     }
 
@@ -103,10 +120,10 @@ private slots:
         model::Character character;
         app::frmMain roster(character);
         roster.show();
-        QCOMPARE(List(roster)->count(), 2);
+        QCOMPARE(Count(roster), 2);
 
         for (const auto& [id, level] : {std::pair{second, 7}, std::pair{first, 3}, std::pair{second, 7}}) {
-            ItemWithId(roster, id)->setSelected(true);
+            QVERIFY(SelectId(roster, id));
             testing::CloseModalIfAppears("frmView");
             ClickButton(&roster, "cmdView");
             QVERIFY2(app::test_hooks::TakeShownMessages().filter("could not").isEmpty(), "loading failed");
@@ -114,7 +131,7 @@ private slots:
             QCOMPARE(int(character.Level), level);
         }
 
-        ItemWithId(roster, second)->setSelected(true);
+        QVERIFY(SelectId(roster, second));
         app::test_hooks::SetNextAnswer(true);
         ClickButton(&roster, "cmdDelete");
         QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"Are you sure you want to delete Twin?"});
@@ -122,8 +139,8 @@ private slots:
             QCOMPARE(CountRows(table, second), 0);
             QCOMPARE(CountRows(table, first), 1);
         }
-        QCOMPARE(List(roster)->count(), 1);
-        QVERIFY(ItemWithId(roster, first) != nullptr);
+        QCOMPARE(Count(roster), 1);
+        QVERIFY(Listed(roster, first));
     }
 
     void deleteAnsweredNoChangesNothingButRefreshes() {
@@ -131,13 +148,13 @@ private slots:
         model::Character character;
         app::frmMain roster(character);
         const int64_t later = InsertCharacter("Latecomer", 1);  // saved after the list was read
-        ItemWithId(roster, kept)->setSelected(true);
+        QVERIFY(SelectId(roster, kept));
         app::test_hooks::SetNextAnswer(false);
         ClickButton(&roster, "cmdDelete");
         QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"Are you sure you want to delete Keeper?"});
         QCOMPARE(CountRows("Characters", kept), 1);
         QCOMPARE(CountRows("Characters_Skills", kept), 1);
-        QVERIFY(ItemWithId(roster, later) != nullptr);
+        QVERIFY(Listed(roster, later));
     }
 
     void commandsNeedASelection_data() {
@@ -150,12 +167,12 @@ private slots:
         if (withCharacters) InsertCharacter("Idle", 1);
         model::Character character;
         app::frmMain roster(character);
-        QCOMPARE(List(roster)->count(), withCharacters ? 1 : 0);
+        QCOMPARE(Count(roster), withCharacters ? 1 : 0);
         testing::CloseModalIfAppears("questionBox");  // should the question wrongly be asked
         ClickButton(&roster, "cmdView");
         ClickButton(&roster, "cmdDelete");
         QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
-        QCOMPARE(List(roster)->count(), withCharacters ? 1 : 0);
+        QCOMPARE(Count(roster), withCharacters ? 1 : 0);
         QVERIFY(character.Name.empty());
     }
 
@@ -187,7 +204,7 @@ private slots:
         const QStringList messages = app::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().contains("Characters"), qPrintable(messages.front()));
-        QCOMPARE(List(roster)->count(), 0);
+        QCOMPARE(Count(roster), 0);
     }
 
     void enterOnTheSplashOpensTheRoster() {
@@ -197,8 +214,7 @@ private slots:
         testing::WhenModalAppears("frmSplash", [](QWidget* splash) { QTest::keyClick(splash, Qt::Key_Return); });
         testing::WhenWindowAppears("frmMain", [&](QWidget* window) {
             rosterShown = true;
-            auto* list = Child<QListWidget>(window, "lstCharacters");
-            for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+            listed = Texts(Child<QListView>(window, "lstCharacters"));
             QTest::keyClick(window, Qt::Key_Escape);
         });
         QCOMPARE(app::RunFromSplash(*qApp), 0);
