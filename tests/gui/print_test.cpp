@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 #include "model/view_figures.h"
 #include "model/weapon_costs.h"
 #include "print/character_sheet.h"
+#include "print/sheet_print_error.h"
 #include "print/skill_listing_pages.h"
 #include "rules_builder.h"
 #include "support/modal_driver.h"
@@ -498,6 +500,27 @@ private slots:
         print::PrintCharacterSheet(SheetCharacter(), nullptr);
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), before);
         QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+    }
+
+    void aPrinterGetsTheSameSheet() {
+        // The printer path draws through the same code: a QPrinter writing PDF gets the same pages.
+        const model::Character character = SheetCharacter();
+        const QString viaPrinter = dir_.filePath("printer.pdf");
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(viaPrinter);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+            print::WriteCharacterSheet(character, printer);
+        }
+        QCOMPARE(PdfPages(viaPrinter), PdfPages(Write(character)));
+
+        QPrinter failing(QPrinter::HighResolution);
+        failing.setOutputFormat(QPrinter::PdfFormat);
+        failing.setOutputFileName(dir_.filePath("missing-folder/printer.pdf"));
+        QVERIFY_THROWS_EXCEPTION(print::SheetPrintError, print::WriteCharacterSheet(character, failing));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     void anUnwritableFileIsReportedAndThePointerRestored() {
