@@ -21,6 +21,7 @@
 #include "support/modal_driver.h"
 #include "wizard/frm_adolescence.h"
 #include "wizard/skill_browser.h"
+#include "wizard/wizard_flow.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
@@ -315,6 +316,32 @@ private slots:
                  int16_t{1});
         QCOMPARE(character.Skills[static_cast<size_t>(SkillIndex(character, 68, "Elvish"))].RanksCurrent, int16_t{2});
         QCOMPARE(Child<QLabel>(&again, "lblNumRanksLeft")->text(), QString("3"));
+    }
+
+    void nextAndPreviousLeadOn_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("neighbour");
+        QTest::newRow("next") << "cmdNext" << "frmBGOptions";
+        QTest::newRow("previous") << "cmdPrevious" << "frmGenStats";
+    }
+    void nextAndPreviousLeadOn() {
+        QFETCH(QString, button);
+        QFETCH(QString, neighbour);
+        model::Character character = NewCharacter();
+        bool neighbourShown = false;
+        bool adolescenceHidden = false;
+        ExpectLoadDialogs();
+        WhenModalAppears("frmAdolescence", [&, button, neighbour](QWidget* window) {
+            WhenModalAppears(neighbour, [&, window](QWidget* next) {
+                neighbourShown = true;
+                adolescenceHidden = !window->isVisible();
+                static_cast<QDialog*>(next)->done(QDialog::Rejected);
+            });
+            ClickButton(window, button);
+        });
+        wizard::ShowAdolescence(character);
+        QVERIFY(neighbourShown);
+        QVERIFY(adolescenceHidden);
     }
 
     void cancelAsksBeforeEndingGeneration() {
