@@ -18,9 +18,9 @@ std::vector<model::PackageRecord> ReadPackageList(int32_t idProfession) {
     std::vector<model::PackageRecord> packages;
     Database database(DatabasePath(), OpenMode::ReadOnly);
     {
-        Statement select(database,
-                         "SELECT IDPackage, Name, Time, Money, StatGains, Vocation FROM Training_Packages ORDER BY rowid",
-                         "Training_Packages");
+        Statement select(
+            database, "SELECT IDPackage, Name, Time, Money, StatGains, Vocation FROM Training_Packages ORDER BY rowid",
+            "Training_Packages");
         while (select.next()) {
             const int32_t id = select.getInt32("IDPackage");
             try {

@@ -55,8 +55,10 @@ int32_t RollMoney(const MoneyRule& rule) {
     int32_t amount = 0;
     int16_t roll = 0;
     switch (rule.kind) {
-        case MoneyRule::Kind::None: return 0;
-        case MoneyRule::Kind::Uniform: return UniformRoll(1, rule.highest);
+        case MoneyRule::Kind::None:
+            return 0;
+        case MoneyRule::Kind::Uniform:
+            return UniformRoll(1, rule.highest);
         case MoneyRule::Kind::OpenTen:
             do {
                 roll = UniformRoll(1, 10);
@@ -115,10 +117,18 @@ int32_t WeaponOrderCategory(const std::string& weaponOrder, int32_t code) {
 ChoiceCategory ResolveChoiceCategory(const Character& character, int32_t code) {
     std::vector<int32_t> ids;
     switch (code) {
-        case 8880: ids = {54, 57}; break;
-        case 8881: ids = {51, 52, 53, 56}; break;
-        case 9998: ids = {51, 52, 53, 54, 55, 56, 57}; break;
-        case 9999: ids = {22, 23, 51, 52, 53, 54, 55, 56, 57}; break;
+        case 8880:
+            ids = {54, 57};
+            break;
+        case 8881:
+            ids = {51, 52, 53, 56};
+            break;
+        case 9998:
+            ids = {51, 52, 53, 54, 55, 56, 57};
+            break;
+        case 9999:
+            ids = {22, 23, 51, 52, 53, 54, 55, 56, 57};
+            break;
         default: {
             const int32_t id = IsWeaponOrderCode(code) ? WeaponOrderCategory(character.WeaponOrder, code) : code;
             ChoiceCategory single;
@@ -190,8 +200,8 @@ int BonusSkillAllocation::plus(int i, SpecificSkillPrompt& prompt) {
     int target = i;
     const Skill& picked = character_.Skills[static_cast<size_t>(line.skill)];
     if (picked.Qualifier.empty()) {
-        const std::string answer = prompt.askSpecificSkill(
-            "You must select a specific skill for " + picked.Name + ".", "Enter Specific Skill", "");
+        const std::string answer = prompt.askSpecificSkill("You must select a specific skill for " + picked.Name + ".",
+                                                           "Enter Specific Skill", "");
         if (answer.empty()) return -1;
         // An existing variant takes the rank on its own line, from its own ranks.
         int existing = -1;

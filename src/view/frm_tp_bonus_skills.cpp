@@ -1,0 +1,226 @@
+#include "view/frm_tp_bonus_skills.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/message_box.h"
+#include "app/window_services.h"
+#include "db/database.h"
+#include "db/package_reads.h"
+#include "model/browser_logic.h"
+#include "model/training_packages.h"
+#include "view/frm_tp_select_category.h"
+#include "wizard/skill_browser.h"
+
+namespace varnholt::view {
+
+namespace {
+
+// The variant name asked for a template line, through the program's input box.
+class VariantNamePrompt final : public model::SpecificSkillPrompt {
+public:
+    explicit VariantNamePrompt(QWidget* parent) : parent_(parent) {}
+    std::string askSpecificSkill(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) override {
+        return app::AskText(parent_, QString::fromStdString(prompt), QString::fromStdString(title),
+                            QString::fromStdString(defaultText))
+            .trimmed()
+            .toStdString();
+    }
+
+private:
+    QWidget* parent_;
+};
+
+// Column heads over the list: "Skill", then "Ranks  Max" ending over the "Y" column.
+QString ColumnHeads() {
+    std::string heads = "Skill";
+    model::PadToColumn(heads, 31);
+    return QString::fromStdString(heads + "Ranks  Max");
+}
+
+}  // namespace
+
+frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<model::BonusChoice> choices,
+                                   QWidget* parent)
+    : QDialog(parent), character_(character), choices_(std::move(choices)) {
+    setObjectName(QStringLiteral("frmTPBonusSkills"));
+    setWindowTitle(QStringLiteral("Allocate Bonus Skill Ranks"));
+
+    auto* label1 = new QLabel(
+        QStringLiteral("Select the skill you wish to modify, then adjust using the '-' and '+' buttons."), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setWordWrap(true);
+    auto* label2 = new QLabel(ColumnHeads(), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setFont(wizard::FixedPitchFont());
+
+    lstSkills_ = new QListWidget(this);
+    lstSkills_->setObjectName(QStringLiteral("lstSkills"));
+    lstSkills_->setAccessibleName(QStringLiteral("Skills"));
+    lstSkills_->setFont(wizard::FixedPitchFont());
+    const QFontMetrics metrics(lstSkills_->font());
+    lstSkills_->setMinimumWidth(metrics.horizontalAdvance(QString(40, QLatin1Char('M'))) + 40);
+    lstSkills_->setMinimumHeight(metrics.lineSpacing() * 12);
+    label2->setContentsMargins(lstSkills_->frameWidth() + 2, 0, 0, 0);
+
+    auto* cmdSkillDown = new QPushButton(QStringLiteral("-"), this);
+    cmdSkillDown->setObjectName(QStringLiteral("cmdSkillDown"));
+    cmdSkillDown->setAccessibleName(QStringLiteral("Take a rank back"));
+    cmdSkillDown->setAutoDefault(false);
+    auto* cmdSkillUp = new QPushButton(QStringLiteral("+"), this);
+    cmdSkillUp->setObjectName(QStringLiteral("cmdSkillUp"));
+    cmdSkillUp->setAccessibleName(QStringLiteral("Give a rank"));
+    cmdSkillUp->setAutoDefault(false);
+    auto* lblRanksRemaining = new QLabel(QStringLiteral("Ranks Remaining:"), this);
+    lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
+    lblNumRanksLeft_ = new QLabel(this);
+    lblNumRanksLeft_->setObjectName(QStringLiteral("lblNumRanksLeft"));
+    lblNumRanksLeft_->setAccessibleName(QStringLiteral("Ranks remaining"));
+    lblNumRanksLeft_->setFrameShape(QFrame::Panel);
+    lblNumRanksLeft_->setFrameShadow(QFrame::Sunken);
+    lblNumRanksLeft_->setAlignment(Qt::AlignCenter);
+    lblNumRanksLeft_->setMinimumWidth(40);
+    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(lblRanksRemaining);
+    controls->addWidget(lblNumRanksLeft_);
+    controls->addStretch(1);
+    controls->addWidget(cmdSkillDown);
+    controls->addWidget(cmdSkillUp);
+    controls->addSpacing(16);
+    controls->addWidget(cmdOK);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label1);
+    layout->addSpacing(4);
+    layout->addWidget(label2);
+    layout->setSpacing(4);
+    layout->addWidget(lstSkills_);
+    layout->addLayout(controls);
+
+    connect(cmdSkillUp, &QPushButton::clicked, this, &frmTPBonusSkills::plus);
+    connect(cmdSkillDown, &QPushButton::clicked, this, &frmTPBonusSkills::minus);
+    connect(cmdOK, &QPushButton::clicked, this, &frmTPBonusSkills::ok);
+
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+bool frmTPBonusSkills::start() { return setUpFrom(0); }
+
+bool frmTPBonusSkills::setUpFrom(size_t index) {
+    QWidget* owner = isVisible() ? static_cast<QWidget*>(this) : parentWidget();
+    for (size_t i = index; i < choices_.size(); ++i) {
+        model::BonusChoice choice = choices_[i];
+        const model::ChoiceCategory resolved = model::ResolveChoiceCategory(character_, choice.IDRelevant);
+        int category = resolved.category;
+        if (resolved.pick && !resolved.candidates.empty())
+            category = model::FindCategoryIndex(
+                character_, PickBonusCategory(character_, resolved.candidates, choice.BonusRanks, owner));
+        if (category < 0) {
+            // Nothing to pick from, or no such category: these ranks cannot be given.
+            const model::PackageRecord* package = model::ChosenPackageRecord(character_);
+            app::ShowError(owner,
+                           QStringLiteral("Training package %1 (%2) gives ranks to the category of code %3 in table "
+                                          "Training_Packages_Bonus_Ranks, which this character does not "
+                                          "have; those ranks are skipped.")
+                               .arg(package ? package->IDPackage : 0)
+                               .arg(package ? QString::fromStdString(package->Name) : QString())
+                               .arg(choice.IDRelevant));
+            continue;
+        }
+        choice.IDRelevant = character_.Categories[static_cast<size_t>(category)].IDSkillCat;
+        choices_[i] = choice;
+        current_ = i;
+        allocation_.emplace(character_, choice, category);
+        showLines(-1);
+        return true;
+    }
+    return false;
+}
+
+void frmTPBonusSkills::showLines(int selectSkill) {
+    std::vector<const model::BonusSkillAllocation::Line*> lines;
+    for (const auto& line : allocation_->lines()) lines.push_back(&line);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto* a, const auto* b) { return model::ListTextLess(a->text, b->text); });
+    lstSkills_->clear();
+    for (const auto* line : lines) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line->text), lstSkills_);
+        item->setData(Qt::UserRole, line->skill);
+        if (line->skill == selectSkill) lstSkills_->setCurrentItem(item);
+    }
+    lblNumRanksLeft_->setText(QString::number(allocation_->ranksLeft()));
+}
+
+int frmTPBonusSkills::selectedLine() const {
+    const QListWidgetItem* item = lstSkills_->currentItem();
+    if (!item || !item->isSelected() || !allocation_) return -1;
+    const int skill = item->data(Qt::UserRole).toInt();
+    const auto& lines = allocation_->lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].skill == skill) return static_cast<int>(i);
+    return -1;
+}
+
+void frmTPBonusSkills::plus() {
+    const int line = selectedLine();
+    if (line < 0) return;
+    VariantNamePrompt prompt(this);
+    const int raised = allocation_->plus(line, prompt);
+    if (raised < 0) return;
+    showLines(allocation_->lines()[static_cast<size_t>(raised)].skill);
+}
+
+void frmTPBonusSkills::minus() {
+    const int line = selectedLine();
+    if (line < 0 || !allocation_->minus(line)) return;
+    showLines(allocation_->lines()[static_cast<size_t>(line)].skill);
+}
+
+void frmTPBonusSkills::ok() {
+    if (!allocation_) {
+        accept();
+        return;
+    }
+    if (allocation_->ranksLeft() > 0 &&
+        !app::AskYesNo(this, QStringLiteral("You still have ranks left. Proceed?"), QStringLiteral("Ranks Remaining")))
+        return;
+    allocation_->apply();
+    allocation_.reset();
+    if (!setUpFrom(current_ + 1)) accept();
+}
+
+void frmTPBonusSkills::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+void ShowTPBonusSkills(model::Character& character, QWidget* parent) {
+    const model::PackageRecord* package = model::ChosenPackageRecord(character);
+    if (!package) return;
+    std::vector<model::BonusRankRow> rows;
+    try {
+        rows = db::ReadBonusRankRows(package->IDPackage);
+    } catch (const db::DbError& error) {
+        app::ShowError(parent, QStringLiteral("The bonus ranks of the training package could not be read.\n\n") +
+                                   QString::fromStdString(error.what()));
+        return;
+    }
+    std::vector<model::BonusChoice> choices = model::GiveDirectBonusRanks(character, rows);
+    if (choices.empty()) return;
+    frmTPBonusSkills dialog(character, std::move(choices), parent);
+    if (dialog.start()) dialog.exec();
+}
+
+}  // namespace varnholt::view

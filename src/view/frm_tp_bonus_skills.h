@@ -1,0 +1,51 @@
+#pragma once
+// The bonus ranks of a bought training package: each category choice in turn (picked with
+// frmTPSelectCategory where the code asks for it) shares its skill ranks among the category's
+// skills with "+" and "-"; OK writes them and goes on. No Cancel.
+
+#include <QDialog>
+#include <optional>
+#include <vector>
+
+#include "model/character.h"
+#include "model/package_benefits.h"
+
+class QLabel;
+class QListWidget;
+
+namespace varnholt::view {
+
+class frmTPBonusSkills : public QDialog {
+public:
+    frmTPBonusSkills(model::Character& character, std::vector<model::BonusChoice> choices, QWidget* parent = nullptr);
+
+    // Sets up the first choice that has a category; false when none has (nothing to allocate).
+    bool start();
+
+    // The ranks are always allocated: Esc and closing the window do nothing.
+    void reject() override {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool setUpFrom(size_t index);
+    void showLines(int selectSkill);
+    int selectedLine() const;
+    void plus();
+    void minus();
+    void ok();
+
+    model::Character& character_;
+    std::vector<model::BonusChoice> choices_;
+    size_t current_ = 0;
+    std::optional<model::BonusSkillAllocation> allocation_;
+    QListWidget* lstSkills_ = nullptr;
+    QLabel* lblNumRanksLeft_ = nullptr;
+};
+
+// Reads the chosen package's bonus-rank rows, gives the direct ranks and, when choices are
+// left, shows frmTPBonusSkills. A read failure is reported and the package gives no ranks.
+void ShowTPBonusSkills(model::Character& character, QWidget* parent = nullptr);
+
+}  // namespace varnholt::view

@@ -1,0 +1,82 @@
+#include "view/frm_tp_extra_money.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/message_box.h"
+#include "app/window_services.h"
+#include "model/training_packages.h"
+
+namespace varnholt::view {
+
+frmTPExtraMoney::frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent) : QDialog(parent), rule_(rule) {
+    setObjectName(QStringLiteral("frmTPExtraMoney"));
+    setWindowTitle(QStringLiteral("Extra Money from Package"));
+
+    lblExtraMoney_ = new QLabel(QStringLiteral("Extra money from your training package: XXXX gold"), this);
+    lblExtraMoney_->setObjectName(QStringLiteral("lblExtraMoney"));
+    lblExtraMoney_->setAlignment(Qt::AlignCenter);
+    lblExtraMoney_->setMinimumWidth(lblExtraMoney_->fontMetrics().horizontalAdvance(
+                                        QStringLiteral("Extra money from your training package: 000000 coins")) +
+                                    24);
+
+    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    auto* cmdRedo = new QPushButton(QStringLiteral("&Re-roll"), this);
+    cmdRedo->setObjectName(QStringLiteral("cmdRedo"));
+    cmdRedo->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdRedo);
+    buttons->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addSpacing(8);
+    layout->addWidget(lblExtraMoney_);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdRedo, &QPushButton::clicked, this, &frmTPExtraMoney::roll);
+
+    roll();
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void frmTPExtraMoney::roll() {
+    lblExtraMoney_->setText(QString::fromStdString(model::MoneyText(model::RollMoney(rule_))));
+}
+
+void frmTPExtraMoney::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+QString BadPackageTextMessage(const model::PackageRecord& package, const QString& column, const QString& text,
+                              const QString& what) {
+    return QStringLiteral(
+               "The %1 text \"%2\" of training package %3 (%4) in table Training_Packages cannot be "
+               "read; the package gives no %5.")
+        .arg(column, text, QString::number(package.IDPackage), QString::fromStdString(package.Name), what);
+}
+
+void ShowTPExtraMoney(const model::Character& character, QWidget* parent) {
+    const model::PackageRecord* package = model::ChosenPackageRecord(character);
+    if (!package) return;
+    const std::optional<model::MoneyRule> rule = model::ParseMoney(package->Money);
+    if (!rule) {
+        app::ShowError(parent, BadPackageTextMessage(*package, QStringLiteral("Money"),
+                                                     QString::fromStdString(package->Money), QStringLiteral("money")));
+        return;
+    }
+    if (rule->kind == model::MoneyRule::Kind::None) return;
+    frmTPExtraMoney dialog(*rule, parent);
+    dialog.exec();
+}
+
+}  // namespace varnholt::view

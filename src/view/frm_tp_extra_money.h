@@ -1,0 +1,40 @@
+#pragma once
+// The money a bought training package gives: shows one roll, Re-roll replaces it, OK closes.
+// Money is shown, not kept. Shown by the training package purchase.
+
+#include <QDialog>
+
+#include "model/character.h"
+#include "model/package_benefits.h"
+
+class QLabel;
+
+namespace varnholt::view {
+
+class frmTPExtraMoney : public QDialog {
+public:
+    frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent = nullptr);
+
+    // No Cancel: Esc and closing the window do nothing.
+    void reject() override {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void roll();
+
+    model::MoneyRule rule_;
+    QLabel* lblExtraMoney_ = nullptr;
+};
+
+// Shows frmTPExtraMoney for the chosen package; nothing for "0-". A Money text that cannot be
+// read is reported (naming table and package) and gives no money.
+void ShowTPExtraMoney(const model::Character& character, QWidget* parent = nullptr);
+
+// "The <column> text "<text>" of training package <id> (<name>) in table Training_Packages
+// cannot be read; the package gives no <what>."
+QString BadPackageTextMessage(const model::PackageRecord& package, const QString& column, const QString& text,
+                              const QString& what);
+
+}  // namespace varnholt::view

@@ -1,0 +1,81 @@
+#include "view/frm_tp_special.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/message_box.h"
+#include "app/window_services.h"
+#include "db/database.h"
+#include "db/package_reads.h"
+#include "model/training_packages.h"
+
+namespace varnholt::view {
+
+frmTPSpecial::frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* parent)
+    : QDialog(parent), rows_(std::move(rows)) {
+    setObjectName(QStringLiteral("frmTPSpecial"));
+    setWindowTitle(QStringLiteral("Special Items from Package"));
+
+    lstSpecial_ = new QListWidget(this);
+    lstSpecial_->setObjectName(QStringLiteral("lstSpecial"));
+    lstSpecial_->setAccessibleName(QStringLiteral("Special items"));
+    int widest = 0;
+    for (const model::SpecialItemRow& row : rows_)
+        widest =
+            std::max(widest, lstSpecial_->fontMetrics().horizontalAdvance(QString::fromStdString(row.Description)));
+    lstSpecial_->setMinimumWidth(std::max(widest + 40, 320));
+    lstSpecial_->setMinimumHeight(lstSpecial_->fontMetrics().lineSpacing() * 8);
+
+    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    auto* cmdRedo = new QPushButton(QStringLiteral("&Re-roll"), this);
+    cmdRedo->setObjectName(QStringLiteral("cmdRedo"));
+    cmdRedo->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdRedo);
+    buttons->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstSpecial_);
+    layout->addLayout(buttons);
+
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdRedo, &QPushButton::clicked, this, &frmTPSpecial::roll);
+
+    roll();
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void frmTPSpecial::roll() {
+    lstSpecial_->clear();
+    for (const std::string& item : model::RollSpecialItems(rows_)) lstSpecial_->addItem(QString::fromStdString(item));
+}
+
+void frmTPSpecial::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+void ShowTPSpecial(const model::Character& character, QWidget* parent) {
+    const model::PackageRecord* package = model::ChosenPackageRecord(character);
+    if (!package) return;
+    std::vector<model::SpecialItemRow> rows;
+    try {
+        rows = db::ReadSpecialItems(package->IDPackage);
+    } catch (const db::DbError& error) {
+        app::ShowError(parent, QStringLiteral("The special items of the training package could not be read.\n\n") +
+                                   QString::fromStdString(error.what()));
+        return;
+    }
+    frmTPSpecial dialog(std::move(rows), parent);
+    dialog.exec();
+}
+
+}  // namespace varnholt::view

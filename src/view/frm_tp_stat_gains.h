@@ -1,0 +1,43 @@
+#pragma once
+// The stat gain rolls of a bought training package: one stat from the first set, then one from
+// the second; each roll is shown, Re-roll replaces it, OK takes it. No Cancel.
+
+#include <QDialog>
+
+#include "model/character.h"
+#include "model/package_stat_gains.h"
+
+class QButtonGroup;
+class QLabel;
+
+namespace varnholt::view {
+
+class frmTPStatGains : public QDialog {
+public:
+    frmTPStatGains(model::Character& character, const model::StatGainSets& sets, QWidget* parent = nullptr);
+
+    // The rolls are always taken: Esc and closing the window do nothing.
+    void reject() override {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showPhase();
+    void showRoll();
+    void reroll();
+    void take();
+
+    model::Character& character_;
+    model::PackageStatGainRolls rolls_;
+    QButtonGroup* optStat_ = nullptr;
+    QLabel* lblOrig_ = nullptr;
+    QLabel* lblTemp_ = nullptr;
+    QLabel* lblPot_ = nullptr;
+};
+
+// Shows frmTPStatGains for the chosen package; nothing when its StatGains begins with "0". A
+// StatGains text that cannot be read is reported (naming table and package) and gives no rolls.
+void ShowTPStatGains(model::Character& character, QWidget* parent = nullptr);
+
+}  // namespace varnholt::view

@@ -1,0 +1,91 @@
+#include "view/frm_training_package.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/message_box.h"
+#include "app/window_services.h"
+#include "db/database.h"
+#include "db/package_reads.h"
+#include "model/training_packages.h"
+#include "wizard/skill_browser.h"
+
+namespace varnholt::view {
+
+frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent)
+    : QDialog(parent), character_(character), dpsLeft_(dpsLeft) {
+    setObjectName(QStringLiteral("frmTrainingPackage"));
+    setWindowTitle(QStringLiteral("Select Training Package"));
+
+    auto* label = new QLabel(QStringLiteral("Select a training package:"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    lstPackages_ = new QListWidget(this);
+    lstPackages_->setObjectName(QStringLiteral("lstPackages"));
+    lstPackages_->setAccessibleName(QStringLiteral("Training packages"));
+    lstPackages_->setFont(wizard::FixedPitchFont());
+    const QFontMetrics metrics(lstPackages_->font());
+    lstPackages_->setMinimumWidth(metrics.horizontalAdvance(QString(model::kPackageNameWidth + 6, QLatin1Char('M'))) +
+                                  40);
+    lstPackages_->setMinimumHeight(metrics.lineSpacing() * 14);
+    label->setBuddy(lstPackages_);
+
+    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    buttons->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(lstPackages_);
+    layout->addLayout(buttons);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmTrainingPackage::buy);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(lstPackages_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { buy(); });
+
+    character_.ChosenPackage = -1;
+    character_.PackageList.clear();
+    try {
+        character_.PackageList = db::ReadPackageList(character_.Profession.IDProfession);
+    } catch (const db::DbError& error) {
+        app::ShowError(parent, QStringLiteral("The training packages could not be read.\n\n") +
+                                   QString::fromStdString(error.what()));
+    }
+    for (const model::PackageOfferLine& line : model::PackageOffer(character_, dpsLeft_)) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line.text), lstPackages_);
+        item->setData(Qt::UserRole, line.IDPackage);
+    }
+
+    app::PrepareDialog(*this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void frmTrainingPackage::buy() {
+    QListWidgetItem* item = lstPackages_->currentItem();
+    if (!item || !item->isSelected()) return;
+    if (model::BuyPackage(character_, item->data(Qt::UserRole).toInt(), dpsLeft_)) accept();
+}
+
+void frmTrainingPackage::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    app::CenterForm(*this);
+}
+
+bool ShowTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent) {
+    frmTrainingPackage dialog(character, dpsLeft, parent);
+    dialog.exec();
+    return model::ChosenPackageRecord(character) != nullptr;
+}
+
+}  // namespace varnholt::view

@@ -1,0 +1,33 @@
+#pragma once
+// The package choice of a training package purchase: lists the packages on offer with their
+// prices; OK buys the selected one (ChosenPackage, the points, the non-vocational marker).
+
+#include <QDialog>
+#include <cstdint>
+
+#include "model/character.h"
+
+class QListWidget;
+
+namespace varnholt::view {
+
+class frmTrainingPackage : public QDialog {
+public:
+    // Reads PackageList for the profession and lists the offer; dpsLeft is lowered on OK.
+    frmTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buy();
+
+    model::Character& character_;
+    int16_t& dpsLeft_;
+    QListWidget* lstPackages_ = nullptr;
+};
+
+// Shows frmTrainingPackage modally; true when a package was bought.
+bool ShowTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent = nullptr);
+
+}  // namespace varnholt::view
