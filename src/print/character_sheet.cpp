@@ -69,7 +69,8 @@ void SaveAsPdf(const model::Character& character, QWidget* parent) {
     if (path.isEmpty()) return;
     const QString error = SaveCharacterSheetPdf(character, path);
     if (!error.isEmpty())
-        app::ShowError(parent, "The character sheet could not be saved as " + QDir::toNativeSeparators(path) + ".\n\n" + error,
+        app::ShowError(parent,
+                       "The character sheet could not be saved as " + QDir::toNativeSeparators(path) + ".\n\n" + error,
                        kTitle);
 }
 
@@ -165,13 +166,21 @@ void PrintCharacterSheet(const model::Character& character, QWidget* parent) {
     choice.exec();
     try {
         switch (choice.choice()) {
-            case SheetChoice::Preview: Preview(character, parent); break;
-            case SheetChoice::Print: PrintOnDefaultPrinter(character, parent); break;
-            case SheetChoice::SavePdf: SaveAsPdf(character, parent); break;
-            case SheetChoice::Cancel: break;
+            case SheetChoice::Preview:
+                Preview(character, parent);
+                break;
+            case SheetChoice::Print:
+                PrintOnDefaultPrinter(character, parent);
+                break;
+            case SheetChoice::SavePdf:
+                SaveAsPdf(character, parent);
+                break;
+            case SheetChoice::Cancel:
+                break;
         }
     } catch (const std::exception& error) {
-        app::ShowError(parent, "The character sheet could not be printed.\n\n" + QString::fromUtf8(error.what()), kTitle);
+        app::ShowError(parent, "The character sheet could not be printed.\n\n" + QString::fromUtf8(error.what()),
+                       kTitle);
     }
 }
 

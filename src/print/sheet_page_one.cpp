@@ -17,7 +17,7 @@ QString Blank(int length) { return QString(length, QLatin1Char('_')); }
 
 enum StatRow { kAg, kCo, kMe, kRe, kSD, kEm, kIn, kPr, kQu, kSt };
 constexpr std::array<const char*, model::kStatCount> kStatNames = {
-    "Agility", "Constitution", "Memory", "Reasoning", "Self-Discipline",
+    "Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
     "Empathy", "Intuition",    "Presence", "Quickness", "Strength"};
 
 // The recurring parts of a line on page one.
@@ -128,8 +128,7 @@ void DrawText(SheetTextFlow& flow, const model::Character& character, const mode
     p.at(2, "Sex:"), p.at(12, Blank(6)), p.at(25, "Skin:"), p.at(34, Blank(6)), line.equipmentBlanks(), line.end();
     p.at(2, "Apparent Age:"), p.at(19, Blank(3)), p.at(25, "Actual Age:"), p.at(39, Blank(3)), line.equipmentBlanks(),
         line.end();
-    p.at(2, "Height:"), p.at(12, Blank(6)), p.at(25, "Weight:"), p.at(34, Blank(6)), line.equipmentBlanks(),
-        line.end();
+    p.at(2, "Height:"), p.at(12, Blank(6)), p.at(25, "Weight:"), p.at(34, Blank(6)), line.equipmentBlanks(), line.end();
     p.at(2, "Hair:"), p.at(12, Blank(6)), p.at(25, "Eyes:"), p.at(34, Blank(6)), line.equipmentBlanks(), line.end();
     p.at(2, "Personality:"), p.at(19, Blank(17)), line.equipmentBlanks(), line.end();
     p.at(19, Blank(17)), line.equipmentBlanks(), line.end();
@@ -153,13 +152,13 @@ struct Rule {
 
 // The rules of page one in twips: borders, block dividers and the finer lines inside them.
 constexpr Rule kRules[] = {
-    {16, 8, 0, 8, 15000},         {16, 11250, 0, 11250, 15000},  {16, 8, 8, 11258, 8},
-    {16, 0, 15000, 11250, 15000}, {8, 0, 1125, 11250, 1125},     {8, 3500, 1125, 3500, 15000},
-    {8, 3500, 4250, 11250, 4250}, {8, 3500, 8450, 11250, 8450},  {8, 0, 10500, 11250, 10500},
+    {16, 8, 0, 8, 15000},           {16, 11250, 0, 11250, 15000},  {16, 8, 8, 11258, 8},
+    {16, 0, 15000, 11250, 15000},   {8, 0, 1125, 11250, 1125},     {8, 3500, 1125, 3500, 15000},
+    {8, 3500, 4250, 11250, 4250},   {8, 3500, 8450, 11250, 8450},  {8, 0, 10500, 11250, 10500},
     {8, 3500, 12800, 11250, 12800}, {8, 6084, 12800, 6084, 15000}, {8, 8667, 12800, 8667, 15000},
-    {8, 0, 5125, 3500, 5125},     {8, 0, 7750, 3500, 7750},      {4, 4620, 0, 4620, 1125},
-    {4, 2400, 690, 2400, 1125},   {4, 0, 2450, 3500, 2450},      {4, 0, 3600, 3500, 3600},
-    {4, 0, 13250, 3500, 13250},   {4, 9500, 1125, 9500, 4250},   {4, 3500, 2875, 9500, 2875},
+    {8, 0, 5125, 3500, 5125},       {8, 0, 7750, 3500, 7750},      {4, 4620, 0, 4620, 1125},
+    {4, 2400, 690, 2400, 1125},     {4, 0, 2450, 3500, 2450},      {4, 0, 3600, 3500, 3600},
+    {4, 0, 13250, 3500, 13250},     {4, 9500, 1125, 9500, 4250},   {4, 3500, 2875, 9500, 2875},
 };
 
 QPen RulePen(const QPaintDevice& device, int widthTwips) {

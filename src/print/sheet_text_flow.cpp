@@ -13,11 +13,12 @@ namespace {
 // Qt's averageCharWidth reports the plain mean over every glyph of the font, which for the
 // stand-in serif font is a third wider than the figure the sheet's columns are laid out in.
 qreal WeightedAverageCharWidth(const QFontMetricsF& metrics) {
-    static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20,
-                                         56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2};
+    static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                         56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
     static constexpr int kSpaceWeight = 166;
     qreal sum = kSpaceWeight * metrics.horizontalAdvance(QLatin1Char(' '));
-    for (int i = 0; i < 26; ++i) sum += kWeights[i] * metrics.horizontalAdvance(QLatin1Char(static_cast<char>('a' + i)));
+    for (int i = 0; i < 26; ++i)
+        sum += kWeights[i] * metrics.horizontalAdvance(QLatin1Char(static_cast<char>('a' + i)));
     const qreal average = sum / 1000.0;
     return average > 0 ? average : metrics.averageCharWidth();
 }

@@ -38,10 +38,14 @@ std::string Upper(const std::string& text) { return QString::fromStdString(text)
 
 std::string ClassMark(uint8_t skillType) {
     switch (skillType) {
-        case model::kOccupational: return "O";
-        case model::kEveryman: return "E";
-        case model::kRestricted: return "R";
-        default: return {};
+        case model::kOccupational:
+            return "O";
+        case model::kEveryman:
+            return "E";
+        case model::kRestricted:
+            return "R";
+        default:
+            return {};
     }
 }
 

@@ -2,8 +2,8 @@
 // The skill listing pages of the character sheet: one block per skill category with the
 // category's figures and its skill rows, two columns to a page.
 
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,7 +31,7 @@ struct ListingRow {
 
 // One category's block, as the browser shows the category.
 struct ListingBlock {
-    int categoryIndex = -1;  // index into Categories
+    int categoryIndex = -1;       // index into Categories
     std::string group, category;  // in capitals; category empty when the category has no second name
     std::string appStatsText, rankCostText, ranksText, progressionCatText, progressionSkillText;
     int16_t bonusProf = 0, bonusStat = 0, bonusRank = 0, bonusSpecial = 0, categoryTotal = 0;

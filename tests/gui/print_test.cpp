@@ -144,9 +144,8 @@ QStringList PdfPages(const QString& path) {
 }
 
 int PdfPageCount(const QString& path) {
-    const QRegularExpressionMatch match =
-        QRegularExpression(R"(^Pages:\s+(\d+))", QRegularExpression::MultilineOption)
-            .match(RunPoppler("pdfinfo", {path}));
+    const QRegularExpressionMatch match = QRegularExpression(R"(^Pages:\s+(\d+))", QRegularExpression::MultilineOption)
+                                              .match(RunPoppler("pdfinfo", {path}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -232,8 +231,8 @@ private slots:
         QVERIFY(HasLine(page, {"Realm:", "Channeling/Essence", "Memory"}));
 
         // Every stat row: temporary, potential, basic, racial, special and total bonus.
-        const char* names[10] = {"Agility",  "Constitution", "Memory",   "Reasoning", "Self-Discipline",
-                                 "Empathy",  "Intuition",    "Presence", "Quickness", "Strength"};
+        const char* names[10] = {"Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
+                                 "Empathy", "Intuition",    "Presence", "Quickness", "Strength"};
         for (size_t i = 0; i < 10; ++i) {
             const int basic = i == 0 ? 1 : 0;
             const int racial = character.Race.StatMods[i];
@@ -249,10 +248,10 @@ private slots:
 
         // The rolls (B(In) 2, B(Em) 3, B(Pr) 1, B(Co) 5, B(SD) -2) and their base column.
         const QList<QStringList> rolls = {
-            {"Channeling (3 x In):", "8", "2"},      {"Essence (3 x Em):", "12", "3"},
-            {"Mentalism (3 x Pr):", "7", "4"},       {"Chan/Ess (In + Em):", "10", "5"},
-            {"Chan/Ment (In + Pr):", "9", "6"},      {"Ess/Ment (Em + Pr):", "11", "7"},
-            {"Arcane (Em + In + Pr):", "15", "9"},   {"Poison/Dis. (3 x Co):", "25/20", "10/5"},
+            {"Channeling (3 x In):", "8", "2"},    {"Essence (3 x Em):", "12", "3"},
+            {"Mentalism (3 x Pr):", "7", "4"},     {"Chan/Ess (In + Em):", "10", "5"},
+            {"Chan/Ment (In + Pr):", "9", "6"},    {"Ess/Ment (Em + Pr):", "11", "7"},
+            {"Arcane (Em + In + Pr):", "15", "9"}, {"Poison/Dis. (3 x Co):", "25/20", "10/5"},
             {"Fear (3 x SD):", "-6", "0"},
         };
         QVERIFY(HasLine(page, {"RESISTANCE ROLLS:", "Base"}));
@@ -266,8 +265,8 @@ private slots:
         QVERIFY(QString(page).replace(QRegularExpression(" *· *"), "·").contains("0·6·4·4·2"));
         QVERIFY(HasLine(page, {"Appearance:", "47", "Item", "Location", "Weight", "Description"}));
         const model::ViewFigures figures = model::ComputeViewFigures(character);
-        QVERIFY(HasLine(page, {"Hits:", "18", "Exhaustion Points:", "55", "Power Points:",
-                               QString::number(figures.powerPoints)}));
+        QVERIFY(HasLine(
+            page, {"Hits:", "18", "Exhaustion Points:", "55", "Power Points:", QString::number(figures.powerPoints)}));
         for (const char* label : {"COMMONLY USED SKILLS", "COMMONLY USED EQUIPMENT", "ROLE TRAITS:",
                                   "BACKGROUND INFORMATION:", "Home Town/City:", "Patron/Lord:", "Alignment:"})
             QVERIFY2(page.contains(label), label);
@@ -360,7 +359,8 @@ private slots:
         const std::vector<print::ListingBlock> blocks = print::BuildSkillListing(character);
         QCOMPARE(blocks[1].group + " · " + blocks[1].category, std::string("CRAFTS · ARTISAN"));
         QVERIFY(blocks[1].rows.empty());
-        for (const char* absent : {"Smithing", "Remarkably", "Region Lore*"}) QVERIFY2(!listing.contains(absent), absent);
+        for (const char* absent : {"Smithing", "Remarkably", "Region Lore*"})
+            QVERIFY2(!listing.contains(absent), absent);
 
         // A variant's display name is cut at 28 characters.
         QCOMPARE(QString::fromStdString(blocks[2].rows.at(0).name), QString("Region Lore (Northern Marche"));
@@ -383,7 +383,8 @@ private slots:
     void blocksMoveOnWhenTheirRowsDoNotFit() {
         QFETCH(QList<int>, rows);
         QFETCH(QList<int>, placements);
-        const std::vector<print::BlockPlacement> placed = print::PlaceBlocks(std::vector<int>(rows.begin(), rows.end()));
+        const std::vector<print::BlockPlacement> placed =
+            print::PlaceBlocks(std::vector<int>(rows.begin(), rows.end()));
         QList<int> flat;
         for (const print::BlockPlacement& p : placed) flat << p.page << p.column << p.linesBefore;
         QCOMPARE(flat, placements);
