@@ -6,6 +6,9 @@
 
 #include "validator_internal.h"
 
+#include "model/progression.h"
+#include "model/skill_type_rules.h"
+
 namespace varnholt::tools::validation {
 
 namespace {
@@ -320,32 +323,26 @@ void CheckTalentRows(const TableRows& t, Report& r) {
 
 }  // namespace
 
-bool IsProgressionText(const std::string& text) { return ProgressionValues(text).has_value(); }
+// The program's own readers decide what parses; the validator adds what the content must also
+// satisfy (positive costs, a name in every specific-skill text, a group of at least one).
+bool IsProgressionText(const std::string& text) { return model::IsProgressionText(text); }
 
 std::optional<std::vector<float>> ProgressionValues(const std::string& text) {
-    const std::vector<std::string> parts = Split(text, ':');
-    if (parts.size() != 5) return std::nullopt;
-    std::vector<float> values;
-    for (const std::string& part : parts) {
-        const std::optional<float> value = ParseDecimal(part);
-        if (!value) return std::nullopt;
-        values.push_back(*value);
-    }
-    return values;
+    if (!model::IsProgressionText(text)) return std::nullopt;
+    const model::Progression values = model::ParseProgression(text);
+    return std::vector<float>(values.begin(), values.end());
 }
 
 bool IsRankCostText(const std::string& text) {
-    const std::vector<std::string> parts = Split(text, '/');
-    if (parts.empty() || parts.size() > 3) return false;
-    for (const std::string& part : parts) {
-        if (!IsDigits(part) || part.size() > 4) return false;
-        if (std::stoi(part) == 0) return false;
-    }
-    return true;
+    if (!model::IsRankCostText(text)) return false;
+    const model::RankCostParts parts = model::ParseRankCost(text);
+    const size_t given = static_cast<size_t>(std::count(text.begin(), text.end(), '/')) + 1;
+    return std::all_of(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(given),
+                       [](int16_t part) { return part > 0; });
 }
 
 bool IsSpecificSkillText(const std::string& text) {
-    if (text.size() < 6 || text.rfind("Sp:\"", 0) != 0 || text.back() != '"') return false;
+    if (!model::IsSpecificSkillText(text)) return false;
     const std::string name = SpecificSkillName(text);
     return !name.empty() && name.find('"') == std::string::npos;
 }
@@ -355,13 +352,8 @@ std::string SpecificSkillName(const std::string& text) {
 }
 
 std::optional<int> ChoiceGroupSize(const std::string& text) {
-    if (text.size() < 3 || text[0] != 'C') return std::nullopt;
-    const size_t f = text.find('F');
-    if (f == std::string::npos) return std::nullopt;
-    const std::string digits = text.substr(1, f - 1);
-    if (!IsDigits(digits) || digits.size() > 3) return std::nullopt;
-    const int n = std::stoi(digits);
-    if (n < 1) return std::nullopt;
+    const std::optional<int> n = model::ChoiceGroupSize(text);
+    if (!n || *n < 1) return std::nullopt;
     return n;
 }
 

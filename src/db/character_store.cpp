@@ -40,39 +40,7 @@ struct RowRef {
 };
 
 // Stored texts are checked before the model reads them, so a damaged row is reported naming its
-// table, row and column instead of loading as zeros. A progression is five decimal numbers joined
-// by ":"; a rank cost one to three whole numbers joined by "/".
-bool IsDecimal(std::string_view field, bool allowFraction) {
-    if (!field.empty() && field.front() == '-') field.remove_prefix(1);
-    bool digits = false, point = false;
-    for (char c : field) {
-        if (c >= '0' && c <= '9') {
-            digits = true;
-        } else if (c == '.' && allowFraction && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
-
-bool HasFields(std::string_view text, char separator, size_t minFields, size_t maxFields, bool allowFraction) {
-    size_t fields = 0;
-    for (size_t start = 0;;) {
-        const size_t end = text.find(separator, start);
-        if (++fields > maxFields) return false;
-        if (!IsDecimal(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
-                       allowFraction))
-            return false;
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return fields >= minFields;
-}
-
-bool IsStoredProgression(const std::string& text) { return HasFields(text, ':', 5, 5, true); }
-bool IsStoredRankCost(const std::string& text) { return HasFields(text, '/', 1, 3, false); }
+// table, row and column instead of loading as zeros.
 
 [[noreturn]] void BadText(const std::string& table, const std::string& row, const std::string& column,
                           const std::string& text, const char* what) {
@@ -81,13 +49,13 @@ bool IsStoredRankCost(const std::string& text) { return HasFields(text, '/', 1, 
 
 Progression ReadProgression(const std::string& text, const std::string& table, const RowRef& row,
                             const std::string& column) {
-    if (!IsStoredProgression(text)) BadText(table, row.text(), column, text, "a progression");
+    if (!model::IsProgressionText(text)) BadText(table, row.text(), column, text, "a progression");
     return model::ParseProgression(text);
 }
 
 RankCostParts ReadRankCost(const std::string& text, const std::string& table, const RowRef& row,
                            const std::string& column) {
-    if (!IsStoredRankCost(text)) BadText(table, row.text(), column, text, "a rank cost");
+    if (!model::IsRankCostText(text)) BadText(table, row.text(), column, text, "a rank cost");
     return model::ParseRankCost(text);
 }
 
@@ -164,7 +132,7 @@ void ReadProfession(Database& database, Character& loaded, int32_t idCharacter) 
 // The race's progression for a marked category, checked so a bad Races text names its row.
 Progression RaceProgression(const Character& loaded, const SkillCategory& category) {
     for (const model::RaceProgressionSource& source : model::RaceProgressionSources(loaded, category))
-        if (!IsStoredProgression(source.text))
+        if (!model::IsProgressionText(source.text))
             BadText("Races", "IDRace=" + std::to_string(loaded.Race.IDRace), source.column, source.text,
                     "a progression");
     return model::ParseProgression(model::RaceSkillProgression(loaded, category));

@@ -14,52 +14,6 @@ namespace varnholt::db {
 
 namespace {
 
-// A decimal number with an optional sign and fraction: "-15", "0.5", "+2".
-bool IsDecimal(std::string_view text) {
-    size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    size_t digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(text[i]))) {
-            ++digits;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits > 0;
-}
-
-// Five numbers joined by ":".
-bool IsProgressionText(const std::string& text) {
-    size_t start = 0;
-    for (int field = 0; field < 5; ++field) {
-        const size_t end = field < 4 ? text.find(':', start) : text.size();
-        if (end == std::string::npos || !IsDecimal(std::string_view(text).substr(start, end - start))) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-// One to three whole numbers joined by "/", each within 16 bits.
-bool IsRankCostText(const std::string& text) {
-    size_t start = 0;
-    for (int part = 0; part < 3; ++part) {
-        const size_t slash = text.find('/', start);
-        const size_t end = slash == std::string::npos ? text.size() : slash;
-        const std::string_view piece = std::string_view(text).substr(start, end - start);
-        if (piece.empty() || piece.size() > 5) return false;
-        for (char c : piece)
-            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-        if (std::stoi(std::string(piece)) > 32767) return false;
-        if (slash == std::string::npos) return true;
-        start = slash + 1;
-    }
-    return false;
-}
-
 // Progress is closed when construction stops on an error.
 template <typename Work>
 void WithProgress(model::ProgressReporter& progress, Work work) {
@@ -106,7 +60,7 @@ std::string CategoryRowName(int32_t id) { return "IDSkillCat " + std::to_string(
 
 model::Progression ReadProgressionColumn(const Statement& row, const char* column, int32_t id) {
     const std::string text = row.getText(column);
-    if (!IsProgressionText(text))
+    if (!model::IsProgressionText(text))
         throw BadRulesRow(
             "Skill_Categories", CategoryRowName(id),
             std::string(column) + " \"" + text + "\" is not a progression (five numbers joined by \":\")");
@@ -115,7 +69,7 @@ model::Progression ReadProgressionColumn(const Statement& row, const char* colum
 
 model::Progression RaceProgression(const model::Character& character, const model::SkillCategory& category) {
     for (const model::RaceProgressionSource& source : model::RaceProgressionSources(character, category))
-        if (!IsProgressionText(source.text))
+        if (!model::IsProgressionText(source.text))
             throw BadRulesRow(
                 "Races", "IDRace " + std::to_string(character.Race.IDRace),
                 source.column + " \"" + source.text + "\" is not a progression (five numbers joined by \":\")");
@@ -186,7 +140,7 @@ void BuildCategoryTable(model::Character& character, const model::CataloguePromp
                 cost.bind(1, id).bind(2, profession);
                 if (cost.next()) {
                     const std::string text = cost.getText("Cost");
-                    if (!IsRankCostText(text))
+                    if (!model::IsRankCostText(text))
                         throw BadRulesRow(
                             "Skill_Costs", CategoryRowName(id) + ", IDProfession " + std::to_string(profession),
                             "Cost \"" + text + "\" is not a rank cost (one to three numbers joined by \"/\")");

@@ -64,7 +64,52 @@ std::string JoinProgression(const Progression& values, std::string_view sep) {
     return text;
 }
 
+// A decimal number with an optional sign and fraction: "-15", "0.5", "+2".
+bool IsDecimal(std::string_view text, bool allowFraction) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    bool digits = false, point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && allowFraction && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 }  // namespace
+
+bool IsProgressionText(const std::string& text) {
+    size_t start = 0;
+    for (int field = 0; field < 5; ++field) {
+        const size_t end = field < 4 ? text.find(':', start) : text.size();
+        if (end == std::string::npos || !IsDecimal(std::string_view(text).substr(start, end - start), true))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool IsRankCostText(const std::string& text) {
+    size_t start = 0;
+    for (int part = 0; part < 3; ++part) {
+        const size_t slash = text.find('/', start);
+        const std::string_view piece =
+            std::string_view(text).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (piece.empty() || piece.size() > 5 || piece.front() == '+' || piece.front() == '-' ||
+            !IsDecimal(piece, false))
+            return false;
+        int value = 0;
+        std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (value > std::numeric_limits<int16_t>::max()) return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+    return false;
+}
 
 float ProgressionPart(const std::string& text, int n) {
     if (n < 0 || n > 4) return 0.0f;

@@ -10,6 +10,13 @@ namespace varnholt::model {
 
 inline constexpr const char* kProgressionMarker = "X:X:X:X:X";
 
+// Whether text is a progression: five decimal numbers (optional sign and fraction) joined by ":".
+// The marker is not a progression. Readers check stored texts with this before parsing them,
+// so a damaged row is reported instead of being read as zeros.
+bool IsProgressionText(const std::string& text);
+// Whether text is a rank cost: one to three whole numbers (0 to 32767) joined by "/".
+bool IsRankCostText(const std::string& text);
+
 // Value n (0..4) of a progression text.
 float ProgressionPart(const std::string& text, int n);
 // All five values of a progression text.
