@@ -237,7 +237,7 @@ BrowserChange SkillBrowserLogic::skillPlus() {
         const size_t countBefore = character_.Skills.size();
         const int v = FindOrAddSpecificSkill(character_, templ.IDSkill, templ.SkillType, "Sp:\"" + answer + "\"");
         if (v < 0) return {};
-        named = v != s;
+        named = true;
         created = character_.Skills.size() > countBefore;
         s = v;
         selectedSkill_ = v;

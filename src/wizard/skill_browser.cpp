@@ -71,7 +71,7 @@ QPushButton* MakeButton(const QString& text, const QString& name, QWidget* paren
 QWidget* MakeHeadings(QWidget* parent, const QFont& fixed, int indent) {
     using namespace model::skill_line;
     auto* headings = new QWidget(parent);
-    headings->setObjectName(QStringLiteral("lblSkillHeadings"));
+    headings->setObjectName(QStringLiteral("fraSkillHeadings"));
     QFont small = headings->font();
     small.setPointSizeF(small.pointSizeF() - 1);
     QFont italic = small;
