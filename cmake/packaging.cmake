@@ -2,7 +2,20 @@
 include(GNUInstallDirs)
 
 install(TARGETS varnholt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/tarvos.mdb DESTINATION ${CMAKE_INSTALL_DATADIR}/varnholt)
+# The shipped rules database is built fresh, apart from the one beside the program in the build
+# tree (which may hold characters saved while developing).
+file(GLOB VARNHOLT_SHIPPED_RULES_FILES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/data/rules/*.sql ${CMAKE_SOURCE_DIR}/data/rules/tables/*.txt)
+set(VARNHOLT_SHIPPED_DB ${CMAKE_BINARY_DIR}/shipped/tarvos.mdb)
+add_custom_command(
+  OUTPUT ${VARNHOLT_SHIPPED_DB}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${VARNHOLT_SHIPPED_DB}
+  COMMAND build_rules_db ${CMAKE_SOURCE_DIR}/data/rules ${VARNHOLT_SHIPPED_DB}
+  DEPENDS build_rules_db ${VARNHOLT_SHIPPED_RULES_FILES}
+  COMMENT "Building the shipped rules database"
+  VERBATIM)
+add_custom_target(shipped_rules_database ALL DEPENDS ${VARNHOLT_SHIPPED_DB})
+install(FILES ${VARNHOLT_SHIPPED_DB} DESTINATION ${CMAKE_INSTALL_DATADIR}/varnholt)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/varnholt.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/varnholt.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -13,6 +26,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/src/print/images/sheet_header.png)
 endif()
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_NAME varnholt)
 set(CPACK_PACKAGE_VENDOR "Varnholt developers")
 set(CPACK_PACKAGE_CONTACT "Varnholt developers <varnholt@localhost>")
