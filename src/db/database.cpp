@@ -53,7 +53,9 @@ DbError::DbError(std::string operation, std::string table, std::string engineMes
       code_(code) {}
 
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    // URI names ("file:...?vfs=...") let tests open a file through a fault-injecting VFS; a
+    // plain path, which never starts with "file:", opens as before.
+    int flags = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI;
     switch (mode) {
         case OpenMode::ReadOnly:
             flags |= SQLITE_OPEN_READONLY;
@@ -189,7 +191,7 @@ void Statement::reset() {
 int Statement::columnIndex(const std::string& column) const {
     for (size_t i = 0; i < columns_.size(); ++i)
         if (equalsNoCase(columns_[i], column)) return static_cast<int>(i);
-    throw DbError("read column " + column, table_, "no such column");
+    throw DbError("read column " + column, table_, "no such column: " + column);
 }
 
 int Statement::readableIndex(const std::string& column) const {

@@ -53,14 +53,23 @@ std::string CheckRulesDatabase(const std::string& path) {
     if (fs::file_size(path, error) == 0 && !error) return named + " is empty." + restore;
 
     std::vector<std::string> missing;
+    std::string damage;
     try {
-        Database database(path, OpenMode::ReadOnly);
+        // Opened for writing where the file allows it: a journal left by a save that was cut off
+        // (a crash, a power cut) is then rolled back, where a read-only opening would refuse the file.
+        Database database(path, OpenMode::ReadWrite);
         for (const std::string& table : RequiredTables())
             if (!database.tableExists(table)) missing.push_back(table);
+        // A truncated or partly overwritten file can still list its tables; the quick check reads
+        // every page, so such damage is found now rather than in the middle of a save.
+        Statement check(database, "PRAGMA quick_check(1)");
+        if (check.next() && check.getText("quick_check") != "ok") damage = check.getText("quick_check");
     } catch (const DbError& failure) {
         return named + " cannot be opened: it is damaged or is not a database (the database engine reports: " +
                failure.engineMessage() + ")." + restore;
     }
+    if (!damage.empty())
+        return named + " is damaged (the database engine reports: " + damage + ")." + restore;
     if (missing.empty()) return {};
     std::string list;
     for (const std::string& table : missing) list += (list.empty() ? "" : ", ") + table;

@@ -1,0 +1,31 @@
+#pragma once
+// A test VFS over SQLite's default one that injects disk faults: the Nth write or sync fails
+// (once, or from then on), or the main database file opens read-only as a write-protected file would.
+// Open a database through it with the URI from FaultyVfsUri(path).
+
+#include <string>
+
+namespace varnholt::testing {
+
+enum class FaultKind { None, Write, Sync };
+
+struct FaultPlan {
+    FaultKind kind = FaultKind::None;
+    int nth = 0;              // the nth write or sync from now fails (1-based)
+    bool sticky = false;      // every later one of that kind fails too, like a disk that went away
+    bool readOnlyMain = false;  // the main database file opens read-only
+};
+
+// Registers the VFS (once) under kFaultyVfsName and makes plan the faults from now on.
+void SetFaultPlan(const FaultPlan& plan);
+// Writes and syncs seen since the last SetFaultPlan, and how many of them were failed.
+int WritesSeen();
+int SyncsSeen();
+int FaultsInjected();
+
+inline constexpr const char* kFaultyVfsName = "varnholt-faulty";
+
+// "file:<path>?vfs=varnholt-faulty": a path db::Database opens through the faulty VFS.
+std::string FaultyVfsUri(const std::string& path);
+
+}  // namespace varnholt::testing

@@ -1,0 +1,28 @@
+#pragma once
+// Test support for the character store under faults: a temporary database file with the rules and
+// character tables and one race and profession, a full character in two distinguishable versions,
+// and the stored state of the character tables as text.
+
+#include <string>
+
+#include "model/character.h"
+
+namespace varnholt::testing {
+
+// Creates path afresh with both schemas, race 1 and profession 1.
+void CreateStoreDatabase(const std::string& path);
+
+// A character with many categories and skills, so a save writes many pages. version changes
+// every stored value, so two versions never compare equal field by field.
+model::Character FullCharacter(const std::string& name, int version);
+
+// Every row of the three character tables (content only, in key order): the exact stored state.
+std::string DumpCharacterTables(const std::string& path);
+
+// The stored part of a character as text, for comparing loaded characters.
+std::string DescribeStored(const model::Character& character);
+
+// A unique temporary file name for the running test.
+std::string TempDatabasePath(const std::string& stem);
+
+}  // namespace varnholt::testing
