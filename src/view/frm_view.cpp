@@ -114,6 +114,14 @@ frmView::frmView(model::Character& character, QWidget* parent)
     connect(cmdBuyTP_, &QPushButton::clicked, this, &frmView::onBuyTrainingPackage);
     connect(browser_, &wizard::SkillBrowser::poolChanged, this, &frmView::showPointsLeft);
 
+    // The level-up controls keep their place while hidden, so the fixed-size window has room
+    // for them once Update shows them.
+    for (QWidget* widget : levelControls()) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
+
     // Load: the figures, then the category combo with nothing selected; the tab only browses
     // until Update.
     setLevelControlsVisible(false);
@@ -144,6 +152,15 @@ void frmView::onTabChanged(int index) {
 }
 
 void frmView::onChangeName() { wizard::ShowChangeName(character_, this); }
+
+std::vector<QWidget*> frmView::levelControls() const {
+    std::vector<QWidget*> controls{lblDPsRemaining_, lblNumDPsLeft_, cmdBuyTP_, cmdBuyStatGain_};
+    for (const char* name : {"lblSkillCatAdj", "lblSkillAdj", "cmdSkillCatDown", "cmdSkillCatUp", "cmdSkillDown",
+                             "cmdSkillUp"}) {
+        if (auto* widget = browser_->findChild<QWidget*>(QLatin1String(name))) controls.push_back(widget);
+    }
+    return controls;
+}
 
 void frmView::setLevelControlsVisible(bool visible) {
     lblDPsRemaining_->setVisible(visible);

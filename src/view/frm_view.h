@@ -3,6 +3,7 @@
 // time (Update), with the skill browser spending the level's development points.
 
 #include <QDialog>
+#include <vector>
 
 #include "model/character.h"
 #include "model/level_advancement.h"
@@ -43,6 +44,8 @@ private:
     void onSave();
     // Shows or hides the level-up controls of the skills tab (not Buy Stat Gain Roll).
     void setLevelControlsVisible(bool visible);
+    // Every control that Update shows (Buy Stat Gain Roll included).
+    std::vector<QWidget*> levelControls() const;
     void showPointsLeft();
     // After stats or ranks changed outside the browser: the figures, the category stat
     // bonuses, the points left and the shown category.
