@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "db/character_roster.h"
@@ -192,6 +193,8 @@ struct IoFault {
     testing::FaultKind kind;
     bool sticky;
 };
+
+void PrintTo(const IoFault& fault, std::ostream* out) { *out << fault.name; }
 
 class StoreIoFaultTest : public StoreFaultTest, public ::testing::WithParamInterface<IoFault> {};
 
