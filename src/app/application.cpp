@@ -32,7 +32,7 @@ int RunApplication(QApplication& qtApp) {
     try {
         db::SetDatabasePath(db::PrepareDatabaseLocation(where).path);
     } catch (const db::DbError& error) {
-        ShowError(nullptr, "Varnholt could not prepare its database.\n\n" + QString::fromStdString(error.what()));
+        ShowFailure(nullptr, "Varnholt could not prepare its database.", error);
         return 1;
     }
     return RunFromSplash(qtApp);

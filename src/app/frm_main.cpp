@@ -18,13 +18,6 @@
 
 namespace varnholt::app {
 
-namespace {
-
-// Database errors (db::DbError) and any other failure of the called windows read the same way.
-QString describe(const std::exception& error) { return QString::fromStdString(error.what()); }
-
-}  // namespace
-
 frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
     setObjectName("frmMain");
     setWindowTitle("Varnholt");
@@ -82,7 +75,7 @@ void frmMain::RefreshRoster() {
     try {
         roster_->setEntries(db::ReadRoster());
     } catch (const std::exception& error) {
-        ShowError(this, "The list of saved characters could not be read.\n\n" + describe(error));
+        ShowFailure(this, "The list of saved characters could not be read.", error);
     }
 }
 
@@ -90,7 +83,7 @@ void frmMain::generate() {
     try {
         wizard::ShowGeneral1(character_, this);
     } catch (const std::exception& error) {
-        ShowError(this, "Character generation stopped because of an error.\n\n" + describe(error));
+        ShowFailure(this, "Character generation stopped because of an error.", error);
     }
     RefreshRoster();
 }
@@ -103,13 +96,13 @@ void frmMain::viewSelected() {
     try {
         db::LoadCharacter(character_, id);
     } catch (const std::exception& error) {
-        ShowError(this, "The character " + name + " could not be loaded.\n\n" + describe(error));
+        ShowFailure(this, "The character " + name + " could not be loaded.", error);
         return;
     }
     try {
         view::ShowView(character_, this);
     } catch (const std::exception& error) {
-        ShowError(this, "The character window closed because of an error.\n\n" + describe(error));
+        ShowFailure(this, "The character window closed because of an error.", error);
     }
     RefreshRoster();
 }
@@ -123,7 +116,7 @@ void frmMain::deleteSelected() {
         try {
             db::DeleteCharacter(id);
         } catch (const std::exception& error) {
-            ShowError(this, "The character " + name + " could not be deleted.\n\n" + describe(error));
+            ShowFailure(this, "The character " + name + " could not be deleted.", error);
         }
     }
     RefreshRoster();

@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <deque>
 
+#include "db/database.h"
+#include "db/database_path.h"
+#include "db/db_error_text.h"
+
 namespace varnholt::app {
 
 namespace {
@@ -31,6 +35,16 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& title) {
 
 void ShowError(QWidget* parent, const QString& text, const QString& title) {
     show(parent, text, title, QMessageBox::Warning);
+}
+
+QString FailureText(const QString& lead, const std::exception& error) {
+    const auto* dbError = dynamic_cast<const db::DbError*>(&error);
+    const std::string detail = dbError ? db::DbErrorText(*dbError, db::DatabasePath()) : std::string(error.what());
+    return lead + "\n\n" + QString::fromStdString(detail);
+}
+
+void ShowFailure(QWidget* parent, const QString& lead, const std::exception& error, const QString& title) {
+    ShowError(parent, FailureText(lead, error), title);
 }
 
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title) {

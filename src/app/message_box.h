@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <optional>
 
 namespace varnholt::app {
@@ -12,6 +13,12 @@ namespace varnholt::app {
 void ShowMessage(QWidget* parent, const QString& text, const QString& title = QString());
 // A warning with an icon, for failures (database errors and the like).
 void ShowError(QWidget* parent, const QString& text, const QString& title = QString());
+// The text of a failure message: lead says what could not be done ("The character Aldo could not
+// be saved."); a database error adds plain words naming the file and what happened, with the
+// engine's words as detail; any other error adds its own text.
+QString FailureText(const QString& lead, const std::exception& error);
+// ShowError with FailureText: how every caught failure reaches the player.
+void ShowFailure(QWidget* parent, const QString& lead, const std::exception& error, const QString& title = QString());
 // Yes and No, no icon; true for Yes.
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title = QString());
 // A text input box; Cancel gives empty text.

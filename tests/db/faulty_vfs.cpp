@@ -156,6 +156,7 @@ int SyncsSeen() { return syncs; }
 int FaultsInjected() { return faults; }
 
 std::string FaultyVfsUri(const std::string& path) {
+    Register();
     std::string uri = "file:";
     for (char c : path) {
         if (c == '%' || c == '?' || c == '#') {

@@ -25,7 +25,8 @@ int FaultsInjected();
 
 inline constexpr const char* kFaultyVfsName = "varnholt-faulty";
 
-// "file:<path>?vfs=varnholt-faulty": a path db::Database opens through the faulty VFS.
+// "file:<path>?vfs=varnholt-faulty": a path db::Database opens through the faulty VFS (registered
+// by this call if need be).
 std::string FaultyVfsUri(const std::string& path);
 
 }  // namespace varnholt::testing

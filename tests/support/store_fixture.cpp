@@ -1,10 +1,10 @@
 #include "support/store_fixture.h"
 
-#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -124,11 +124,10 @@ std::string DescribeStored(const model::Character& c) {
 }
 
 std::string TempDatabasePath(const std::string& stem) {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    return ::testing::TempDir() + stem + "_" + std::to_string(::getpid()) + "_" + name + ".db";
+    static int serial = 0;
+    return (std::filesystem::temp_directory_path() /
+            ("varnholt_" + stem + "_" + std::to_string(::getpid()) + "_" + std::to_string(++serial) + ".db"))
+        .string();
 }
 
 }  // namespace varnholt::testing

@@ -22,7 +22,7 @@ std::string DumpCharacterTables(const std::string& path);
 // The stored part of a character as text, for comparing loaded characters.
 std::string DescribeStored(const model::Character& character);
 
-// A unique temporary file name for the running test.
+// A temporary file name no other test process uses.
 std::string TempDatabasePath(const std::string& stem);
 
 }  // namespace varnholt::testing
