@@ -1,0 +1,80 @@
+#pragma once
+// Test helpers for whole window chains: a script of steps per modal window, run as each window
+// appears, and dice that hand out planned results first and a fixed middle value afterwards.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "model/dice.h"
+
+namespace varnholt::testing {
+
+// While it lives, watches the active modal window. When a window appears that has not been seen
+// yet, the next step queued for its name runs (or its standing step, when one was given); the
+// step runs from a queued call, so the watch goes on inside the modal loops the step opens.
+// A window with no step is recorded as unexpected and ended (its Cancel answered Yes, or it is
+// rejected), so a wrong turn in the chain fails the test instead of hanging it.
+class ModalScript {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    ModalScript();
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    // Runs step on the next appearance of window (steps for one window run in the order given).
+    void then(const QString& window, Step step);
+    // Runs step on every appearance of window that has no queued step left.
+    void always(const QString& window, Step step);
+    // Windows that may appear without a step and are left alone (the progress window).
+    void ignore(const QString& window);
+
+    // Every window that appeared, in order; those that had no step; those still open after their
+    // step returned (each is then ended as an unexpected one is); names of steps never run.
+    const QStringList& seen() const { return seen_; }
+    const QStringList& unexpected() const { return unexpected_; }
+    const QStringList& stalled() const { return stalled_; }
+    QStringList pending() const;
+    // Everything above that went wrong, as one text (empty when the chain ran as scripted).
+    QString faults() const;
+
+private:
+    void poll();
+
+    QTimer timer_;
+    std::map<QString, std::deque<Step>> steps_;
+    std::map<QString, Step> standing_;
+    QStringList ignored_;
+    std::vector<QPointer<QWidget>> handled_;
+    QStringList seen_;
+    QStringList unexpected_;
+    QStringList stalled_;
+};
+
+// Planned results first, then the middle of the range, so a whole chain rolls the same way on
+// every run. Records every roll it hands out; a planned result outside the asked range is
+// recorded as a fault (and clamped) rather than thrown through the windows' event handlers.
+class PlannedDice : public model::DiceSource {
+public:
+    void Plan(std::initializer_list<int16_t> results);
+    int16_t Roll(int16_t low, int16_t high) override;
+    std::size_t Planned() const { return planned_.size(); }
+    // Results handed out since the last call.
+    std::vector<int16_t> TakeRolls();
+    const QStringList& faults() const { return faults_; }
+
+private:
+    std::deque<int16_t> planned_;
+    std::vector<int16_t> rolls_;
+    QStringList faults_;
+};
+
+}  // namespace varnholt::testing
