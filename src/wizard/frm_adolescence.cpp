@@ -10,7 +10,6 @@
 #include "app/message_box.h"
 #include "app/window_services.h"
 #include "db/adolescence_reads.h"
-#include "db/database.h"
 #include "db/skill_catalogue.h"
 #include "wizard/skill_browser.h"
 #include "wizard/wizard_flow.h"
@@ -97,8 +96,8 @@ bool frmAdolescence::load() {
         LanguageWindowOf languageWindow(this);
         db::PrepareLanguages(character_, languageWindow);
         db::BuildHobbySkills(character_);
-    } catch (const db::DbError& error) {
-        app::ShowError(parentWidget(), QString::fromStdString(error.what()));
+    } catch (const std::exception& error) {
+        app::ShowFailure(parentWidget(), QStringLiteral("The character's skills could not be built from the rules."), error);
         return false;
     }
     browser_->load();

@@ -344,6 +344,24 @@ private slots:
         QVERIFY(adolescenceHidden);
     }
 
+    void unusableRulesAreReportedAndTheWindowStaysShut() {
+        const std::string empty = dir_.filePath("empty.mdb").toStdString();
+        {
+            db::Database database(empty, db::OpenMode::Create);
+            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+        }
+        db::SetDatabasePath(empty);
+        model::Character character = NewCharacter();
+        wizard::frmAdolescence window(character);
+        const bool loaded = window.load();
+        db::SetDatabasePath(dir_.filePath("tarvos.mdb").toStdString());
+        QVERIFY(!loaded);
+        const QStringList messages = app::test_hooks::TakeShownMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith("The character's skills could not be built from the rules."));
+        QVERIFY(messages[0].contains("Skill_Categories"));
+    }
+
     void cancelAsksBeforeEndingGeneration() {
         model::Character character = NewCharacter();
         wizard::frmAdolescence window(character);
