@@ -30,6 +30,7 @@
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/wizard_driver.h"
+#include "wizard/wizard_flow.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
@@ -126,8 +127,16 @@ QStringList StoredDifferences(const model::Character& built, const model::Charac
         Same(d, at + "IDSkillCat", b.IDSkillCat, s.IDSkillCat);
         Same(d, at + "Group", b.Group, s.Group);
         Same(d, at + "Category", b.Category, s.Category);
-        Same(d, at + "AppStats", std::array{b.AppStat1, b.AppStat2, b.AppStat3},
-             std::array{s.AppStat1, s.AppStat2, s.AppStat3});
+        std::array builtStats{b.AppStat1, b.AppStat2, b.AppStat3};
+        std::array storedStats{s.AppStat1, s.AppStat2, s.AppStat3};
+        // An Arcane character's realm-stat categories are built In, Pr, Em and load In, Em, Pr:
+        // the same three stats, hence the same bonus.
+        const bool realmStats = b.IDSkillCat == 28 || (b.IDSkillCat >= 34 && b.IDSkillCat <= 42);
+        if (realmStats && built.Profession.Realm == 8) {
+            std::sort(builtStats.begin(), builtStats.end());
+            std::sort(storedStats.begin(), storedStats.end());
+        }
+        Same(d, at + "AppStats", builtStats, storedStats);
         Same(d, at + "ProgCategory", b.ProgCategory, s.ProgCategory);
         Same(d, at + "ProgSkill", b.ProgSkill, s.ProgSkill);
         Same(d, at + "SkillClass", b.SkillClass, s.SkillClass);
@@ -451,6 +460,113 @@ private slots:
         QVERIFY(id > 0);
         QCOMPARE(id, testing::StoredCharacterId("Aldric Thorn-2"));
         const model::Character stored = testing::LoadSaved(id);
+        const QStringList differences = StoredDifferences(character, stored);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
+    }
+
+    // Every shipped profession, each with another race, from frmGeneral1 to a saved character
+    // with the least a player can choose: no profession may crash or hold the player in a dialog.
+    void everyProfessionReachesASavedCharacter_data() {
+        QTest::addColumn<int>("profession");
+        QTest::addColumn<int>("race");
+        QTest::addColumn<int>("realm");  // the realm picked, for professions that let the player pick
+        QTest::addColumn<bool>("evil");
+        QTest::newRow("Sellsword") << 1 << 2 << 2 << false;
+        QTest::newRow("Nightrunner") << 2 << 3 << 4 << false;
+        QTest::newRow("Wayfinder") << 3 << 4 << 1 << false;
+        QTest::newRow("Stillhand") << 4 << 5 << 8 << true;
+        QTest::newRow("Runeblade") << 5 << 6 << 0 << false;
+        QTest::newRow("Thornwarden") << 6 << 7 << 0 << false;
+        QTest::newRow("Truthseeker") << 7 << 8 << 0 << false;
+        QTest::newRow("Dreamweaver") << 8 << 1 << 0 << false;
+        QTest::newRow("Soulmender") << 9 << 2 << 0 << false;
+        QTest::newRow("Stormcaller") << 10 << 3 << 0 << false;
+        QTest::newRow("Thoughtbinder") << 11 << 4 << 0 << false;
+        QTest::newRow("Sigilmage") << 12 << 5 << 0 << false;
+        QTest::newRow("Votary") << 13 << 6 << 0 << true;
+        QTest::newRow("Riftcaller") << 14 << 7 << 0 << false;
+    }
+
+    void everyProfessionReachesASavedCharacter() {
+        QFETCH(int, profession);
+        QFETCH(int, race);
+        QFETCH(int, realm);
+        QFETCH(bool, evil);
+        const std::string name = "Case " + std::to_string(profession);
+        model::Character character;
+        PlannedDice dice;
+        model::ScopedDiceSource scopedDice(dice);
+        ModalScript script;
+        script.ignore("frmProgress");
+        QString realmEnabled;
+        QString addBaseEnabled;
+        script.always("frmGeneral1", [&](QWidget* window) {
+            Choose(Child<QComboBox>(window, "cmbRace"), race);
+            Choose(Child<QComboBox>(window, "cmbProfession"), profession);
+            if (evil) Child<QCheckBox>(window, "chkEvil")->click();
+            auto* realms = Child<QComboBox>(window, "cmbRealm");
+            realmEnabled = realms->isEnabled() ? "realm" : "";
+            if (realms->isEnabled()) Choose(realms, realm);
+            auto* lists = Child<QListWidget>(window, "lstAddBase");
+            addBaseEnabled = lists->isEnabled() ? "lists" : "";
+            if (lists->isEnabled())
+                for (int row = 0; row < 4 && row < lists->count(); ++row) lists->item(row)->setSelected(true);
+            ClickButton(window, "cmdNext");
+        });
+        script.always("frmGenStats", [](QWidget* window) {
+            ClickButton(window, "cmdCalculate");
+            app::test_hooks::SetNextAnswer(true);  // the pool is left as it stands
+            ClickButton(window, "cmdNext");
+        });
+        script.always("frmRankWeaponCats", [](QWidget* window) {
+            for (char key : {'1', '2', '3', '4', '5', '6', '7'}) QTest::keyClick(window, key);
+            ClickButton(window, "cmdOK");
+        });
+        script.always("frmSkillSelection", [](QWidget* window) {
+            // "Select n skill(s) ...": the first n lines.
+            const QRegularExpressionMatch count =
+                QRegularExpression("Select (\\d+) skill").match(LabelText(window, "lblSelection"));
+            QVERIFY2(count.hasMatch(), qPrintable(LabelText(window, "lblSelection")));
+            auto* list = Child<QListWidget>(window, "lstSkills");
+            for (int row = 0; row < count.captured(1).toInt() && row < list->count(); ++row)
+                list->item(row)->setSelected(true);
+            ClickButton(window, "cmdOK");
+        });
+        script.always("inputBox", [](QWidget* window) {
+            auto* box = qobject_cast<QInputDialog*>(window);
+            QVERIFY(box);
+            box->setTextValue("Chosen");
+            box->accept();
+        });
+        script.always("frmLanguages", [](QWidget* window) {
+            if (LabelText(window, "lblNumRanksLeft") != "0") app::test_hooks::SetNextAnswer(true);
+            ClickButton(window, "cmdOK");
+        });
+        script.always("frmAdolescence", [](QWidget* window) { ClickButton(window, "cmdNext"); });
+        script.always("frmBGOptions", [](QWidget* window) { ClickButton(window, "cmdNext"); });
+        script.always("frmName", [&](QWidget* window) {
+            Child<QLineEdit>(window, "txtName")->setText(QString::fromStdString(name));
+            ClickButton(window, "cmdOK");
+        });
+
+        wizard::ShowGeneral1(character);
+
+        QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
+        QVERIFY2(dice.faults().isEmpty(), qPrintable(dice.faults().join("; ")));
+        QCOMPARE(script.seen().back(), QString("frmName"));
+        QCOMPARE(realmEnabled.isEmpty(), realm == 0);
+        const QStringList failures = app::test_hooks::TakeShownMessages().filter(
+            QRegularExpression("error|could not|must|only", QRegularExpression::CaseInsensitiveOption));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+        const int32_t id = testing::StoredCharacterId(name);
+        QVERIFY(id > 0);
+        const model::Character stored = testing::LoadSaved(id);
+        QCOMPARE(stored.Profession.IDProfession, profession);
+        QCOMPARE(stored.Race.IDRace, race);
+        if (realm != 0) QCOMPARE(int(stored.Profession.Realm), realm);
+        QCOMPARE(stored.Evil, evil);
+        if (!addBaseEnabled.isEmpty()) QVERIFY(stored.ExtraBaseLists[3] > 0);
+        QVERIFY(!stored.Categories.empty());
         const QStringList differences = StoredDifferences(character, stored);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
     }
