@@ -203,7 +203,13 @@ void frmView::onBuyStatGain() {
 }
 
 void frmView::onBuyTrainingPackage() {
-    BuyTrainingPackage(character_, advancement_.host().pointsLeft(), this);
+    try {
+        BuyTrainingPackage(character_, advancement_.host().pointsLeft(), this);
+    } catch (const db::DbError& error) {
+        // The window stays open: the level-up made so far is kept.
+        app::ShowError(this, QStringLiteral("The training package could not be bought.\n\n") +
+                                 QString::fromStdString(error.what()));
+    }
     // The package may have changed stats and ranks: refresh and redraw the shown category.
     afterPurchase();
 }

@@ -1,11 +1,16 @@
 // Level advancement in the character window, offscreen, over characters generated with the real
 // catalogue from the shipped rules and saved with the character store.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/message_box.h"
@@ -17,6 +22,7 @@
 #include "model/skill_rules.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "model/bought_stat_gain.h"
 #include "view/frm_view.h"
 #include "view/view_flow.h"
 
@@ -357,6 +363,85 @@ private slots:
         ClickButton(view.window.get(), "cmdSave");
         QVERIFY(!view.window->isVisible());
         QCOMPARE(varnholt::testing::LoadSaved(id).Level, int16_t(1));
+    }
+
+    // A level with ranks, a bought stat gain roll and a training package: the window's points
+    // follow every purchase and Save writes all of it.
+    void packageAndStatGainInOneLevel() {
+        const int32_t id = saveNew("Hakon");
+        ViewWindow view(id);
+        view.update();
+        const Purchases p = PlanPurchases(view.character);
+        view.plusSkill(p.occupational);
+
+        // Cancel in the package list buys nothing.
+        int left = view.pointsLeft();
+        WhenModalAppears("frmTrainingPackage", [](QWidget* dialog) { ClickButton(dialog, "cmdCancel"); });
+        ClickButton(view.window.get(), "cmdBuyTP");
+        QCOMPARE(view.pointsLeft(), left);
+
+        WhenModalAppears("frmBuyStatGain", [](QWidget* dialog) {
+            Child<QAbstractButton>(dialog, "optStat(3)")->click();
+            ClickButton(dialog, "cmdOK");
+        });
+        ClickButton(view.window.get(), "cmdBuyStatGain");
+        QCOMPARE(view.pointsLeft(), left - model::kStatGainRollCost);
+        QCOMPARE(view.child<QLabel>("lblTemp(3)")->text().toInt(), view.character.TempStats[3]);
+        left = view.pointsLeft();
+
+        // The first package on offer, then every benefit dialog answered with its first choice.
+        int cost = -1;
+        QTimer answerer;
+        answerer.setInterval(20);
+        // Clicks are queued so that this slot returns before a dialog opens the next one (a timer
+        // does not fire again while its own slot runs); one click at a time.
+        bool pending = false;
+        const auto press = [&pending](QWidget* dialog, const char* name) {
+            pending = true;
+            QTimer::singleShot(0, qApp, [button = QPointer<QAbstractButton>(Child<QAbstractButton>(dialog, name)), &pending] {
+                pending = false;
+                if (button) button->click();
+            });
+        };
+        connect(&answerer, &QTimer::timeout, [&cost, &pending, press] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (pending || !modal || !modal->isVisible()) return;
+            if (modal->objectName() == "frmTrainingPackage") {
+                auto* list = Child<QListWidget>(modal, "lstPackages");
+                if (list->count() == 0) return press(modal, "cmdCancel");
+                list->setCurrentRow(0);
+                cost = list->item(0)->text().mid(25).toInt();
+            } else if (auto* categories = modal->findChild<QListWidget*>("lstCats")) {
+                categories->setCurrentRow(0);
+            }
+            app::test_hooks::SetNextAnswer(true);
+            press(modal, "cmdOK");
+        });
+        answerer.start();
+        ClickButton(view.window.get(), "cmdBuyTP");
+        answerer.stop();
+        QVERIFY(cost > 0);
+        QCOMPARE(view.pointsLeft(), left - cost);
+        QVERIFY(view.character.ChosenPackage >= 0);
+
+        const model::Character held = view.character;
+        ClickButton(view.window.get(), "cmdSave");
+        QVERIFY(!view.window->isVisible());
+        model::Character expected = held;
+        for (model::Skill& skill : expected.Skills) skill.HalfRank = model::HalfRankToStore(skill);
+        const model::Character reloaded = varnholt::testing::LoadSaved(id);
+        // Variants a package named are stored in key order: compare them by key and name.
+        QCOMPARE(reloaded.Skills.size(), expected.Skills.size());
+        for (const model::Skill& skill : expected.Skills) {
+            const auto found = std::find_if(reloaded.Skills.begin(), reloaded.Skills.end(), [&](const model::Skill& r) {
+                return r.IDSkill == skill.IDSkill && r.Qualifier == skill.Qualifier;
+            });
+            QVERIFY2(found != reloaded.Skills.end(), skill.Name.c_str());
+            QVERIFY2(found->RanksCurrent == skill.RanksCurrent, skill.Name.c_str());
+        }
+        for (size_t c = 0; c < expected.Categories.size(); ++c)
+            QCOMPARE(reloaded.Categories[c].RanksCurrent, expected.Categories[c].RanksCurrent);
+        QVERIFY(reloaded.TempStats == expected.TempStats);
     }
 
 private:
