@@ -21,7 +21,8 @@ void LevelDevelopmentHost::grant(int16_t dps) {
 }
 
 bool LevelDevelopmentHost::pay(std::vector<int16_t>& paid, int16_t price) {
-    if (price > left_) return false;
+    // A rank is never handed out for nothing, nor bought on credit.
+    if (price <= 0 || price > left_) return false;
     left_ = static_cast<int16_t>(left_ - price);
     paid.push_back(price);
     return true;

@@ -31,7 +31,6 @@ QLabel* ValueLabel(const QString& name, QWidget* parent, QLabel* caption = nullp
     auto* label = MakeLabel(QString(), parent, name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("-0000")));
-    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     if (caption) {
         caption->setBuddy(label);
         label->setAccessibleName(caption->text().remove(QLatin1Char(':')));
