@@ -275,19 +275,28 @@ TEST(LevelDevelopmentRules, SpellListsPricedByTheCountDevelopedInTheLevel) {
     EXPECT_EQ(window.left(), left);
 }
 
-// The first list was bought at the plain price; once more lists are developed its price would be
-// doubled, but taking its ranks back returns what they cost, so no points appear from nothing.
+// The first list took two ranks at the plain price before a sixth list doubled the price of
+// every list. Taking its second rank back returns the 6 it cost, not the doubled 12: a refund at
+// the new factor would leave the player holding six lists (worth 42 bought in any order) for 36.
 TEST(LevelDevelopmentRules, SpellListRefundReturnsWhatWasPaid) {
     Window window;
     window.advancement.beginLevel();
     window.advancement.host().grant(100);
-    for (int i = 0; i < 6; ++i) ASSERT_TRUE(window.plus(kFirstList + i));
-    EXPECT_EQ(window.left(), 100 - 5 * 6 - 12);
+    ASSERT_TRUE(window.plus(kFirstList));
+    ASSERT_TRUE(window.plus(kFirstList));
+    for (int i = 1; i < 6; ++i) ASSERT_TRUE(window.plus(kFirstList + i));
+    EXPECT_EQ(window.left(), 100 - 6 * 6 - 12);
     ASSERT_TRUE(window.minus(kFirstList));
-    EXPECT_EQ(window.left(), 100 - 4 * 6 - 12);
-    EXPECT_EQ(window.character.DevelopedSpellLists.size(), 5u);
-    ASSERT_TRUE(window.minus(kFirstList + 5));
-    EXPECT_EQ(window.left(), 100 - 4 * 6);
+    EXPECT_EQ(window.left(), 100 - 5 * 6 - 12);
+    // Buying it again now costs the doubled price; taking it back returns that.
+    ASSERT_TRUE(window.plus(kFirstList));
+    EXPECT_EQ(window.left(), 100 - 5 * 6 - 2 * 12);
+    ASSERT_TRUE(window.minus(kFirstList));
+    // Every rank taken back: the level's points are whole again.
+    ASSERT_TRUE(window.minus(kFirstList));
+    for (int i = 1; i < 6; ++i) ASSERT_TRUE(window.minus(kFirstList + i));
+    EXPECT_EQ(window.left(), 100);
+    EXPECT_TRUE(window.character.DevelopedSpellLists.empty());
 }
 
 // A second Update in the same window begins a new step as saving and reopening would: the
