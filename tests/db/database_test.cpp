@@ -156,7 +156,7 @@ TEST_F(DatabaseTest, ColumnsNeedARowAndAKnownName) {
         ADD_FAILURE() << "no error";
     } catch (const DbError& error) {
         EXPECT_EQ(error.operation(), "read column missing");
-        EXPECT_EQ(error.engineMessage(), "no such column");
+        EXPECT_EQ(error.engineMessage(), "no such column: missing");
     }
 }
 
