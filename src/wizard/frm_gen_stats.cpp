@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,6 +122,15 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
         // 100 at the top; the upper arrow and the Up key raise the stat.
         row.vscrTemp->setInvertedAppearance(true);
         row.vscrTemp->setInvertedControls(false);
+        // An inverted bar still steps down from its upper arrow and the groove above the handle
+        // (the keys and the wheel already go the right way): the mouse's steps are turned round.
+        connect(row.vscrTemp, &QAbstractSlider::actionTriggered, this, [bar = row.vscrTemp](int action) {
+            if (QGuiApplication::mouseButtons() == Qt::NoButton) return;
+            if (action == QAbstractSlider::SliderSingleStepSub || action == QAbstractSlider::SliderPageStepSub)
+                bar->setSliderPosition(bar->value() + 1);
+            else if (action == QAbstractSlider::SliderSingleStepAdd || action == QAbstractSlider::SliderPageStepAdd)
+                bar->setSliderPosition(bar->value() - 1);
+        });
         row.vscrTemp->setRange(model::kLowestTempValue, model::kHighestTempValue);
         row.vscrTemp->setSingleStep(1);
         row.vscrTemp->setPageStep(1);

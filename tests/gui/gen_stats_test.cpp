@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(Temp(&window, 2), QString("20"));
         QCOMPARE(Text(&window, "lblTempPoints"), QString("243"));
         QCOMPARE(Text(&window, "lblBonusBasic(2)"), QString("-3"));
-        // The upper arrow (and the Up key) raise a stat.
+        // A step up (what the Up key gives) raises a stat.
         Bar(&window, 2)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QTest::keyClick(Bar(&window, 2), Qt::Key_Up);
         QCOMPARE(Temp(&window, 2), QString("22"));
@@ -134,6 +134,26 @@ private slots:
         QCOMPARE(Temp(&window, 3), QString("72"));
         QCOMPARE(Text(&window, "lblTempPoints"), QString("0"));
         QCOMPARE(Text(&window, "lblBonusBasic(3)"), QString("1"));
+    }
+
+    // Mouse clicks on the drawn arrows: the upper one raises the stat, the lower one lowers it.
+    void scrollBarArrowsUnderTheMouse_data() {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("upper arrow") << true << "32";
+        QTest::newRow("lower arrow") << false << "30";
+    }
+    void scrollBarArrowsUnderTheMouse() {
+        QFETCH(bool, upper);
+        QFETCH(QString, expected);
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar* bar = Bar(&window, 2);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, upper ? 2 : bar->height() - 3));
+        QCOMPARE(Temp(&window, 2), expected);
+        QCOMPARE(Text(&window, "lblTempPoints"), upper ? QString("231") : QString("233"));
     }
 
     void temporaryOptionsRestartTheDistribution() {
