@@ -207,8 +207,7 @@ void frmView::onBuyTrainingPackage() {
         BuyTrainingPackage(character_, advancement_.host().pointsLeft(), this);
     } catch (const db::DbError& error) {
         // The window stays open: the level-up made so far is kept.
-        app::ShowError(this, QStringLiteral("The training package could not be bought.\n\n") +
-                                 QString::fromStdString(error.what()));
+        app::ShowFailure(this, QStringLiteral("The training package could not be bought."), error);
     }
     // The package may have changed stats and ranks: refresh and redraw the shown category.
     afterPurchase();
@@ -222,7 +221,7 @@ void frmView::onSave() {
         db::SaveCharacter(character_);
     } catch (const db::DbError& error) {
         // Nothing is lost: the window stays open with the level-up as it was.
-        app::ShowError(this, QStringLiteral("The character could not be saved.\n\n") + QString::fromStdString(error.what()));
+        app::ShowFailure(this, QStringLiteral("The character could not be saved."), error);
         return;
     }
     setLevelControlsVisible(false);
