@@ -155,8 +155,8 @@ void frmView::onChangeName() { wizard::ShowChangeName(character_, this); }
 
 std::vector<QWidget*> frmView::levelControls() const {
     std::vector<QWidget*> controls{lblDPsRemaining_, lblNumDPsLeft_, cmdBuyTP_, cmdBuyStatGain_};
-    for (const char* name : {"lblSkillCatAdj", "lblSkillAdj", "cmdSkillCatDown", "cmdSkillCatUp", "cmdSkillDown",
-                             "cmdSkillUp"}) {
+    for (const char* name :
+         {"lblSkillCatAdj", "lblSkillAdj", "cmdSkillCatDown", "cmdSkillCatUp", "cmdSkillDown", "cmdSkillUp"}) {
         if (auto* widget = browser_->findChild<QWidget*>(QLatin1String(name))) controls.push_back(widget);
     }
     return controls;

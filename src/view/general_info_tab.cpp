@@ -119,8 +119,8 @@ GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
         lblBonusStat_[s] = named("lblBonusStat", "stat bonus");
         name->setBuddy(lblTemp_[s]);
         statGrid->addWidget(name, row, 0);
-        QLabel* values[] = {lblTemp_[s], lblPot_[s], lblBonusBasic_[s], lblBonusRacial_[s], lblBonusSpecial_[s],
-                            lblBonusStat_[s]};
+        QLabel* values[] = {lblTemp_[s],        lblPot_[s],          lblBonusBasic_[s],
+                            lblBonusRacial_[s], lblBonusSpecial_[s], lblBonusStat_[s]};
         for (int column = 0; column < 6; ++column) statGrid->addWidget(values[column], row, column + 1);
         ++row;
         if (i == 4) {  // the rule between Self-Discipline and Empathy
@@ -142,9 +142,9 @@ GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
     rolls->setObjectName(QStringLiteral("fraResistanceRolls"));
     auto* rollGrid = new QGridLayout(rolls);
     const std::pair<const char*, QLabel**> rollRows[] = {
-        {"Channeling:", &lblRRChanneling_}, {"Essence:", &lblRREssence_},     {"Mentalism:", &lblRRMentalism_},
-        {"Chan/Ess:", &lblRRChanEss_},      {"Chan/Ment:", &lblRRChanMent_},  {"Ess/Ment:", &lblRREssMent_},
-        {"Arcane:", &lblRRArcane_},         {"Poison/Dis.:", &lblRRPoison_},  {"Fear:", &lblRRFear_},
+        {"Channeling:", &lblRRChanneling_}, {"Essence:", &lblRREssence_},    {"Mentalism:", &lblRRMentalism_},
+        {"Chan/Ess:", &lblRRChanEss_},      {"Chan/Ment:", &lblRRChanMent_}, {"Ess/Ment:", &lblRREssMent_},
+        {"Arcane:", &lblRRArcane_},         {"Poison/Dis.:", &lblRRPoison_}, {"Fear:", &lblRRFear_},
     };
     const char* rollNames[] = {"lblRRChanneling", "lblRREssence", "lblRRMentalism", "lblRRChanEss", "lblRRChanMent",
                                "lblRREssMent",    "lblRRArcane",  "lblRRPoison",    "lblRRFear"};
@@ -177,7 +177,8 @@ GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
     lblPointsExhaustion_ = fixedRow(6, "Exhaustion Points:", "lblPointsExhaustion");
     for (QLabel* progression : {lblBodyDevProg_, lblPPDevProg_}) {
         progression->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        progression->setMinimumWidth(progression->fontMetrics().horizontalAdvance(QStringLiteral("-15 · 10 · 10 · 10 · 10")));
+        progression->setMinimumWidth(
+            progression->fontMetrics().horizontalAdvance(QStringLiteral("-15 · 10 · 10 · 10 · 10")));
     }
     fixedGrid->setColumnStretch(3, 1);
 

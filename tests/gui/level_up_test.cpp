@@ -8,13 +8,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
 #include "app/message_box.h"
 #include "db/database_path.h"
+#include "model/bought_stat_gain.h"
 #include "model/category_rules.h"
 #include "model/dice.h"
 #include "model/level_advancement.h"
@@ -22,7 +23,6 @@
 #include "model/skill_rules.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
-#include "model/bought_stat_gain.h"
 #include "view/frm_view.h"
 #include "view/view_flow.h"
 
@@ -60,7 +60,8 @@ int FindCategory(const model::Character& character, int parts) {
     for (size_t c = 0; c < character.Categories.size(); ++c) {
         const model::SkillCategory& category = character.Categories[c];
         if (model::CategoryTakesNoRanks(category) || !model::RankIsForSale(category.RankCost, 0)) continue;
-        if (model::MaxRanksPerStep(category.RankCost) == parts && category.RankCost[0] <= 12) return static_cast<int>(c);
+        if (model::MaxRanksPerStep(category.RankCost) == parts && category.RankCost[0] <= 12)
+            return static_cast<int>(c);
     }
     return -1;
 }
@@ -82,7 +83,8 @@ struct ViewWindow {
 
     // Update; from level 2 on the stat gain dialog takes its rolls.
     void update() {
-        if (character.Level >= 1) WhenModalAppears("frmStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdOK"); });
+        if (character.Level >= 1)
+            WhenModalAppears("frmStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdOK"); });
         ClickButton(window.get(), "cmdUpdate");
     }
     void showCategory(int c) {
@@ -187,8 +189,8 @@ private slots:
         QCOMPARE(view.pointsLeft(), 66);
         for (const char* name : {"lblNumDPsLeft", "lblDPsRemaining", "lblSkillCatAdj", "lblSkillAdj"})
             QVERIFY2(!view.child<QLabel>(name)->isHidden(), name);
-        for (const char* name : {"cmdSkillUp", "cmdSkillDown", "cmdSkillCatUp", "cmdSkillCatDown", "cmdBuyTP",
-                                 "cmdBuyStatGain"})
+        for (const char* name :
+             {"cmdSkillUp", "cmdSkillDown", "cmdSkillCatUp", "cmdSkillCatDown", "cmdBuyTP", "cmdBuyStatGain"})
             QVERIFY2(!view.child<QPushButton>(name)->isHidden(), name);
 
         const Purchases p = PlanPurchases(view.character);
@@ -196,13 +198,15 @@ private slots:
         Buy(view, p);
         const auto cost = [&](int s) { return model::CategoryOfSkill(view.character, view.skill(s))->RankCost; };
         const auto& categoryCost = view.character.Categories[static_cast<size_t>(p.category)].RankCost;
-        const int spent = cost(p.restricted)[0] + cost(p.restricted)[1] + cost(p.restricted)[2] +
-                          cost(p.everyman)[0] + cost(p.everyman)[1] + cost(p.occupational)[0] +
-                          cost(p.occupational)[1] + categoryCost[0] + categoryCost[1] + categoryCost[2];
+        const int spent = cost(p.restricted)[0] + cost(p.restricted)[1] + cost(p.restricted)[2] + cost(p.everyman)[0] +
+                          cost(p.everyman)[1] + cost(p.occupational)[0] + cost(p.occupational)[1] + categoryCost[0] +
+                          categoryCost[1] + categoryCost[2];
         QCOMPARE(view.pointsLeft(), 66 - spent);
-        QCOMPARE(view.skill(p.restricted).RanksCurrent, before.Skills[static_cast<size_t>(p.restricted)].RanksCurrent + 1);
+        QCOMPARE(view.skill(p.restricted).RanksCurrent,
+                 before.Skills[static_cast<size_t>(p.restricted)].RanksCurrent + 1);
         QCOMPARE(view.skill(p.everyman).RanksCurrent, before.Skills[static_cast<size_t>(p.everyman)].RanksCurrent + 4);
-        QCOMPARE(view.skill(p.occupational).RanksCurrent, before.Skills[static_cast<size_t>(p.occupational)].RanksCurrent + 6);
+        QCOMPARE(view.skill(p.occupational).RanksCurrent,
+                 before.Skills[static_cast<size_t>(p.occupational)].RanksCurrent + 6);
         QCOMPARE(view.character.Categories[static_cast<size_t>(p.category)].RanksCurrent,
                  before.Categories[static_cast<size_t>(p.category)].RanksCurrent + 3);
         // The line of the restricted skill shows its three purchases.
@@ -398,10 +402,11 @@ private slots:
         bool pending = false;
         const auto press = [&pending](QWidget* dialog, const char* name) {
             pending = true;
-            QTimer::singleShot(0, qApp, [button = QPointer<QAbstractButton>(Child<QAbstractButton>(dialog, name)), &pending] {
-                pending = false;
-                if (button) button->click();
-            });
+            QTimer::singleShot(0, qApp,
+                               [button = QPointer<QAbstractButton>(Child<QAbstractButton>(dialog, name)), &pending] {
+                                   pending = false;
+                                   if (button) button->click();
+                               });
         };
         connect(&answerer, &QTimer::timeout, [&cost, &pending, press] {
             QWidget* modal = QApplication::activeModalWidget();

@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,7 +187,8 @@ private slots:
             const model::SkillCategory& category = character.Categories[static_cast<size_t>(c)];
             QCOMPARE(combo->itemText(entry), Q(model::CategoryDisplayName(category)));
             QCOMPARE(frame->title(), combo->itemText(entry));
-            QCOMPARE(Child<QLabel>(&window, "lblRankCost")->text(), Q("Rank Cost: " + model::ShortRankCost(category.RankCost)));
+            QCOMPARE(Child<QLabel>(&window, "lblRankCost")->text(),
+                     Q("Rank Cost: " + model::ShortRankCost(category.RankCost)));
         }
         QVERIFY(!Child<QPushButton>(&window, "cmdSkillForward")->isEnabled());
         // The body development category holds its skill.

@@ -101,9 +101,9 @@ TEST(DevelopmentPoints, MeanOfTheFiveFirstStatsRounded) {
         int16_t expected;
     };
     const Case cases[] = {
-        {{90, 75, 53, 62, 48, 1, 1, 1, 1, 1}, 66},     // 328 / 5 = 65.6
+        {{90, 75, 53, 62, 48, 1, 1, 1, 1, 1}, 66},       // 328 / 5 = 65.6
         {{50, 50, 50, 50, 52, 99, 99, 99, 99, 99}, 50},  // 252 / 5 = 50.4
-        {{50, 50, 50, 50, 53, 0, 0, 0, 0, 0}, 51},     // 253 / 5 = 50.6
+        {{50, 50, 50, 50, 53, 0, 0, 0, 0, 0}, 51},       // 253 / 5 = 50.6
         {{101, 101, 101, 101, 101, 0, 0, 0, 0, 0}, 101},
     };
     for (const Case& c : cases) {
@@ -159,7 +159,7 @@ TEST(LevelDevelopmentRules, RanksBySkillType) {
         {kEverymanSkill, {2, 4, 6}, {1, 2, 3}},
         {kOccupationalSkill, {3, 6, 9}, {1, 2, 3}},
         {kRestrictedSkill, {0, 1, 1}, {1, 2, 3}},  // half a rank per purchase
-        {kCarriedSkill, {1, 1, 2}, {2, 3, 4}},          // a half rank carried from an earlier level
+        {kCarriedSkill, {1, 1, 2}, {2, 3, 4}},     // a half rank carried from an earlier level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skill);
@@ -172,8 +172,10 @@ TEST(LevelDevelopmentRules, RanksBySkillType) {
             left -= prices[n];
             EXPECT_EQ(window.left(), left);
             EXPECT_EQ(window.skill(c.skill).RanksCurrent, c.ranksAfter[static_cast<size_t>(n)]);
-            EXPECT_EQ(window.advancement.host().developmentCount(window.skill(c.skill)), c.devCount[static_cast<size_t>(n)]);
-            EXPECT_EQ(window.skill(c.skill).BonusRank, RankBonus(window.skill(c.skill).ProgSkill, window.skill(c.skill).RanksCurrent));
+            EXPECT_EQ(window.advancement.host().developmentCount(window.skill(c.skill)),
+                      c.devCount[static_cast<size_t>(n)]);
+            EXPECT_EQ(window.skill(c.skill).BonusRank,
+                      RankBonus(window.skill(c.skill).ProgSkill, window.skill(c.skill).RanksCurrent));
         }
         EXPECT_FALSE(window.plus(c.skill)) << "three ranks per step at most";
         EXPECT_EQ(window.left(), 66 - 9);
