@@ -138,7 +138,7 @@ struct Character {
     int16_t ChosenPackage = -1;
     bool NonVocationalBought = false;
     SpellListCostTable SpellListCosts;
-    // Spell-list skills (IDSkill) developed in the current step; their count prices the next list.
+    // Spell-list variants (indices into Skills) developed in the current step; their count prices the next list.
     std::vector<int32_t> DevelopedSpellLists;
 
     // Wizard round trips: the stats the stat window's Next wrote (restored whenever the
