@@ -213,8 +213,7 @@ void ShowTPBonusSkills(model::Character& character, QWidget* parent) {
     try {
         rows = db::ReadBonusRankRows(package->IDPackage);
     } catch (const db::DbError& error) {
-        app::ShowError(parent, QStringLiteral("The bonus ranks of the training package could not be read.\n\n") +
-                                   QString::fromStdString(error.what()));
+        app::ShowFailure(parent, QStringLiteral("The bonus ranks of the training package could not be read."), error);
         return;
     }
     std::vector<model::BonusChoice> choices = model::GiveDirectBonusRanks(character, rows);

@@ -70,8 +70,7 @@ void ShowTPSpecial(const model::Character& character, QWidget* parent) {
     try {
         rows = db::ReadSpecialItems(package->IDPackage);
     } catch (const db::DbError& error) {
-        app::ShowError(parent, QStringLiteral("The special items of the training package could not be read.\n\n") +
-                                   QString::fromStdString(error.what()));
+        app::ShowFailure(parent, QStringLiteral("The special items of the training package could not be read."), error);
         return;
     }
     frmTPSpecial dialog(std::move(rows), parent);

@@ -59,8 +59,7 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
     try {
         character_.PackageList = db::ReadPackageList(character_.Profession.IDProfession);
     } catch (const db::DbError& error) {
-        app::ShowError(parent, QStringLiteral("The training packages could not be read.\n\n") +
-                                   QString::fromStdString(error.what()));
+        app::ShowFailure(parent, QStringLiteral("The training packages could not be read."), error);
     }
     for (const model::PackageOfferLine& line : model::PackageOffer(character_, dpsLeft_)) {
         auto* item = new QListWidgetItem(QString::fromStdString(line.text), lstPackages_);

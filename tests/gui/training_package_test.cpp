@@ -21,6 +21,7 @@
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "view/frm_tp_bonus_skills.h"
+#include "view/frm_tp_extra_money.h"
 #include "view/frm_tp_stat_gains.h"
 #include "view/training_package_purchase.h"
 
@@ -217,6 +218,9 @@ class TrainingPackageTest : public QObject {
         WhenModalAppears("frmTrainingPackage", [&ids](QWidget* window) {
             auto* list = Child<QListWidget>(window, "lstPackages");
             for (int row = 0; row < list->count(); ++row) ids.push_back(list->item(row)->data(Qt::UserRole).toInt());
+            list->clearSelection();
+            ClickButton(window, "cmdOK");  // nothing selected: nothing happens
+            if (!window->isVisible()) ids.push_back(-1);
             ClickButton(window, "cmdCancel");
         });
         const bool bought = view::BuyTrainingPackage(character_, dps, nullptr);
@@ -317,6 +321,28 @@ private slots:
         QCOMPARE(messages.size(), 2);
         QVERIFY(messages[0].contains("Training_Packages_Bonus_Ranks"));
         QVERIFY(messages[0].contains("Border Scout"));
+    }
+
+    // A Money or StatGains text that does not parse is reported, naming the table and the
+    // package, and that benefit is left out; nothing else stops.
+    void unreadableTextsAreReported() {
+        model::Character character;
+        character.PackageList = {model::PackageRecord{}};
+        character.PackageList[0].IDPackage = 12;
+        character.PackageList[0].Name = "Court Spy";
+        character.PackageList[0].Money = "lots";
+        character.PackageList[0].StatGains = "Pr";
+        character.ChosenPackage = 0;
+        app::test_hooks::SetRecordMessagesOnly(true);
+        app::test_hooks::TakeShownMessages();
+        view::ShowTPExtraMoney(character);
+        view::ShowTPStatGains(character);
+        const QStringList messages = app::test_hooks::TakeShownMessages();
+        app::test_hooks::SetRecordMessagesOnly(false);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0], QString("The Money text \"lots\" of training package 12 (Court Spy) in table "
+                                      "Training_Packages cannot be read; the package gives no money."));
+        QVERIFY(messages[1].startsWith("The StatGains text \"Pr\" of training package 12 (Court Spy)"));
     }
 
     // With nothing left to offer, Re-roll says so and OK ends the phase.
