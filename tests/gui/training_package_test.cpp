@@ -323,6 +323,51 @@ private slots:
         QVERIFY(messages[0].contains("Border Scout"));
     }
 
+    // Ranks left at OK are confirmed first: No keeps the dialog open and writes nothing.
+    void ranksRemainingQuestion() {
+        model::Character character;
+        model::SkillCategory category;
+        category.IDSkillCat = 30;
+        category.Group = "Scholarship";
+        category.Category = "Medicine";
+        character.Categories = {category};
+        model::Skill skill;
+        skill.IDSkillCat = 30;
+        skill.Qualifier = model::kNotMultiple;
+        skill.IDSkill = 1;
+        skill.Name = "Surgery";
+        skill.RanksCurrent = 9;
+        character.Skills = {skill};
+        skill.IDSkill = 2;
+        skill.Name = "Anatomy";
+        skill.RanksCurrent = 0;
+        character.Skills.push_back(skill);
+        view::frmTPBonusSkills dialog(character, {{30, 2, 1, 3}});
+        QVERIFY(dialog.start());
+        QCOMPARE(int(character.Categories[0].RanksCurrent), 2);
+        dialog.show();
+        auto* list = Child<QListWidget>(&dialog, "lstSkills");
+        QCOMPARE(list->item(0)->text().left(7), QString("Anatomy"));  // sorted
+        list->setCurrentRow(1);
+        ClickButton(&dialog, "cmdSkillUp");
+        ClickButton(&dialog, "cmdSkillUp");  // not past 10
+        QCOMPARE(list->currentItem()->text(), QString("Surgery") + QString(26, ' ') + "10   Y");
+        QCOMPARE(Child<QLabel>(&dialog, "lblNumRanksLeft")->text(), QString("2"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        app::test_hooks::TakeShownMessages();
+        app::test_hooks::SetNextAnswer(false);
+        ClickButton(&dialog, "cmdOK");
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You still have ranks left. Proceed?"});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(int(character.Skills[0].RanksCurrent), 9);
+        app::test_hooks::SetNextAnswer(true);
+        ClickButton(&dialog, "cmdOK");
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(int(character.Skills[0].RanksCurrent), 10);
+        QCOMPARE(int(character.Skills[1].RanksCurrent), 0);
+    }
+
     // A Money or StatGains text that does not parse is reported, naming the table and the
     // package, and that benefit is left out; nothing else stops.
     void unreadableTextsAreReported() {
