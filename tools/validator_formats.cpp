@@ -6,6 +6,8 @@
 
 #include "validator_internal.h"
 
+#include "model/package_benefits.h"
+#include "model/package_stat_gains.h"
 #include "model/progression.h"
 #include "model/skill_type_rules.h"
 
@@ -14,17 +16,6 @@ namespace varnholt::tools::validation {
 namespace {
 
 constexpr int64_t kMaxKey = std::numeric_limits<int32_t>::max();
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 // A decimal number: optional sign, digits, optional fraction.
 std::optional<float> ParseDecimal(const std::string& text) {
@@ -357,36 +348,38 @@ std::optional<int> ChoiceGroupSize(const std::string& text) {
     return n;
 }
 
+// The program's package readers decide what parses; the content also keeps to the written
+// forms: "N-" with N in digits, "10OE" and "100OE", "0" alone for no stat gains, a first set of
+// at least one stat.
 std::optional<MoneyKind> ParseMoney(const std::string& text) {
-    if (text.size() >= 2 && text.back() == '-') {
-        const std::string number = text.substr(0, text.size() - 1);
-        if (!IsDigits(number) || number.size() > 6) return std::nullopt;
-        return std::stoi(number) == 0 ? (number == "0" ? std::optional(MoneyKind::None) : std::nullopt)
-                                      : std::optional(MoneyKind::UpTo);
+    const std::optional<model::MoneyRule> rule = model::ParseMoney(text);
+    if (!rule) return std::nullopt;
+    switch (rule->kind) {
+        case model::MoneyRule::Kind::None:
+            return MoneyKind::None;
+        case model::MoneyRule::Kind::Uniform:
+            return IsDigits(text.substr(0, text.size() - 1)) ? std::optional(MoneyKind::UpTo) : std::nullopt;
+        case model::MoneyRule::Kind::OpenTen:
+            return text == "10OE" ? std::optional(MoneyKind::OpenTen) : std::nullopt;
+        case model::MoneyRule::Kind::OpenPercentile:
+            return text == "100OE" ? std::optional(MoneyKind::OpenPercent) : std::nullopt;
     }
-    if (text == "10OE") return MoneyKind::OpenTen;
-    if (text == "100OE") return MoneyKind::OpenPercent;
     return std::nullopt;
 }
 
 std::optional<StatGainsText> ParseStatGains(const std::string& text) {
+    const std::optional<model::StatGainSets> sets = model::ParseStatGains(text, 0);
+    if (!sets) return std::nullopt;
     StatGainsText gains;
-    if (text == "0") {
+    if (sets->none) {
+        if (text != "0") return std::nullopt;
         gains.none = true;
         return gains;
     }
-    const std::vector<std::string> parts = Split(text, ':');
-    if (parts.size() != 2) return std::nullopt;
-    if (parts[0] == "RS") {
-        gains.realmStats = true;
-    } else {
-        if (!IsDigits(parts[0]) || parts[0].size() > 4 || parts[0][0] == '0') return std::nullopt;
-        gains.first = std::stoi(parts[0]);
-        if (gains.first < 1 || gains.first > 1023) return std::nullopt;
-    }
-    if (!IsDigits(parts[1]) || parts[1].size() > 4) return std::nullopt;
-    gains.second = std::stoi(parts[1]);
-    if (gains.second > 1023) return std::nullopt;
+    gains.realmStats = text.rfind("RS:", 0) == 0;
+    gains.first = sets->first;
+    gains.second = sets->second;
+    if (!gains.realmStats && gains.first == 0) return std::nullopt;
     return gains;
 }
 
