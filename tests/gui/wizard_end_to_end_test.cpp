@@ -252,6 +252,35 @@ int32_t ListedId(app::frmMain& roster, const QString& name) {
     return 0;
 }
 
+// The least a player can choose in the dialogs of the adolescence load: weapon costs as they
+// stand, the first lines of a skill choice, "Chosen" for every variant name, no language rank.
+void MinimalChoices(ModalScript& script) {
+    script.always("frmRankWeaponCats", [](QWidget* window) {
+        for (char key : {'1', '2', '3', '4', '5', '6', '7'}) QTest::keyClick(window, key);
+        ClickButton(window, "cmdOK");
+    });
+    script.always("frmSkillSelection", [](QWidget* window) {
+        // "Select n skill(s) ...": the first n lines.
+        const QRegularExpressionMatch count =
+            QRegularExpression("Select (\\d+) skill").match(LabelText(window, "lblSelection"));
+        QVERIFY2(count.hasMatch(), qPrintable(LabelText(window, "lblSelection")));
+        auto* list = Child<QListWidget>(window, "lstSkills");
+        for (int row = 0; row < count.captured(1).toInt() && row < list->count(); ++row)
+            list->item(row)->setSelected(true);
+        ClickButton(window, "cmdOK");
+    });
+    script.always("inputBox", [](QWidget* window) {
+        auto* box = qobject_cast<QInputDialog*>(window);
+        QVERIFY(box);
+        box->setTextValue("Chosen");
+        box->accept();
+    });
+    script.always("frmLanguages", [](QWidget* window) {
+        if (LabelText(window, "lblNumRanksLeft") != "0") app::test_hooks::SetNextAnswer(true);
+        ClickButton(window, "cmdOK");
+    });
+}
+
 }  // namespace
 
 class WizardEndToEndTest : public QObject {
@@ -518,30 +547,7 @@ private slots:
             app::test_hooks::SetNextAnswer(true);  // the pool is left as it stands
             ClickButton(window, "cmdNext");
         });
-        script.always("frmRankWeaponCats", [](QWidget* window) {
-            for (char key : {'1', '2', '3', '4', '5', '6', '7'}) QTest::keyClick(window, key);
-            ClickButton(window, "cmdOK");
-        });
-        script.always("frmSkillSelection", [](QWidget* window) {
-            // "Select n skill(s) ...": the first n lines.
-            const QRegularExpressionMatch count =
-                QRegularExpression("Select (\\d+) skill").match(LabelText(window, "lblSelection"));
-            QVERIFY2(count.hasMatch(), qPrintable(LabelText(window, "lblSelection")));
-            auto* list = Child<QListWidget>(window, "lstSkills");
-            for (int row = 0; row < count.captured(1).toInt() && row < list->count(); ++row)
-                list->item(row)->setSelected(true);
-            ClickButton(window, "cmdOK");
-        });
-        script.always("inputBox", [](QWidget* window) {
-            auto* box = qobject_cast<QInputDialog*>(window);
-            QVERIFY(box);
-            box->setTextValue("Chosen");
-            box->accept();
-        });
-        script.always("frmLanguages", [](QWidget* window) {
-            if (LabelText(window, "lblNumRanksLeft") != "0") app::test_hooks::SetNextAnswer(true);
-            ClickButton(window, "cmdOK");
-        });
+        MinimalChoices(script);
         script.always("frmAdolescence", [](QWidget* window) { ClickButton(window, "cmdNext"); });
         script.always("frmBGOptions", [](QWidget* window) { ClickButton(window, "cmdNext"); });
         script.always("frmName", [&](QWidget* window) {
@@ -566,7 +572,97 @@ private slots:
         if (realm != 0) QCOMPARE(int(stored.Profession.Realm), realm);
         QCOMPARE(stored.Evil, evil);
         if (!addBaseEnabled.isEmpty()) QVERIFY(stored.ExtraBaseLists[3] > 0);
+        if (evil) QCOMPARE(stored.ExtraBaseLists, (std::array<int16_t, 4>{-1, -1, -1, -1}));
         QVERIFY(!stored.Categories.empty());
+        const QStringList differences = StoredDifferences(character, stored);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
+    }
+
+    // Back and forth: Previous from the name window keeps what the options window spent; Previous
+    // from there rebuilds the tables (new weapon order, the first special bonus gone, the stats
+    // as generated); the character saved at last is the one built on the last pass.
+    void roundTripsSaveTheLastPass() {
+        model::Character character;
+        PlannedDice dice;
+        model::ScopedDiceSource scopedDice(dice);
+        ModalScript script;
+        script.ignore("frmProgress");
+        MinimalChoices(script);
+        script.then("frmGeneral1", [](QWidget* window) {
+            Choose(Child<QComboBox>(window, "cmbRace"), 2);
+            Choose(Child<QComboBox>(window, "cmbProfession"), 5);  // Runeblade, Essence
+            ClickButton(window, "cmdNext");
+        });
+        script.then("frmGenStats", [](QWidget* window) {
+            ClickButton(window, "cmdCalculate");
+            app::test_hooks::SetNextAnswer(true);
+            ClickButton(window, "cmdNext");
+        });
+        script.then("frmRankWeaponCats", [](QWidget* window) {
+            for (char key : {'7', '6', '5', '4', '3', '2', '1'}) QTest::keyClick(window, key);
+            ClickButton(window, "cmdOK");
+        });
+        model::StatArray generated{};
+        script.then("frmAdolescence", [&](QWidget* window) {
+            generated = character.TempStats;
+            ClickButton(window, "cmdNext");
+        });
+        int bonusCategory = -1;
+        const auto takeFirstBonus = [&](QWidget* window) {
+            auto* list = Child<QListWidget>(window, "lstSkills");
+            list->setCurrentRow(0);
+            bonusCategory = list->item(0)->data(Qt::UserRole).toInt();
+            ClickButton(window, "cmdOK");
+        };
+        script.then("frmBGOptions", [](QWidget* window) {
+            ClickButton(window, "cmdExtraStatGains");
+            ClickButton(window, "cmdSpecialBonus");
+            ClickButton(window, "cmdNext");
+        });
+        script.then("frmStatGain", [](QWidget* window) { ClickButton(window, "cmdOK"); });
+        script.then("frmSpecBonus", takeFirstBonus);
+        script.then("frmName", [](QWidget* window) {
+            Child<QLineEdit>(window, "txtName")->setText("Halfway");
+            ClickButton(window, "cmdPrevious");
+        });
+        QString countAfterName;
+        script.then("frmBGOptions", [&](QWidget* window) {
+            countAfterName = LabelText(window, "lblBGOptions");
+            ClickButton(window, "cmdPrevious");
+        });
+        script.then("frmAdolescence", [&](QWidget* window) {
+            QCOMPARE(character.TempStats, generated);
+            ClickButton(window, "cmdNext");
+        });
+        QString countAfterAdolescence;
+        script.then("frmBGOptions", [&](QWidget* window) {
+            countAfterAdolescence = LabelText(window, "lblBGOptions");
+            ClickButton(window, "cmdSpecialBonus");
+            ClickButton(window, "cmdNext");
+        });
+        script.then("frmSpecBonus", takeFirstBonus);
+        QString nameOnReturn;
+        script.then("frmName", [&](QWidget* window) {
+            auto* name = Child<QLineEdit>(window, "txtName");
+            nameOnReturn = name->text();
+            name->setText("Round Trip");
+            ClickButton(window, "cmdOK");
+        });
+
+        wizard::ShowGeneral1(character);
+
+        QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
+        QCOMPARE(countAfterName, QString("3"));         // 5 options, 2 spent and kept
+        QCOMPARE(countAfterAdolescence, QString("5"));  // a fresh start after the rebuild
+        QVERIFY(nameOnReturn.isEmpty());
+        QCOMPARE(testing::StoredCharacterId("Halfway"), 0);
+        const int32_t id = testing::StoredCharacterId("Round Trip");
+        QVERIFY(id > 0);
+        const model::Character stored = testing::LoadSaved(id);
+        QCOMPARE(QString::fromStdString(stored.WeaponOrder), QString("1234567"));
+        QCOMPARE(stored.TempStats, generated);
+        QVERIFY(bonusCategory >= 0);
+        QCOMPARE(character.Categories[static_cast<size_t>(bonusCategory)].BonusSpec, int16_t{5});
         const QStringList differences = StoredDifferences(character, stored);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
     }
