@@ -100,7 +100,11 @@ void frmName::doneClicked() {
             return;
         }
         character_.Name = name.toStdString();
-        db::SaveNewCharacter(character_);
+        // Hobby ranks were whole ranks whatever the skill type, so the finished adolescence step is
+        // saved with no ranks pending: no restricted skill keeps a half rank it never bought.
+        model::Character finished = character_;
+        for (model::Skill& skill : finished.Skills) skill.RanksNew = 0;
+        db::SaveNewCharacter(finished);
     } catch (const db::DbError& error) {
         // Nothing was written; the window stays open with the name, so the player can try again.
         app::ShowError(this, "The character could not be saved.\n\n" + QString::fromStdString(error.what()));

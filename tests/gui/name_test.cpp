@@ -112,6 +112,37 @@ private slots:
         QCOMPARE(StoredNames(), QStringList({"Brannoc", " Aldric Vey-2`s "}));
     }
 
+    // Hobby ranks on a restricted skill are whole ranks: the saved character has no half rank.
+    void doneSavesHobbyRanksWithoutAHalfRank() {
+        model::Character character = NamedCharacter("");
+        for (const int16_t hobbyRanks : {1, 2}) {
+            model::Skill skill;
+            skill.IDSkill = hobbyRanks;
+            skill.Name = "Restricted " + std::to_string(hobbyRanks);
+            skill.Qualifier = model::kNotMultiple;
+            skill.SkillType = model::kRestricted;
+            skill.RanksCurrent = hobbyRanks;
+            skill.RanksNew = hobbyRanks;
+            character.Skills.push_back(skill);
+        }
+        wizard::frmName window(character);
+        window.show();
+        Child<QLineEdit>(&window, "txtName")->setText("Aldric");
+        ClickButton(&window, "cmdOK");
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+        db::Statement select(database,
+                             "SELECT s.RanksCurrent, s.HalfRank FROM Characters_Skills s JOIN Characters c "
+                             "ON c.IDCharacter = s.IDCharacter WHERE c.Name = 'Aldric' ORDER BY s.IDSkill",
+                             "Characters_Skills");
+        for (const int16_t ranks : {1, 2}) {
+            QVERIFY(select.next());
+            QCOMPARE(select.getInt16("RanksCurrent"), ranks);
+            QVERIFY(!select.getYesNo("HalfRank"));
+        }
+        QCOMPARE(character.Skills[0].RanksNew, int16_t{1});  // the window's own Character is left as it was
+    }
+
     void aFailedSaveKeepsTheWindowAndTheName() {
         model::Character character = NamedCharacter("");
         wizard::frmName window(character);

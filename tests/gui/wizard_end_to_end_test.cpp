@@ -49,6 +49,8 @@ constexpr int kRegionLore = 101;  // named by the profession's types and by the 
 constexpr int kFarming = 158;     // a hobby skill with adolescence ranks
 constexpr int kLanguage = 68;
 constexpr int16_t kEssence = 2;
+constexpr int kVaskari = 4;        // 2 background options; Spell Theory is one of its hobby skills
+constexpr int kSpellTheory = 113;  // restricted for a Sellsword
 
 // The rules database the program ships, copied beside the test; built from data/rules when the
 // rules_database target has not been built into this directory.
@@ -176,9 +178,8 @@ QStringList StoredDifferences(const model::Character& built, const model::Charac
         Same(d, at + "RanksCurrent", b.RanksCurrent, s.RanksCurrent);
         Same(d, at + "RanksNew", int16_t{0}, s.RanksNew);
         Same(d, at + "BonusRank", b.BonusRank, s.BonusRank);
-        // A restricted skill's odd count of ranks bought in this step turns its half rank over.
-        const bool half = b.SkillType == model::kRestricted ? b.HalfRank != (b.RanksNew % 2 != 0) : b.HalfRank;
-        Same(d, at + "HalfRank", half, s.HalfRank);
+        // Hobby ranks are whole ranks: a new character is saved with no half rank pending.
+        Same(d, at + "HalfRank", b.HalfRank, s.HalfRank);
     }
     return d;
 }
@@ -589,8 +590,9 @@ private slots:
         script.ignore("frmProgress");
         MinimalChoices(script);
         script.then("frmGeneral1", [](QWidget* window) {
-            Choose(Child<QComboBox>(window, "cmbRace"), 2);
-            Choose(Child<QComboBox>(window, "cmbProfession"), 5);  // Runeblade, Essence
+            Choose(Child<QComboBox>(window, "cmbRace"), kVaskari);
+            Choose(Child<QComboBox>(window, "cmbProfession"), kSellsword);
+            Choose(Child<QComboBox>(window, "cmbRealm"), kEssence);
             ClickButton(window, "cmdNext");
         });
         script.then("frmGenStats", [](QWidget* window) {
@@ -632,6 +634,11 @@ private slots:
         });
         script.then("frmAdolescence", [&](QWidget* window) {
             QCOMPARE(character.TempStats, generated);
+            // A hobby rank on a skill the profession restricts.
+            const int theory = SkillIndex(character, kSpellTheory, model::kNotMultiple);
+            QCOMPARE(int(character.Skills[static_cast<size_t>(theory)].SkillType), int(model::kRestricted));
+            HobbyRankUp(window, character, theory);
+            QCOMPARE(character.Skills[static_cast<size_t>(theory)].RanksNew, int16_t{1});
             ClickButton(window, "cmdNext");
         });
         QString countAfterAdolescence;
@@ -652,8 +659,8 @@ private slots:
         wizard::ShowGeneral1(character);
 
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
-        QCOMPARE(countAfterName, QString("3"));         // 5 options, 2 spent and kept
-        QCOMPARE(countAfterAdolescence, QString("5"));  // a fresh start after the rebuild
+        QCOMPARE(countAfterName, QString("0"));         // both options spent and kept
+        QCOMPARE(countAfterAdolescence, QString("2"));  // a fresh start after the rebuild
         QVERIFY(nameOnReturn.isEmpty());
         QCOMPARE(testing::StoredCharacterId("Halfway"), 0);
         const int32_t id = testing::StoredCharacterId("Round Trip");
@@ -661,6 +668,9 @@ private slots:
         const model::Character stored = testing::LoadSaved(id);
         QCOMPARE(QString::fromStdString(stored.WeaponOrder), QString("1234567"));
         QCOMPARE(stored.TempStats, generated);
+        const model::Skill& theory = SkillOf(stored, kSpellTheory, model::kNotMultiple);
+        QCOMPARE(theory.RanksCurrent, int16_t{1});
+        QVERIFY(!theory.HalfRank);
         QVERIFY(bonusCategory >= 0);
         QCOMPARE(character.Categories[static_cast<size_t>(bonusCategory)].BonusSpec, int16_t{5});
         const QStringList differences = StoredDifferences(character, stored);
