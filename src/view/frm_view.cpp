@@ -14,6 +14,7 @@
 #include "model/bought_stat_gain.h"
 #include "model/category_rules.h"
 #include "print/character_sheet.h"
+#include "print/sheet_page_one.h"
 #include "view/frm_buy_stat_gain.h"
 #include "view/frm_stat_gain.h"
 #include "view/general_info_tab.h"
@@ -121,6 +122,14 @@ frmView::frmView(model::Character& character, QWidget* parent)
         policy.setRetainSizeWhenHidden(true);
         widget->setSizePolicy(policy);
     }
+
+    // The printed sheet's header picture, kept with the window and never shown; outside the
+    // layout, so it takes no room.
+    auto* imgSheetHeader = new QLabel(this);
+    imgSheetHeader->setObjectName(QStringLiteral("imgSheetHeader"));
+    imgSheetHeader->setPixmap(QPixmap::fromImage(print::SheetHeaderPicture()));
+    imgSheetHeader->setAccessibleName(QStringLiteral("Character sheet header"));
+    imgSheetHeader->hide();
 
     // Load: the figures, then the category combo with nothing selected; the tab only browses
     // until Update.

@@ -143,6 +143,13 @@ private slots:
         // A stat of 15 still takes its basic bonus; the stat bonus adds the race's modifier.
         QCOMPARE(Child<QLabel>(&window, "lblBonusBasic(4)")->text().toInt(), int(model::BasicStatBonus(15)));
         QVERIFY(Child<QLabel>(&window, "lblEvil")->isHidden());
+
+        // The sheet's header picture is held by a hidden image, at its natural size.
+        window.show();
+        QLabel* header = Child<QLabel>(&window, "imgSheetHeader");
+        QVERIFY(header);
+        QVERIFY(!header->isVisible());
+        QCOMPARE(header->pixmap().size(), QSize(308, 46));
     }
 
     // A realm code without a name, and a realm without a power-point progression, leave their
