@@ -1,5 +1,6 @@
 #include "wizard/frm_gen_stats.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
@@ -152,6 +153,12 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
         grid->addWidget(row.lblBonusSpecial, gridRow, 6);
         grid->addWidget(row.lblBonusStat, gridRow, 7);
         connect(row.vscrTemp, &QScrollBar::valueChanged, this, [this, i](int value) { scrolled(i, value); });
+        // The small bar draws no focus mark: the stat's name is underlined while its bar has focus.
+        connect(qApp, &QApplication::focusChanged, name, [name, bar = row.vscrTemp](QWidget*, QWidget* now) {
+            QFont font = name->font();
+            font.setUnderline(now == bar);
+            name->setFont(font);
+        });
     }
     auto* rule = new QFrame;
     rule->setObjectName("linRule");

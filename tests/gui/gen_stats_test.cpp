@@ -1,5 +1,6 @@
 // The stat generation window, offscreen. Dice are scripted; the next window is ended as soon
 // as it appears.
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -154,6 +155,24 @@ private slots:
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, upper ? 2 : bar->height() - 3));
         QCOMPARE(Temp(&window, 2), expected);
         QCOMPARE(Text(&window, "lblTempPoints"), upper ? QString("231") : QString("233"));
+    }
+
+    // The bar with the keyboard focus is shown by its stat's underlined name.
+    void focusedScrollBarMarksItsStat() {
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto underlined = [&](int stat) {
+            return Child<QLabel>(&window, QString("lblStat(%1)").arg(stat))->font().underline();
+        };
+        Bar(&window, 2)->setFocus();
+        QVERIFY(underlined(2));
+        QVERIFY(!underlined(3));
+        QTest::keyClick(Bar(&window, 2), Qt::Key_Tab);
+        QVERIFY(!underlined(2));
+        QVERIFY(underlined(3));
     }
 
     void temporaryOptionsRestartTheDistribution() {
