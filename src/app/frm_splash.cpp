@@ -1,5 +1,6 @@
 #include "app/frm_splash.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -65,6 +66,14 @@ void frmSplash::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     CenterForm(*this);
     cmdOK_->setFocus();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // The background picture: a dusk sky over a dark ridge, framed.

@@ -15,6 +15,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Esc does nothing: the splash has no cancel button, only OK.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPushButton* cmdOK_;

@@ -207,17 +207,23 @@ private slots:
         QCOMPARE(Count(roster), 0);
     }
 
-    void enterOnTheSplashOpensTheRoster() {
+    void escOnTheSplashDoesNothingAndEnterOpensTheRoster() {
         InsertCharacter("Hero", 1);
         bool rosterShown = false;
+        bool splashStayedAfterEsc = false;
         QStringList listed;
-        testing::WhenModalAppears("frmSplash", [](QWidget* splash) { QTest::keyClick(splash, Qt::Key_Return); });
+        testing::WhenModalAppears("frmSplash", [&](QWidget* splash) {
+            QTest::keyClick(splash, Qt::Key_Escape);
+            splashStayedAfterEsc = splash->isVisible();
+            QTest::keyClick(splash, Qt::Key_Return);
+        });
         testing::WhenWindowAppears("frmMain", [&](QWidget* window) {
             rosterShown = true;
             listed = Texts(Child<QListView>(window, "lstCharacters"));
             QTest::keyClick(window, Qt::Key_Escape);
         });
         QCOMPARE(app::RunFromSplash(*qApp), 0);
+        QVERIFY(splashStayedAfterEsc);
         QVERIFY(rosterShown);
         QCOMPARE(listed, QStringList{"Hero"});
     }
