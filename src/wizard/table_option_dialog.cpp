@@ -34,6 +34,15 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
         item->setData(Qt::UserRole, static_cast<int>(i));
     }
     list_->setEnabled(!rolling);
+    if (rolling) {
+        // The player cannot change the rolled row, but the table is still what the roll is read
+        // from: the disabled list keeps the normal colours, so its texts stay readable.
+        QPalette readable = list_->palette();
+        for (const QPalette::ColorRole role :
+             {QPalette::Text, QPalette::Base, QPalette::Highlight, QPalette::HighlightedText})
+            readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+        list_->setPalette(readable);
+    }
 
     auto* lblInstructions = new QLabel(rolling ? QString("Result:") : texts.chooseInstruction, this);
     lblInstructions->setObjectName("lblInstructions");

@@ -15,6 +15,8 @@
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "wizard/frm_bg_options.h"
+#include "wizard/frm_extra_money.h"
+#include "wizard/frm_special_items.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
@@ -166,6 +168,19 @@ private slots:
         QCOMPARE(character.BackgroundOptionsLeft, int16_t(left));
         QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString::number(left));
         if (button == "cmdExtraLang" && appeared) QCOMPARE(character.LanguageRanksLeft, int16_t{20});
+    }
+
+    // In roll mode the list cannot be changed, yet it is drawn in the normal colours.
+    void rollModeListIsDisabledButReadable() {
+        model::Character character = OptionsCharacter(1);
+        wizard::frmSpecialItems items(character, model::TableMode::Roll);
+        wizard::frmExtraMoney money(character, model::TableMode::Roll);
+        for (QListWidget* list : {Child<QListWidget>(&items, "lstItems"), Child<QListWidget>(&money, "lstAmounts")}) {
+            QVERIFY(!list->isEnabled());
+            for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+                QCOMPARE(list->palette().color(QPalette::Disabled, role),
+                         list->palette().color(QPalette::Active, role));
+        }
     }
 
     void chooseModeOkWithoutARowSaysSo() {
