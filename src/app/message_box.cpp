@@ -20,10 +20,18 @@ bool recordOnly = false;
 
 QString titleOr(const QString& title) { return title.isEmpty() ? QStringLiteral("Varnholt") : title; }
 
+// A box is placed over its parent's window. A window still loading (not shown yet) has no place
+// on the screen, so the box goes over the nearest shown window instead, or mid-screen.
+QWidget* shownParent(QWidget* parent) {
+    for (QWidget* widget = parent; widget; widget = widget->window()->parentWidget())
+        if (widget->window()->isVisible()) return widget->window();
+    return nullptr;
+}
+
 void show(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon) {
     shownMessages << text;
     if (recordOnly) return;
-    QMessageBox box(icon, titleOr(title), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, titleOr(title), text, QMessageBox::Ok, shownParent(parent));
     box.setObjectName("messageBox");
     box.exec();
 }
@@ -54,7 +62,8 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title) {
         nextAnswers.pop_front();
         return answer;
     }
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
+                    shownParent(parent));
     box.setObjectName("questionBox");
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
@@ -68,7 +77,7 @@ QString AskText(QWidget* parent, const QString& prompt, const QString& title, co
         nextTexts.pop_front();
         return text;
     }
-    QInputDialog dialog(parent);
+    QInputDialog dialog(shownParent(parent));
     dialog.setObjectName("inputBox");
     dialog.setWindowTitle(titleOr(title));
     dialog.setLabelText(prompt);

@@ -1,4 +1,4 @@
-// Window services: centring and the wizard's exit question.
+// Window services: centring, the wizard's exit question, and where message boxes appear.
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,6 +7,7 @@
 
 #include "app/message_box.h"
 #include "app/window_services.h"
+#include "support/modal_driver.h"
 
 using namespace varnholt;
 
@@ -52,6 +53,44 @@ private slots:
         QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"Exit character generation?"});
         QCOMPARE(stillOpenAfterAnswer, !answer);
         QCOMPARE(result, answer ? int(QDialog::Rejected) : int(QDialog::Accepted));
+    }
+
+    // A window still loading (its Load asks before it is shown) has no place on the screen yet:
+    // its boxes appear over the window that is shown, not where the loading window would be.
+    void boxOfAWindowStillLoadingAppearsOverTheShownWindow_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("message") << "messageBox";
+        QTest::newRow("question") << "questionBox";
+        QTest::newRow("input") << "inputBox";
+    }
+    void boxOfAWindowStillLoadingAppearsOverTheShownWindow() {
+        QFETCH(QString, box);
+        QDialog shown;
+        shown.setFixedSize(300, 200);
+        shown.move(420, 300);
+        shown.show();
+        QDialog loading(&shown);
+        loading.setFixedSize(200, 120);
+        QWidget* inner = new QWidget(&loading);
+
+        QPoint boxCentre;
+        testing::WhenModalAppears(box, [&](QWidget* window) {
+            boxCentre = window->geometry().center();
+            window->close();
+        });
+        if (box == "messageBox")
+            app::ShowMessage(inner, "Loading...");
+        else if (box == "questionBox")
+            app::AskYesNo(inner, "Loading?");
+        else
+            app::AskText(inner, "Loading?", "Title");
+        const QPoint expected = shown.geometry().center();
+        QVERIFY2((boxCentre - expected).manhattanLength() <= 4,
+                 qPrintable(QString("box centre %1,%2, shown window centre %3,%4")
+                                .arg(boxCentre.x())
+                                .arg(boxCentre.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
     }
 
     void centerFormPlacesTheWindowMidScreen() {
