@@ -335,7 +335,7 @@ private slots:
 
         QStringList slotCosts;
         script.then("frmRankWeaponCats", [&](QWidget* window) {
-            for (int slot = 0; slot < 7; ++slot) slotCosts << LabelText(window, QString("lblCost_%1").arg(slot));
+            for (int slot = 0; slot < 7; ++slot) slotCosts << LabelText(window, QString("lblCost(%1)").arg(slot));
             for (char key : {'3', '1', '2', '4', '5', '6', '7'}) QTest::keyClick(window, key);
             QCOMPARE(LabelText(window, "lblInstruction"), QString("Select OK to keep or Redo to reassign costs."));
             ClickButton(window, "cmdOK");
@@ -492,6 +492,21 @@ private slots:
         const model::Character stored = testing::LoadSaved(id);
         const QStringList differences = StoredDifferences(character, stored);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
+
+        // And the roster opens it in the character window.
+        auto* list = Child<QListView>(&roster, "lstCharacters");
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            if (list->model()->index(row, 0).data(Qt::UserRole).toInt() == id)
+                list->setCurrentIndex(list->model()->index(row, 0));
+        QString viewCaption;
+        script.then("frmView", [&](QWidget* window) {
+            viewCaption = window->windowTitle();
+            static_cast<QDialog*>(window)->reject();
+        });
+        ClickButton(&roster, "cmdView");
+        QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
+        QCOMPARE(viewCaption, QString("Aldric Thorn-2"));
+        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
     }
 
     // Every shipped profession, each with another race, from frmGeneral1 to a saved character
