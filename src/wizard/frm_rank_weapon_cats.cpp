@@ -41,8 +41,8 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
     auto* assignedGrid = new QGridLayout(assigned);
     for (int g = 0; g < model::kWeaponGroupCount; ++g) {
         auto* key = new QLabel(QString("(%1)").arg(g + 1), groups);
-        key->setObjectName(QString("Label1_%1").arg(g));
-        lblWeaponGroup_[g] = BorderedLabel(groups, QString("lblWeaponGroup_%1").arg(g));
+        key->setObjectName(QString("Label1(%1)").arg(g));
+        lblWeaponGroup_[g] = BorderedLabel(groups, QString("lblWeaponGroup(%1)").arg(g));
         lblWeaponGroup_[g]->setText(QString::fromStdString(model::WeaponGroupCaption(g)));
         lblWeaponGroup_[g]->setCursor(Qt::PointingHandCursor);
         lblWeaponGroup_[g]->setAccessibleDescription(QString("Press %1 to choose this group").arg(g + 1));
@@ -50,9 +50,9 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
         groupGrid->addWidget(key, g, 0);
         groupGrid->addWidget(lblWeaponGroup_[g], g, 1);
 
-        lblAssigned_[g] = BorderedLabel(assigned, QString("lblAssigned_%1").arg(g));
+        lblAssigned_[g] = BorderedLabel(assigned, QString("lblAssigned(%1)").arg(g));
         lblCost_[g] = new QLabel(assigned);
-        lblCost_[g]->setObjectName(QString("lblCost_%1").arg(g));
+        lblCost_[g]->setObjectName(QString("lblCost(%1)").arg(g));
         lblCost_[g]->setMinimumWidth(60);
         // Keep each row's height while its assigned label is hidden.
         QSizePolicy keep = lblAssigned_[g]->sizePolicy();

@@ -194,7 +194,7 @@ void SkillBrowser::build() {
     developedRow->addSpacing(4);
     for (int i = 0; i < 3; ++i) {
         shpRankDeveloped_[static_cast<size_t>(i)] = new RankSquare(i + 1, fraSkillCategory_);
-        shpRankDeveloped_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("shpRankDeveloped_%1").arg(i));
+        shpRankDeveloped_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("shpRankDeveloped(%1)").arg(i));
         developedRow->addWidget(shpRankDeveloped_[static_cast<size_t>(i)]);
     }
     developedRow->addStretch(1);
@@ -217,11 +217,11 @@ void SkillBrowser::build() {
     const char* bonusCaptions[] = {"Profession Bonus:", "Stat Bonus:", "Rank Bonus:", "Special Bonus:",
                                    "Total Category Bonus:"};
     for (int i = 0; i < 5; ++i) {
-        auto* caption = MakeLabel(QString::fromLatin1(bonusCaptions[i]), QStringLiteral("lblBonus_%1").arg(i),
+        auto* caption = MakeLabel(QString::fromLatin1(bonusCaptions[i]), QStringLiteral("lblBonus(%1)").arg(i),
                                   fraSkillCategory_);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setFont(normalFont);
-        auto* value = MakeLabel(QStringLiteral("XXXX"), QStringLiteral("lblBonusLabel_%1").arg(i), fraSkillCategory_);
+        auto* value = MakeLabel(QStringLiteral("XXXX"), QStringLiteral("lblBonusLabel(%1)").arg(i), fraSkillCategory_);
         value->setFont(normalFont);
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-0000")));
         caption->setBuddy(value);

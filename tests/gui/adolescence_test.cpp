@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(list->currentRow(), -1);
 
         // The drawn squares speak to accessibility tools.
-        auto* square = Child<QWidget>(&window, "shpRankDeveloped_0");
+        auto* square = Child<QWidget>(&window, "shpRankDeveloped(0)");
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(square);
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Indicator);

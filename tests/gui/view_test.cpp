@@ -183,9 +183,9 @@ private slots:
         QCOMPARE(frame->title(), QString("Athletic · Brawn"));
         QCOMPARE(Child<QLabel>(&window, "lblRankCost")->text(), QString("Rank Cost: 12"));
         // Only the first square for a one-part cost.
-        QVERIFY(!Child<QWidget>(&window, "shpRankDeveloped_0")->isHidden());
-        QVERIFY(Child<QWidget>(&window, "shpRankDeveloped_1")->isHidden());
-        QVERIFY(Child<QWidget>(&window, "shpRankDeveloped_2")->isHidden());
+        QVERIFY(!Child<QWidget>(&window, "shpRankDeveloped(0)")->isHidden());
+        QVERIFY(Child<QWidget>(&window, "shpRankDeveloped(1)")->isHidden());
+        QVERIFY(Child<QWidget>(&window, "shpRankDeveloped(2)")->isHidden());
         QVERIFY(!Child<QPushButton>(&window, "cmdSkillBack")->isEnabled());
 
         for (int entry = 0; entry < combo->count(); ++entry) {

@@ -26,7 +26,7 @@ model::Character WeaponTable() {
 }
 
 QLabel* Label(QWidget* window, const char* name, int index) {
-    return testing::Child<QLabel>(window, QString("%1_%2").arg(name).arg(index));
+    return testing::Child<QLabel>(window, QString("%1(%2)").arg(name).arg(index));
 }
 
 }  // namespace
