@@ -2,17 +2,20 @@
 // the count kept or reset when the window loads, and Cancel.
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
+#include "model/dice.h"
 #include "support/modal_driver.h"
 #include "wizard/frm_bg_options.h"
 #include "wizard/frm_extra_money.h"
@@ -168,6 +171,46 @@ private slots:
         QCOMPARE(character.BackgroundOptionsLeft, int16_t(left));
         QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString::number(left));
         if (button == "cmdExtraLang" && appeared) QCOMPARE(character.LanguageRanksLeft, int16_t{20});
+    }
+
+    // Roll mode shows each roll's row, selected in the list and written into the text box;
+    // Re-roll replaces it as often as pressed, and OK spends exactly one option.
+    void rollModeShowsTheRolledRowAndSpendsOne_data() {
+        QTest::addColumn<bool>("items");
+        QTest::addColumn<QList<int>>("rolls");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("items 66, 65, 100") << true << QList<int>{66, 65, 100} << QList<int>{5, 4, 14};
+        QTest::newRow("money 100, 97, 98") << false << QList<int>{100, 97, 98} << QList<int>{16, 14, 15};
+    }
+    void rollModeShowsTheRolledRowAndSpendsOne() {
+        QFETCH(bool, items);
+        QFETCH(QList<int>, rolls);
+        QFETCH(QList<int>, rows);
+        model::ScriptedDice dice;
+        for (int roll : rolls) dice.Push(static_cast<int16_t>(roll));
+        model::ScopedDiceSource useDice(dice);
+        model::Character character = OptionsCharacter(3);
+        character.BackgroundOptionsLeft = 3;
+        const auto table = items ? model::SpecialItemTable() : model::ExtraMoneyTable();
+        std::unique_ptr<QDialog> dialog;
+        if (items)
+            dialog = std::make_unique<wizard::frmSpecialItems>(character, model::TableMode::Roll, nullptr);
+        else
+            dialog = std::make_unique<wizard::frmExtraMoney>(character, model::TableMode::Roll, nullptr);
+        auto* list = Child<QListWidget>(dialog.get(), items ? "lstItems" : "lstAmounts");
+        auto* box = Child<QPlainTextEdit>(dialog.get(), items ? "txtItem" : "txtAmount");
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (i > 0) ClickButton(dialog.get(), "cmdRedo");
+            const QList<QListWidgetItem*> selected = list->selectedItems();
+            QCOMPARE(selected.size(), qsizetype{1});
+            QCOMPARE(selected.front()->data(Qt::UserRole).toInt(), rows[i]);
+            QCOMPARE(box->toPlainText(), QString::fromUtf8(table[static_cast<size_t>(rows[i])].Text));
+            QCOMPARE(character.BackgroundOptionsLeft, int16_t{3});
+        }
+        QCOMPARE(dice.Remaining(), size_t{0});
+        ClickButton(dialog.get(), "cmdOK");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(character.BackgroundOptionsLeft, int16_t{2});
     }
 
     // In roll mode the list cannot be changed, yet it is drawn in the normal colours.
