@@ -36,8 +36,9 @@ void addSorted(QListWidget& list, const QString& text, int value) {
     list.insertItem(at, item);
 }
 
-void showDbError(QWidget* parent, const db::DbError& error) {
-    app::ShowError(parent, QString::fromStdString(error.what()));
+// A failed read in plain words naming the file, the engine's words as detail.
+void showDbError(QWidget* parent, const QString& lead, const db::DbError& error) {
+    app::ShowFailure(parent, lead, error);
 }
 
 }  // namespace
@@ -162,7 +163,7 @@ void frmGeneral1::loadLists() {
         for (const db::NamedRow& profession : db::ReadProfessionNames())
             addSorted(*cmbProfession_, QString::fromStdString(profession.name), profession.id);
     } catch (const db::DbError& error) {
-        showDbError(this, error);
+        showDbError(this, "The races and professions could not be read.", error);
     }
 }
 
@@ -171,7 +172,7 @@ void frmGeneral1::raceChosen(int index) {
     try {
         if (auto race = db::ReadRaceChoice(cmbRace_->itemData(index).toInt(), character_.Race)) character_.Race = *race;
     } catch (const db::DbError& error) {
-        showDbError(this, error);
+        showDbError(this, "The race " + cmbRace_->itemText(index) + " could not be read.", error);
     }
 }
 
@@ -183,7 +184,7 @@ void frmGeneral1::professionChosen(int index) {
         if (auto profession = db::ReadProfession(cmbProfession_->itemData(index).toInt()))
             character_.Profession = *profession;
     } catch (const db::DbError& error) {
-        showDbError(this, error);
+        showDbError(this, "The profession " + cmbProfession_->itemText(index) + " could not be read.", error);
     }
     lblAddBase_->setEnabled(false);
     lstAddBase_->setEnabled(false);
@@ -213,7 +214,7 @@ void frmGeneral1::fillAddBase() {
         for (const db::NamedRow& list : db::ReadAdditionalBaseLists(realmIndex))
             addSorted(*lstAddBase_, QString::fromStdString(list.name), list.id);
     } catch (const db::DbError& error) {
-        showDbError(this, error);
+        showDbError(this, "The spell lists could not be read.", error);
     }
 }
 

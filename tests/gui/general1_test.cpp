@@ -290,6 +290,25 @@ private slots:
                  QStringList({"Exit character generation?", "Exit character generation?"}));
     }
 
+    void unreadableRulesAreReportedNamingTheFile() {
+        const std::string fixture = db::DatabasePath();
+        const std::string path = dir_.filePath("no_rules.mdb").toStdString();
+        {
+            db::Database database(path, db::OpenMode::Create);
+            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+        }
+        db::SetDatabasePath(path);
+        model::Character character;
+        wizard::frmGeneral1 window(character);
+        db::SetDatabasePath(fixture);
+        const QStringList messages = app::test_hooks::TakeShownMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().startsWith("The races and professions could not be read.") &&
+                     messages.front().contains(QString::fromStdString(path)),
+                 qPrintable(messages.front()));
+        QCOMPARE(Child<QComboBox>(&window, "cmbRace")->count(), 0);
+    }
+
 private:
     QTemporaryDir dir_;
 };
