@@ -1,0 +1,117 @@
+// What the player sees when the database file fails under the roster and the character window:
+// a message naming the file and what happened, the program still running, the saved characters
+// unchanged. Offscreen, over the shipped rules, with the file opened through a faulty VFS.
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/frm_main.h"
+#include "app/message_box.h"
+#include "db/database_path.h"
+#include "db/faulty_vfs.h"
+#include "support/modal_driver.h"
+#include "support/saved_character.h"
+#include "support/store_fixture.h"
+
+using namespace varnholt;
+using varnholt::testing::ClickButton;
+
+namespace {
+
+const model::StatArray kTemp = {90, 75, 53, 62, 48, 55, 60, 45, 70, 65};
+const model::StatArray kPot = {95, 90, 80, 85, 90, 70, 75, 80, 88, 85};
+
+QListView* List(app::frmMain& roster) { return varnholt::testing::Child<QListView>(&roster, "lstCharacters"); }
+
+void SelectRow(app::frmMain& roster, int row) {
+    QListView* list = List(roster);
+    list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+}  // namespace
+
+class StoreFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        varnholt::testing::UseShippedRules(dir_.path());
+        path_ = db::DatabasePath();
+        id_ = varnholt::testing::SaveNew(
+            varnholt::testing::GenerateCharacter("Aldric", 1, 11, 0, kTemp, kPot));
+        baseline_ = varnholt::testing::DumpCharacterTables(path_);
+        app::test_hooks::SetRecordMessagesOnly(true);
+    }
+    void init() { app::test_hooks::TakeShownMessages(); }
+    void cleanup() {
+        varnholt::testing::SetFaultPlan({});
+        db::SetDatabasePath(path_);
+        QVERIFY2(varnholt::testing::DumpCharacterTables(path_) == baseline_, "the saved characters changed");
+    }
+
+    void faultsAreNamedAndChangeNothing_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("failingWrite");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("read-only file") << true << 0 << "is read-only: your changes were not saved";
+        QTest::newRow("disk error in the middle") << false << 3 << "the disk reported an error: nothing was changed";
+    }
+
+    // Delete from the roster, and Save in the character window, fail with a message naming the
+    // file; the roster still lists the character and the character window stays open.
+    void faultsAreNamedAndChangeNothing() {
+        QFETCH(bool, readOnly);
+        QFETCH(int, failingWrite);
+        QFETCH(QString, words);
+        const varnholt::testing::FaultPlan plan{failingWrite ? varnholt::testing::FaultKind::Write
+                                                             : varnholt::testing::FaultKind::None,
+                                                failingWrite, false, readOnly};
+        db::SetDatabasePath(varnholt::testing::FaultyVfsUri(path_));
+        model::Character character;
+        app::frmMain roster(character);
+        roster.show();
+        QVERIFY2(app::test_hooks::TakeShownMessages().isEmpty(), "the roster could not be read");
+        QCOMPARE(List(roster)->model()->rowCount(), 1);
+
+        SelectRow(roster, 0);
+        varnholt::testing::SetFaultPlan(plan);
+        app::test_hooks::SetNextAnswer(true);
+        ClickButton(&roster, "cmdDelete");
+        QStringList shown = app::test_hooks::TakeShownMessages();
+        QCOMPARE(shown.size(), 2);  // the question, then the failure
+        QVERIFY2(shown[1].startsWith("The character Aldric could not be deleted.\n\n"), qPrintable(shown[1]));
+        QVERIFY2(shown[1].contains(QString::fromStdString(path_)) && shown[1].contains(words), qPrintable(shown[1]));
+        QCOMPARE(List(roster)->model()->rowCount(), 1);
+
+        // Viewing still works; saving from the character window fails the same way and the
+        // window stays open until Cancel.
+        varnholt::testing::SetFaultPlan(plan);
+        bool sawView = false;
+        varnholt::testing::WhenModalAppears("frmView", [&](QWidget* view) {
+            sawView = true;
+            varnholt::testing::SetFaultPlan(plan);
+            ClickButton(view, "cmdSave");
+            QVERIFY(view->isVisible());
+            ClickButton(view, "cmdCancel");
+        });
+        SelectRow(roster, 0);
+        ClickButton(&roster, "cmdView");
+        QVERIFY(sawView);
+        shown = app::test_hooks::TakeShownMessages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith("The character could not be saved."), qPrintable(shown[0]));
+        QVERIFY2(shown[0].contains(QString::fromStdString(path_)) && shown[0].contains(words), qPrintable(shown[0]));
+        QCOMPARE(List(roster)->model()->rowCount(), 1);
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::string path_;
+    int32_t id_ = 0;
+    std::string baseline_;
+};
+
+QTEST_MAIN(StoreFaultsTest)
+#include "store_faults_test.moc"
