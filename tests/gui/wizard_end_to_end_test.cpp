@@ -23,6 +23,7 @@
 #include "app/frm_main.h"
 #include "app/message_box.h"
 #include "db/character_store.h"
+#include "db/database.h"
 #include "db/database_path.h"
 #include "model/category_rules.h"
 #include "model/progression.h"
@@ -52,8 +53,8 @@ constexpr int16_t kEssence = 2;
 constexpr int kVaskari = 4;        // 2 background options; Spell Theory is one of its hobby skills
 constexpr int kSpellTheory = 113;  // restricted for a Sellsword
 
-// The rules database the program ships, copied beside the test; built from data/rules when the
-// rules_database target has not been built into this directory.
+// The rules database the program ships, copied beside the test (built from data/rules when the
+// rules_database target has not been built into this directory), with no saved characters.
 void UseCopyOfBuiltRules(const QTemporaryDir& dir) {
     const QString built = QDir(QCoreApplication::applicationDirPath()).filePath("tarvos.mdb");
     const QString copy = dir.filePath("tarvos.mdb");
@@ -64,6 +65,9 @@ void UseCopyOfBuiltRules(const QTemporaryDir& dir) {
         tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, copy.toStdString());
     QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     db::SetDatabasePath(copy.toStdString());
+    db::Database database(db::DatabasePath());
+    database.execScript(
+        "DELETE FROM Characters_Skills; DELETE FROM Characters_Skill_Categories; DELETE FROM Characters;");
 }
 
 template <typename T>
