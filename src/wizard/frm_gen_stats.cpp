@@ -171,7 +171,7 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     cmdPrevious_->setAutoDefault(false);
     cmdNext_ = new QPushButton("&Next >>");
     cmdNext_->setObjectName("cmdNext");
-    cmdNext_->setDefault(true);
+    cmdNext_->setAutoDefault(false);  // no default button: Enter does not move on to the next window
     cmdCancel_ = new QPushButton("&Cancel");
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);

@@ -85,7 +85,7 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
 
     cmdNext_ = new QPushButton("&Next >>");
     cmdNext_->setObjectName("cmdNext");
-    cmdNext_->setDefault(true);
+    cmdNext_->setAutoDefault(false);  // no default button: Enter does not move on to the next window
     cmdCancel_ = new QPushButton("&Cancel");
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);

@@ -228,6 +228,22 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    void enterDoesNotMoveOn() {
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        // Every point spent, no potentials: Next would refuse with a message.
+        Bar(&window, 7)->setValue(100);
+        Bar(&window, 8)->setValue(100);
+        Bar(&window, 6)->setValue(36);
+        QCOMPARE(Text(&window, "lblTempPoints"), QString("0"));
+        Bar(&window, 3)->setFocus();
+        QTest::keyClick(Bar(&window, 3), Qt::Key_Return);
+        QTest::keyClick(&window, Qt::Key_Enter);
+        QVERIFY(window.isVisible());
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+    }
+
     void nextWritesTheStatsAndAppearance() {
         model::Character character = MakeCharacter();
         wizard::frmGenStats window(character);

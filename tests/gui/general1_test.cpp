@@ -276,6 +276,19 @@ private slots:
         QCOMPARE(Texts(list), QStringList({"Mind Ward", "Thought Paths"}));  // Mentalism lists
     }
 
+    void enterDoesNotMoveOn() {
+        model::Character character;
+        wizard::frmGeneral1 window(character);
+        window.show();
+        Choose(Child<QComboBox>(&window, "cmbRace"), 2);  // Next would refuse: no profession yet
+        for (const char* name : {"cmbRace", "cmbProfession", "chkEvil"}) {
+            Child<QWidget>(&window, name)->setFocus();
+            QTest::keyClick(Child<QWidget>(&window, name), Qt::Key_Return);
+            QVERIFY2(window.isVisible(), name);
+        }
+        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+    }
+
     void cancelAsksBeforeEndingGeneration() {
         model::Character character;
         wizard::frmGeneral1 window(character);
