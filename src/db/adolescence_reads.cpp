@@ -28,6 +28,12 @@ struct LanguageRow {
     bool known = false;  // Time 0: granted outright
 };
 
+// "IDRace 3, IDSkillCat 0, IDSkill 68": a race's row named by its columns, as they are stored.
+std::string RaceRowName(const model::Character& character, const Statement& row) {
+    return "IDRace " + std::to_string(character.Race.IDRace) + ", IDSkillCat " + row.getText("IDSkillCat") +
+           ", IDSkill " + row.getText("IDSkill");
+}
+
 struct HobbyRow {
     int32_t idSkill = 0;
     std::string qualifier;
@@ -43,8 +49,21 @@ void ApplyAdolescenceRanks(model::Character& character, model::SpecificSkillProm
                          "SELECT IDSkillCat, IDSkill, Rank FROM Adolescence_Ranks WHERE IDRace = ? ORDER BY rowid",
                          "Adolescence_Ranks");
         select.bind(1, character.Race.IDRace);
-        while (select.next())
-            rows.push_back({select.getInt32("IDSkillCat"), select.getInt32("IDSkill"), select.getInt16("Rank")});
+        while (select.next()) {
+            AdolescenceRow row;
+            try {
+                row = {select.getInt32("IDSkillCat"), select.getInt32("IDSkill"), select.getInt16("Rank")};
+            } catch (const DbError& error) {
+                throw BadRulesRow("Adolescence_Ranks", RaceRowName(character, select), error.what());
+            }
+            // A row naming a category or skill the rules do not have is a hand-edited mistake.
+            if (row.idSkillCat != 0 ? model::FindCategoryIndex(character, row.idSkillCat) < 0
+                                    : model::FindSkillIndex(character, row.idSkill) < 0)
+                throw BadRulesRow("Adolescence_Ranks", RaceRowName(character, select),
+                                  row.idSkillCat != 0 ? "IDSkillCat names no category of table Skill_Categories"
+                                                      : "IDSkill names no skill of table Skills");
+            rows.push_back(row);
+        }
     }
 
     character.LanguageRanksLeft = 0;
@@ -84,8 +103,15 @@ void ReadRaceLanguages(model::Character& character) {
                          "Language_Race");
         select.bind(1, character.Race.IDRace);
         while (select.next()) {
-            const bool known = !select.isNull("Time") && select.getSingle("Time") == 0.0f;
-            rows.push_back({select.getText("Modifier"), select.getInt16("Rank"), known});
+            try {
+                const bool known = !select.isNull("Time") && select.getSingle("Time") == 0.0f;
+                rows.push_back({select.getText("Modifier"), select.getInt16("Rank"), known});
+            } catch (const DbError& error) {
+                throw BadRulesRow("Language_Race",
+                                  "IDRace " + std::to_string(character.Race.IDRace) + ", Modifier \"" +
+                                      select.getText("Modifier") + "\"",
+                                  error.what());
+            }
         }
     }
 
@@ -122,6 +148,11 @@ void BuildHobbySkills(model::Character& character) {
                                   std::to_string(select.getInt64("RowNumber")) + " (IDRace " +
                                       std::to_string(character.Race.IDRace) + ", IDSkill " + std::to_string(row.idSkill) + ")",
                                   "Qualifier \"" + row.qualifier + "\" is not a specific-skill text (Sp:\"name\")");
+            if (model::FindSkillIndex(character, row.idSkill) < 0)
+                throw BadRulesRow("Skill_Hobby_Race",
+                                  std::to_string(select.getInt64("RowNumber")) + " (IDRace " +
+                                      std::to_string(character.Race.IDRace) + ", IDSkill " + std::to_string(row.idSkill) + ")",
+                                  "IDSkill names no skill of table Skills");
             rows.push_back(std::move(row));
         }
     }

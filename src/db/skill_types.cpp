@@ -20,8 +20,10 @@ struct TypeRow {
     std::string modifier;
 };
 
-// Reads one type row; a value that cannot be used is reported with the row.
-TypeRow ReadTypeRow(const Statement& rows, const std::string& table, const std::string& ownerColumn) {
+// Reads one type row; a value that cannot be used, or a skill the rules do not have, is
+// reported with the row.
+TypeRow ReadTypeRow(const Statement& rows, const std::string& table, const std::string& ownerColumn,
+                    const model::Character& character) {
     const std::string rowName = ownerColumn + " " + rows.getText(ownerColumn) + ", IDSkill " + rows.getText("IDSkill") +
                                 ", Modifier \"" + rows.getText("Modifier") + "\"";
     TypeRow row;
@@ -38,6 +40,8 @@ TypeRow ReadTypeRow(const Statement& rows, const std::string& table, const std::
         throw BadRulesRow(table, rowName, "the Modifier is not a specific-skill text (Sp:\"name\")");
     if (row.modifier.rfind("C", 0) == 0 && !model::ChoiceGroupSize(row.modifier))
         throw BadRulesRow(table, rowName, "the Modifier is not a choice-group text (C, a number, F)");
+    if (model::FindSkillIndex(character, row.idSkill) < 0)
+        throw BadRulesRow(table, rowName, "IDSkill " + std::to_string(row.idSkill) + " names no skill of table Skills");
     return row;
 }
 
@@ -69,7 +73,7 @@ void RacePhase(Database& db, model::Character& character, model::SkillSelectionP
                        "Skill_Type_Race");
         rows.bind(1, character.Race.IDRace);
         while (rows.next()) {
-            const TypeRow row = ReadTypeRow(rows, "Skill_Type_Race", "IDRace");
+            const TypeRow row = ReadTypeRow(rows, "Skill_Type_Race", "IDRace", character);
             switch (model::ClassifyTypeModifier(row.modifier, true)) {
                 case TypeModifierKind::Plain:
                     SetFirstSkillType(character, row.idSkill, row.type);
@@ -98,7 +102,7 @@ void ProfessionPhase(Database& db, model::Character& character, model::SpecificS
                        "Skill_Type_Profession");
         rows.bind(1, character.Profession.IDProfession);
         while (rows.next()) {
-            const TypeRow row = ReadTypeRow(rows, "Skill_Type_Profession", "IDProfession");
+            const TypeRow row = ReadTypeRow(rows, "Skill_Type_Profession", "IDProfession", character);
             switch (model::ClassifyTypeModifier(row.modifier, false)) {
                 case TypeModifierKind::NotChannelling:
                     if (character.Profession.Realm == 4) break;

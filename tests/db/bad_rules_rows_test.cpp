@@ -1,0 +1,202 @@
+// Hand-edited rules databases: rows the validator would refuse, put straight into a copy of the
+// shipped rules. Every reader a character passes through (the wizard's reads, construction of the
+// skill tables, adolescence, talents, packages, loading a saved character) must either cope or end
+// with a DbError naming the table and the row; nothing may crash or read past its data.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "db/adolescence_reads.h"
+#include "db/character_store.h"
+#include "db/database.h"
+#include "db/database_check.h"
+#include "db/database_path.h"
+#include "db/package_reads.h"
+#include "db/rules_lists.h"
+#include "db/skill_catalogue.h"
+#include "db/talent_reads.h"
+#include "model/catalogue_prompts.h"
+#include "model/weapon_costs.h"
+#include "rules_builder.h"
+#include "support/store_fixture.h"
+
+namespace varnholt::db {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers construction's questions with the first choices, as a player clicking through would.
+struct FirstAnswers : model::ProgressReporter,
+                      model::WeaponCostAssigner,
+                      model::SpecificSkillPrompt,
+                      model::SkillSelectionPrompt {
+    model::CataloguePrompts prompts() { return {*this, *this, *this, *this}; }
+    void beginPhase(const std::string&, int) override {}
+    void setProgress(int) override {}
+    void finish() override {}
+    void assignWeaponCosts(model::Character& character) override {
+        model::WeaponCostAssignment assignment(character);
+        for (char key : std::string("1234567"))
+            if (const auto group = assignment.groupForKey(key)) assignment.assign(*group);
+        assignment.apply(character);
+    }
+    std::string askSpecificSkill(const std::string&, const std::string&, const std::string&) override {
+        return "Edited";
+    }
+    std::vector<int32_t> selectSkills(const model::SkillChoice& choice) override {
+        std::vector<int32_t> ids;
+        for (int i = 0; i < choice.required() && i < static_cast<int>(choice.items().size()); ++i)
+            ids.push_back(choice.items()[static_cast<size_t>(i)].idSkill);
+        return ids;
+    }
+};
+
+// Every rules read a character goes through, from the wizard's first window to a saved
+// character loaded again, for the first race and profession of the rules.
+void ReadEverything() {
+    model::Character character;
+    character.Name = "Edited";
+    const std::vector<NamedRow> races = ReadRaceNames();
+    const std::vector<NamedRow> professions = ReadProfessionNames();
+    if (races.empty() || professions.empty()) return;
+    character.Race = ReadRaceChoice(races.front().id, model::RaceRecord{}).value_or(model::RaceRecord{});
+    character.Profession = ReadProfession(professions.front().id).value_or(model::ProfessionRecord{});
+    if (character.Profession.Spell_User_Type == 0) character.Profession.Realm = 2;
+    for (int16_t realm = 0; realm < 4; ++realm) (void)ReadAdditionalBaseLists(realm);
+    character.TempStats.fill(70);
+    character.PotStats.fill(90);
+    FirstAnswers answers;
+    BuildCategoryTable(character, answers.prompts());
+    BuildSkillTable(character, answers.prompts());
+    ApplyAdolescenceRanks(character, answers);
+    ReadRaceLanguages(character);
+    BuildHobbySkills(character);
+    (void)ReadTalentTables();
+    for (const model::PackageRecord& package : ReadPackageList(character.Profession.IDProfession)) {
+        (void)ReadBonusRankRows(package.IDPackage);
+        (void)ReadSpecialItems(package.IDPackage);
+    }
+    SaveNewCharacter(character);
+    Database database(DatabasePath());
+    Statement saved(database, "SELECT IDCharacter FROM Characters WHERE Name = 'Edited'", "Characters");
+    ASSERT_TRUE(saved.next());
+    model::Character loaded;
+    LoadCharacter(loaded, saved.getInt32("IDCharacter"));
+}
+
+class BadRulesRowsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        shipped_ = new std::string(testing::TempDatabasePath("shipped_rules"));
+        tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, *shipped_);
+    }
+    static void TearDownTestSuite() {
+        std::remove(shipped_->c_str());
+        delete shipped_;
+        shipped_ = nullptr;
+    }
+    void SetUp() override {
+        path_ = testing::TempDatabasePath("edited_rules");
+        previousPath_ = DatabasePath();
+        SetDatabasePath(path_);
+    }
+    void TearDown() override {
+        SetDatabasePath(previousPath_);
+        std::remove(path_.c_str());
+    }
+    // A fresh copy of the shipped rules with edit applied; false when the engine refuses the
+    // edit itself (a NOT NULL column, say).
+    bool Edited(const std::string& edit) {
+        fs::copy_file(*shipped_, path_, fs::copy_options::overwrite_existing);
+        try {
+            Database(path_).execScript(edit);
+        } catch (const DbError&) {
+            return false;
+        }
+        return true;
+    }
+
+    static std::string* shipped_;
+    std::string path_;
+    std::string previousPath_;
+};
+
+std::string* BadRulesRowsTest::shipped_ = nullptr;
+
+TEST_F(BadRulesRowsTest, ShippedRulesReadThrough) {
+    ASSERT_TRUE(Edited(""));
+    ASSERT_NO_THROW(ReadEverything());
+}
+
+// The faults a hand edit is most likely to make; each is reported naming its table and row.
+TEST_F(BadRulesRowsTest, FaultsAreReportedWithTableAndRow) {
+    struct Case {
+        std::string edit;
+        std::string table;
+        std::string row;
+    };
+    const Case cases[] = {
+        {"UPDATE Skill_Categories SET Cat_Rank_Bonus = '-15:3:two:1:0'", "Skill_Categories", "IDSkillCat"},
+        {"UPDATE Races SET Skill_Body_Dev = '5:4:3'", "Races", "IDRace"},
+        {"UPDATE Skill_Costs SET Cost = '3-7'", "Skill_Costs", "IDSkillCat"},
+        {"UPDATE Skills SET Skill_Category = 9999 WHERE IDSkill = (SELECT MIN(IDSkill) FROM Skills)", "Skills",
+         "IDSkill"},
+        {"UPDATE Skill_Type_Profession SET Modifier = 'C2' WHERE Modifier LIKE 'C%F%'", "Skill_Type_Profession",
+         "IDSkill"},
+        {"UPDATE Skill_Type_Profession SET IDSkill = 99999", "Skill_Type_Profession", "IDSkill 99999"},
+        {"UPDATE Talents SET LowerBound = 'low'", "Talents", "row"},
+        {"UPDATE Adolescence_Ranks SET IDSkill = 99999 WHERE IDSkill <> 0", "Adolescence_Ranks", "IDSkill 99999"},
+        {"UPDATE Adolescence_Ranks SET IDSkillCat = 99999 WHERE IDSkillCat <> 0", "Adolescence_Ranks",
+         "IDSkillCat 99999"},
+        {"UPDATE Skill_Hobby_Race SET IDSkill = 99999", "Skill_Hobby_Race", "IDSkill 99999"},
+        {"UPDATE Language_Race SET Rank = 'x'", "Language_Race", "IDRace"},
+        {"UPDATE Adolescence_Ranks SET Rank = 40000", "Adolescence_Ranks", "IDRace"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        ASSERT_TRUE(Edited(c.edit));
+        try {
+            ReadEverything();
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find(c.table), std::string::npos) << text;
+            EXPECT_NE(text.find(c.row), std::string::npos) << text;
+        }
+    }
+}
+
+// Every column of every rules table set, in all rows, to a text that is no value of its kind, to
+// an empty text and to a number out of every range: each read ends normally or with a DbError.
+TEST_F(BadRulesRowsTest, AnyColumnHoldingAnyValueNeverCrashes) {
+    std::vector<std::pair<std::string, std::string>> columns;
+    {
+        Database database(*shipped_, OpenMode::ReadOnly);
+        for (const std::string& table : RequiredTables()) {
+            if (table.rfind("Characters", 0) == 0) continue;
+            Statement info(database, "SELECT name FROM pragma_table_info(?)", table);
+            info.bind(1, table);
+            while (info.next()) columns.emplace_back(table, info.getText("name"));
+        }
+    }
+    ASSERT_FALSE(columns.empty());
+    for (const auto& [table, column] : columns) {
+        for (const char* value : {"'C:\"Sp:X/9:F'", "''", "99999999999", "-1"}) {
+            const std::string edit = "UPDATE \"" + table + "\" SET \"" + column + "\" = " + value;
+            SCOPED_TRACE(edit);
+            if (!Edited(edit)) continue;
+            try {
+                ReadEverything();
+            } catch (const DbError&) {
+                // reported: the program shows it and keeps running
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace varnholt::db
