@@ -6,8 +6,6 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
@@ -15,18 +13,14 @@
 #include "db/database_path.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
+#include "support/schema_fixture.h"
 
 namespace varnholt::db {
 namespace {
 
 using model::Character;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using varnholt::testing::CreateCharacterTables;
+using varnholt::testing::CreateRulesTables;
 
 struct ScriptedPrompt : model::SpecificSkillPrompt {
     std::deque<std::string> answers;
@@ -84,8 +78,8 @@ struct AdolescenceReads : ::testing::Test {
                    .string();
         std::filesystem::remove(path);
         Database database(path, OpenMode::Create);
-        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
-        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+        CreateRulesTables(database);
+        CreateCharacterTables(database);
         database.execScript(R"sql(
             INSERT INTO Adolescence_Ranks (IDRace, IDSkillCat, IDSkill, Rank) VALUES
               (1, 12, 0, 2), (1, 0, 40, 1), (1, 0, 68, 5), (1, 0, 42, 1), (1, 0, 42, 2),

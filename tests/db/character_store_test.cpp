@@ -1,11 +1,9 @@
 #include "db/character_store.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -14,6 +12,7 @@
 #include "db/database_path.h"
 #include "model/category_rules.h"
 #include "model/progression.h"
+#include "support/schema_fixture.h"
 
 namespace varnholt::db {
 namespace {
@@ -21,30 +20,12 @@ namespace {
 using model::Character;
 using model::Skill;
 using model::SkillCategory;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using varnholt::testing::CreateCharacterTables;
+using varnholt::testing::CreateRulesTables;
 
 // Every row of a table as text, in rowid order: the exact stored state.
 std::string DumpTable(Database& database, const std::string& table) {
-    sqlite3_stmt* stmt = nullptr;
-    const std::string sql = "SELECT * FROM " + table + " ORDER BY rowid";
-    if (sqlite3_prepare_v2(database.handle(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return "error";
-    std::string dump;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-            const unsigned char* text = sqlite3_column_text(stmt, i);
-            dump += text ? reinterpret_cast<const char*>(text) : "<null>";
-            dump += '|';
-        }
-        dump += '\n';
-    }
-    sqlite3_finalize(stmt);
-    return dump;
+    return varnholt::testing::DumpRows(database, "SELECT * FROM " + table + " ORDER BY rowid");
 }
 
 // Every field of a character that loading sets or must leave alone, as text for readable diffs.
@@ -176,8 +157,8 @@ protected:
         std::remove(path_.c_str());
         previousPath_ = DatabasePath();
         Database database(path_, OpenMode::Create);
-        database.execScript(ReadFile(std::string(VARNHOLT_RULES_DIR) + "/schema_rules.sql"));
-        database.execScript(ReadFile(std::string(VARNHOLT_RULES_DIR) + "/schema_characters.sql"));
+        CreateRulesTables(database);
+        CreateCharacterTables(database);
         database.execScript(
             "INSERT INTO Races VALUES (1, 'Hillfolk', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 4, "
             "'-5:3:1.5:1:0', '0:6:5:4:3', '0:5:4:3:2', '0:4:3:2:1', '0:7:6:5:4', 8, 12, 'x1.5')");

@@ -6,23 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
 #include "db/database.h"
 #include "db/database_path.h"
+#include "support/schema_fixture.h"
 
 namespace varnholt::db {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using varnholt::testing::CreateRulesTables;
 
 // A temporary rules database holding the schema and three packages: 1 and 3 priced for
 // profession 7, 2 priced only for profession 8.
@@ -33,7 +27,7 @@ protected:
             (std::filesystem::temp_directory_path() / ("package_reads_" + std::to_string(getpid()) + ".mdb")).string();
         std::filesystem::remove(path_);
         Database database(path_, OpenMode::Create);
-        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+        CreateRulesTables(database);
         database.execScript(
             "INSERT INTO Training_Packages (IDPackage, Name, Time, Money, StatGains, Vocation) VALUES "
             "(3, 'Scholar', 48, '10OE', '12:4', 1), (1, 'Guard', 24, '40-', '514:0', 1), "

@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "db/database.h"
 #include "db/database_path.h"
@@ -16,12 +14,14 @@
 #include "model/skill_type_rules.h"
 #include "model/weapon_costs.h"
 #include "rules_builder.h"
+#include "support/schema_fixture.h"
 
 namespace varnholt::db {
 namespace {
 
 using model::Character;
 using model::Progression;
+using varnholt::testing::CreateRulesTables;
 
 // Answers construction's questions from a script and records what it was shown.
 struct ScriptedPrompts : model::ProgressReporter,
@@ -74,13 +74,6 @@ struct ScriptedPrompts : model::ProgressReporter,
     }
 };
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Indices of the seven weapon groups' categories.
 constexpr const char* kWeaponNames[7] = {"1-H Concussion",    "1-H Edged", "2-Handed", "Missile",
                                          "Missile Artillery", "Pole Arms", "Thrown"};
@@ -112,7 +105,7 @@ protected:
         db_.reset();
         std::remove(path_.c_str());
         db_ = std::make_unique<Database>(path_, OpenMode::Create);
-        db_->execScript(ReadFile(std::string(VARNHOLT_RULES_DIR) + "/schema_rules.sql"));
+        CreateRulesTables(*db_);
         Transaction seeding(*db_);
         Seed();
         seeding.commit();

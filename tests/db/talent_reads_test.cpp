@@ -5,23 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
 #include "db/database.h"
 #include "db/database_path.h"
+#include "support/schema_fixture.h"
 
 namespace varnholt::db {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using varnholt::testing::CreateRulesTables;
 
 // A temporary rules database holding only the schema and the given rows.
 class TalentReadsTest : public ::testing::Test {
@@ -31,7 +25,7 @@ protected:
             (std::filesystem::temp_directory_path() / ("talent_reads_" + std::to_string(getpid()) + ".mdb")).string();
         std::filesystem::remove(path_);
         Database database(path_, OpenMode::Create);
-        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+        CreateRulesTables(database);
         SetDatabasePath(path_);
     }
     void TearDown() override { std::filesystem::remove(path_); }

@@ -1,52 +1,23 @@
 #include "support/store_fixture.h"
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "db/database.h"
 #include "model/skill_rules.h"
+#include "support/schema_fixture.h"
 
 namespace varnholt::testing {
-
-namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Dump(db::Database& database, const std::string& sql) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(database.handle(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-        return "error: " + std::string(sqlite3_errmsg(database.handle()));
-    std::string dump;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-            const unsigned char* text = sqlite3_column_text(stmt, i);
-            dump += text ? reinterpret_cast<const char*>(text) : "<null>";
-            dump += '|';
-        }
-        dump += '\n';
-    }
-    sqlite3_finalize(stmt);
-    return dump;
-}
-
-}  // namespace
 
 void CreateStoreDatabase(const std::string& path) {
     std::remove(path.c_str());
     std::remove((path + "-journal").c_str());
     db::Database database(path, db::OpenMode::Create);
-    database.execScript(ReadFile(std::string(VARNHOLT_RULES_DIR) + "/schema_rules.sql"));
-    database.execScript(ReadFile(std::string(VARNHOLT_RULES_DIR) + "/schema_characters.sql"));
+    CreateRulesTables(database);
+    CreateCharacterTables(database);
     database.execScript(
         "INSERT INTO Races VALUES (1, 'Hillfolk', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 4, "
         "'-5:3:1.5:1:0', '0:6:5:4:3', '0:5:4:3:2', '0:4:3:2:1', '0:7:6:5:4', 8, 12, 'x1.5');"
@@ -98,9 +69,9 @@ std::string DumpCharacterTables(const std::string& path) {
     // Read-write, so a journal left by an interrupted save is rolled back first, as the program's
     // own next opening does.
     db::Database database(path);
-    return Dump(database, "SELECT * FROM Characters ORDER BY IDCharacter") +
-           Dump(database, "SELECT * FROM Characters_Skill_Categories ORDER BY IDCharacter, IDSkillCat") +
-           Dump(database, "SELECT * FROM Characters_Skills ORDER BY IDCharacter, IDSkill, Qualifier");
+    return DumpRows(database, "SELECT * FROM Characters ORDER BY IDCharacter") +
+           DumpRows(database, "SELECT * FROM Characters_Skill_Categories ORDER BY IDCharacter, IDSkillCat") +
+           DumpRows(database, "SELECT * FROM Characters_Skills ORDER BY IDCharacter, IDSkill, Qualifier");
 }
 
 std::string DescribeStored(const model::Character& c) {
