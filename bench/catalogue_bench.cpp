@@ -11,36 +11,12 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "db/skill_catalogue.h"
-#include "model/weapon_costs.h"
 #include "rules_builder.h"
+#include "support/first_choice_prompts.h"
 
 using namespace varnholt;
 
 namespace {
-
-// Keeps every cost where it is, names open skills "Bench", takes each group's first lines.
-struct QuietPrompts : model::ProgressReporter,
-                      model::WeaponCostAssigner,
-                      model::SpecificSkillPrompt,
-                      model::SkillSelectionPrompt {
-    model::CataloguePrompts prompts() { return {*this, *this, *this, *this}; }
-    void beginPhase(const std::string&, int) override {}
-    void setProgress(int) override {}
-    void finish() override {}
-    void assignWeaponCosts(model::Character& character) override {
-        model::WeaponCostAssignment assignment(character);
-        for (int g = 0; g < model::kWeaponGroupCount; ++g) assignment.assign(g);
-        assignment.apply(character);
-    }
-    std::string askSpecificSkill(const std::string&, const std::string&, const std::string&) override {
-        return "Bench";
-    }
-    std::vector<int32_t> selectSkills(const model::SkillChoice& choice) override {
-        std::vector<int32_t> ids;
-        for (int i = 0; i < choice.required(); ++i) ids.push_back(choice.items()[static_cast<size_t>(i)].idSkill);
-        return ids;
-    }
-};
 
 // The shipped rules in a temporary tarvos.mdb, and the characters to build for.
 struct ShippedRules {
@@ -95,7 +71,7 @@ void BM_CatalogueConstruction(benchmark::State& state) {
         state.SkipWithError("the shipped rules hold no races or professions");
         return;
     }
-    QuietPrompts quiet;
+    testing::FirstChoicePrompts quiet("Bench");
     size_t next = 0;
     for (auto _ : state) {
         model::Character& character = rules.characters[next++ % rules.characters.size()];

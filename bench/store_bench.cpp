@@ -4,15 +4,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/character.h"
+#include "support/schema_fixture.h"
+#include "support/store_fixture.h"
 
 namespace {
 
@@ -21,13 +21,6 @@ using namespace varnholt;
 constexpr int kCategories = 60;
 constexpr int kBaseSkills = 200;
 constexpr int kVariants = 50;  // 250 skill rows in all
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 model::Character MakeFullCharacter() {
     model::Character c;
@@ -79,18 +72,10 @@ class StoreFixture {
 public:
     StoreFixture() {
         path_ = "/tmp/store_bench_" + std::to_string(::getpid()) + ".db";
-        std::remove(path_.c_str());
-        db::Database database(path_, db::OpenMode::Create);
-        database.execScript(ReadFile(std::string(VARNHOLT_RULES_DIR) + "/schema_rules.sql"));
-        std::string characters = ReadFile(std::string(VARNHOLT_RULES_DIR) + "/schema_characters.sql");
-        database.execScript(characters);
+        testing::CreateStoreDatabase(path_);
         // The same definitions (tables and indexes) under other names.
-        characters = std::regex_replace(characters, std::regex("\\bCharacters"), "BaselineCharacters");
-        database.execScript(characters);
-        database.execScript(
-            "INSERT INTO Races VALUES (1, 'Hillfolk', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 4, "
-            "'-5:3:1.5:1:0', '0:6:5:4:3', '0:5:4:3:2', '0:4:3:2:1', '0:7:6:5:4', 8, 12, 'x1.5');"
-            "INSERT INTO Professions VALUES (1, 'Seer', 72, 8, 3)");
+        const std::string schema = testing::ReadTextFile(std::string(VARNHOLT_RULES_DIR) + "/schema_characters.sql");
+        db::Database(path_).execScript(std::regex_replace(schema, std::regex("\\bCharacters"), "BaselineCharacters"));
         db::SetDatabasePath(path_);
     }
     ~StoreFixture() { std::remove(path_.c_str()); }

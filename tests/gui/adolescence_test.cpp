@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
 #include "app/message_box.h"
 #include "db/database.h"
@@ -19,6 +17,7 @@
 #include "model/category_rules.h"
 #include "model/skill_rules.h"
 #include "support/modal_driver.h"
+#include "support/schema_fixture.h"
 #include "wizard/frm_adolescence.h"
 #include "wizard/skill_browser.h"
 #include "wizard/wizard_flow.h"
@@ -26,21 +25,16 @@
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::CreateCharacterTables;
+using varnholt::testing::CreateRulesTables;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void CreateFixture(const std::string& path) {
     db::Database database(path, db::OpenMode::Create);
-    database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
-    database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+    CreateRulesTables(database);
+    CreateCharacterTables(database);
     database.execScript(R"sql(
         INSERT INTO Races VALUES (1, 'Testfolk', 0,0,0,0,0,0,0,0,0,0, 0,0,0,0,0, 3, '-5:4:2:1:0',
           '0:5:3:1:0', '0:4:4:2:1', '0:3:2:2:2', '0:6:1:0.5:0', 3, 5, 'x1');
@@ -348,7 +342,7 @@ private slots:
         const std::string empty = dir_.filePath("empty.mdb").toStdString();
         {
             db::Database database(empty, db::OpenMode::Create);
-            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+            CreateRulesTables(database);
         }
         db::SetDatabasePath(empty);
         model::Character character = NewCharacter();

@@ -8,15 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
 #include "support/modal_driver.h"
+#include "support/schema_fixture.h"
 #include "wizard/frm_bg_options.h"
 #include "wizard/frm_extra_money.h"
 #include "wizard/frm_special_items.h"
@@ -24,16 +23,10 @@
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::CreateRulesTables;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 model::Character OptionsCharacter(int16_t bgOptions) {
     model::Character character;
@@ -99,7 +92,7 @@ private slots:
         QVERIFY(dir_.isValid());
         const std::string path = dir_.filePath("tarvos.mdb").toStdString();
         db::Database database(path, db::OpenMode::Create);
-        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+        CreateRulesTables(database);
         database.execScript("INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES (1, 1, 100, 'Keen Nose')");
         db::SetDatabasePath(path);
     }

@@ -5,30 +5,24 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
 #include "app/message_box.h"
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "support/modal_driver.h"
+#include "support/schema_fixture.h"
 #include "wizard/frm_change_name.h"
 #include "wizard/frm_name.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::CreateCharacterTables;
+using varnholt::testing::CreateRulesTables;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 model::Character NamedCharacter(const std::string& name) {
     model::Character character;
@@ -67,8 +61,8 @@ private slots:
         QFile::remove(path);
         {
             db::Database database(path.toStdString(), db::OpenMode::Create);
-            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
-            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+            CreateRulesTables(database);
+            CreateCharacterTables(database);
         }
         db::SetDatabasePath(path.toStdString());
         db::SaveNewCharacter(NamedCharacter("Brannoc"));

@@ -20,15 +20,16 @@
 #include "model/skill_rules.h"
 #include "model/skill_type_rules.h"
 #include "model/view_figures.h"
-#include "model/weapon_costs.h"
 #include "print/character_sheet.h"
 #include "print/sheet_print_error.h"
 #include "print/skill_listing_pages.h"
 #include "rules_builder.h"
+#include "support/first_choice_prompts.h"
 #include "support/modal_driver.h"
 
 using namespace varnholt;
 using varnholt::testing::ClickButton;
+using varnholt::testing::FirstChoicePrompts;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
@@ -163,31 +164,6 @@ QStringList LinesWith(const QString& text, const QString& needle) {
         if (line.contains(needle)) found << line;
     return found;
 }
-
-// Answers construction's questions with fixed choices.
-struct FixedPrompts : model::ProgressReporter,
-                      model::WeaponCostAssigner,
-                      model::SpecificSkillPrompt,
-                      model::SkillSelectionPrompt {
-    model::CataloguePrompts prompts() { return {*this, *this, *this, *this}; }
-    void beginPhase(const std::string&, int) override {}
-    void setProgress(int) override {}
-    void finish() override {}
-    void assignWeaponCosts(model::Character& character) override {
-        model::WeaponCostAssignment assignment(character);
-        for (char key : std::string("1234567")) assignment.assign(*assignment.groupForKey(key));
-        assignment.apply(character);
-    }
-    std::string askSpecificSkill(const std::string&, const std::string&, const std::string&) override {
-        return "Northern Marches";
-    }
-    std::vector<int32_t> selectSkills(const model::SkillChoice& choice) override {
-        std::vector<int32_t> chosen;
-        for (const auto& item : choice.items())
-            if (static_cast<int>(chosen.size()) < choice.required()) chosen.push_back(item.idSkill);
-        return chosen;
-    }
-};
 
 }  // namespace
 
@@ -429,7 +405,7 @@ private slots:
         if (character.Profession.Realm == 0) character.Profession.Realm = 4;
         character.TempStats = {72, 65, 90, 55, 41, 77, 88, 60, 95, 70};
         character.PotStats = {90, 80, 95, 75, 70, 85, 92, 80, 98, 88};
-        FixedPrompts prompts;
+        FirstChoicePrompts prompts("Northern Marches");
         db::BuildCategoryTable(character, prompts.prompts());
         db::BuildSkillTable(character, prompts.prompts());
 

@@ -6,31 +6,24 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
 #include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
 #include "support/modal_driver.h"
+#include "support/schema_fixture.h"
 #include "wizard/frm_talents.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::CreateRulesTables;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
 
 enum { Lesser, Minor, Major, Greater };
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 model::TalentTables SmallTables() {
     model::TalentTables tables;
@@ -158,7 +151,7 @@ private slots:
         const std::string path = dir.filePath("tarvos.mdb").toStdString();
         {
             db::Database database(path, db::OpenMode::Create);
-            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+            CreateRulesTables(database);
             database.execScript(
                 "INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES (3, 1, 100, 'Iron Will');"
                 "INSERT INTO Flaws (Type, LowerBound, UpperBound, Name) VALUES (3, 1, 100, 'Dread of Water');");
@@ -189,7 +182,7 @@ private slots:
         const std::string path = dir.filePath("tarvos.mdb").toStdString();
         {
             db::Database database(path, db::OpenMode::Create);
-            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
+            CreateRulesTables(database);
             database.execScript("INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES (1, 1, 70000, 'Odd')");
         }
         db::SetDatabasePath(path);

@@ -10,8 +10,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
 #include "app/message_box.h"
 #include "db/character_store.h"
@@ -22,11 +20,14 @@
 #include "model/stat_rules.h"
 #include "model/view_figures.h"
 #include "support/modal_driver.h"
+#include "support/schema_fixture.h"
 #include "view/frm_view.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::CreateCharacterTables;
+using varnholt::testing::CreateRulesTables;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
@@ -77,13 +78,6 @@ model::Character Shown() {
     skill.BonusRank = 40;
     character.Skills = {skill};
     return character;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -215,8 +209,8 @@ private slots:
         const QString path = dir.filePath("tarvos.mdb");
         {
             db::Database database(path.toStdString(), db::OpenMode::Create);
-            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
-            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+            CreateRulesTables(database);
+            CreateCharacterTables(database);
         }
         db::SetDatabasePath(path.toStdString());
         model::Character character = Shown();

@@ -9,40 +9,10 @@
 #include "db/database_path.h"
 #include "db/rules_lists.h"
 #include "db/skill_catalogue.h"
-#include "model/catalogue_prompts.h"
-#include "model/weapon_costs.h"
 #include "rules_builder.h"
+#include "support/first_choice_prompts.h"
 
 namespace varnholt::testing {
-
-namespace {
-
-// Answers every question of construction the same way: weapon costs in table order, the first
-// lines of each choice, "Shipped" for every variant name.
-struct FirstAnswers : model::ProgressReporter,
-                      model::WeaponCostAssigner,
-                      model::SpecificSkillPrompt,
-                      model::SkillSelectionPrompt {
-    model::CataloguePrompts prompts() { return {*this, *this, *this, *this}; }
-    void beginPhase(const std::string&, int) override {}
-    void setProgress(int) override {}
-    void finish() override {}
-    void assignWeaponCosts(model::Character& character) override {
-        model::WeaponCostAssignment assignment(character);
-        for (char key : std::string("1234567")) assignment.assign(*assignment.groupForKey(key));
-        assignment.apply(character);
-    }
-    std::string askSpecificSkill(const std::string&, const std::string&, const std::string&) override {
-        return "Shipped";
-    }
-    std::vector<int32_t> selectSkills(const model::SkillChoice& choice) override {
-        std::vector<int32_t> ids;
-        for (int i = 0; i < choice.required(); ++i) ids.push_back(choice.items()[static_cast<size_t>(i)].idSkill);
-        return ids;
-    }
-};
-
-}  // namespace
 
 void UseShippedRules(const QString& dir) {
     const QString path = QDir(dir).filePath(QStringLiteral("tarvos.mdb"));
@@ -62,7 +32,7 @@ model::Character GenerateCharacter(const std::string& name, int32_t idRace, int3
     character.PotStats = pot;
     character.GeneratedStats = temp;
     character.Appearance = 55;
-    FirstAnswers answers;
+    FirstChoicePrompts answers("Shipped");
     db::BuildCategoryTable(character, answers.prompts());
     db::BuildSkillTable(character, answers.prompts());
     db::ApplyAdolescenceRanks(character, answers);
