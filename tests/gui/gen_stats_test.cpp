@@ -9,29 +9,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
-#include <sstream>
 
 #include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
 #include "support/modal_driver.h"
+#include "support/schema_fixture.h"
 #include "wizard/frm_gen_stats.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::CreateCharacterTables;
+using varnholt::testing::CreateRulesTables;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // While this guard lives, ends whichever wizard window turns up modally: through its Cancel
 // (answering Yes to the exit question) when it has one, else by rejecting it.
@@ -82,8 +76,8 @@ private slots:
         QVERIFY(dir_.isValid());
         const std::string path = dir_.filePath("tarvos.mdb").toStdString();
         db::Database database(path, db::OpenMode::Create);
-        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
-        database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+        CreateRulesTables(database);
+        CreateCharacterTables(database);
         db::SetDatabasePath(path);
         app::test_hooks::SetRecordMessagesOnly(true);
     }

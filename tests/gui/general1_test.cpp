@@ -7,28 +7,22 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
 #include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "support/modal_driver.h"
+#include "support/schema_fixture.h"
 #include "wizard/frm_general1.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::CreateCharacterTables;
+using varnholt::testing::CreateRulesTables;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Professions of the fixture, one per kind of choice the window offers.
 constexpr int kSellsword = 10;    // Spell_User_Type 0: the player picks the realm
@@ -38,8 +32,8 @@ constexpr int kRuneSinger = 13;   // 3, Mentalism
 
 void CreateFixture(const std::string& path) {
     db::Database database(path, db::OpenMode::Create);
-    database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_rules.sql"));
-    database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+    CreateRulesTables(database);
+    CreateCharacterTables(database);
     db::Statement race(database,
                        "INSERT INTO Races VALUES (?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, ?, 1, 2, 3, 4, 5, ?, "
                        "'0:6:4:2:1', '0:1:1:1:1', '0:2:2:2:2', '0:3:3:3:3', '0:4:4:4:4', ?, 12, 'x2')",
@@ -308,7 +302,7 @@ private slots:
         const std::string path = dir_.filePath("no_rules.mdb").toStdString();
         {
             db::Database database(path, db::OpenMode::Create);
-            database.execScript(ReadFile(VARNHOLT_RULES_DIR "/schema_characters.sql"));
+            CreateCharacterTables(database);
         }
         db::SetDatabasePath(path);
         model::Character character;
