@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 #include <deque>
@@ -73,7 +74,7 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title) {
 QString AskText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
     shownMessages << prompt;
     if (!nextTexts.empty()) {
-        const QString text = nextTexts.front();
+        const QString text = nextTexts.front().left(kMaxAskTextLength);  // as much as the box takes
         nextTexts.pop_front();
         return text;
     }
@@ -82,6 +83,7 @@ QString AskText(QWidget* parent, const QString& prompt, const QString& title, co
     dialog.setWindowTitle(titleOr(title));
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
+    if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kMaxAskTextLength);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

@@ -21,7 +21,9 @@ QString FailureText(const QString& lead, const std::exception& error);
 void ShowFailure(QWidget* parent, const QString& lead, const std::exception& error, const QString& title = QString());
 // Yes and No, no icon; true for Yes.
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title = QString());
-// A text input box; Cancel gives empty text.
+// A text input box; Cancel gives empty text. The box takes at most kMaxAskTextLength characters
+// (the longest name the database holds).
+inline constexpr int kMaxAskTextLength = 128;
 QString AskText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText = QString());
 
 // Test hooks: the next question is answered without showing a window.

@@ -1,6 +1,7 @@
 // Window services: centring, the wizard's exit question, and where message boxes appear.
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,26 @@ class WindowServicesTest : public QObject {
 
 private slots:
     void cleanup() { app::test_hooks::TakeShownMessages(); }
+
+    // The text input box takes no more than a name can hold, typed or pasted, and the test hook
+    // answers no more than the box would take.
+    void askTextTakesAtMostALongName() {
+        int maxLength = -1;
+        testing::WhenModalAppears("inputBox", [&maxLength](QWidget* box) {
+            auto* edit = box->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            maxLength = edit->maxLength();
+            edit->clear();
+            QTest::keyClicks(edit, QString(200, QChar('x')));
+            edit->insert(QString(50, QChar('y')));  // as a paste inserts
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        const QString typed = app::AskText(nullptr, "Name?", "Varnholt");
+        QCOMPARE(maxLength, app::kMaxAskTextLength);
+        QCOMPARE(typed, QString(app::kMaxAskTextLength, QChar('x')));
+        app::test_hooks::SetNextText(QString(300, QChar('z')));
+        QCOMPARE(app::AskText(nullptr, "Name?", "Varnholt").size(), app::kMaxAskTextLength);
+    }
 
     void confirmExitGeneration_data() {
         QTest::addColumn<bool>("answer");
