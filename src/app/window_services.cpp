@@ -27,6 +27,16 @@ void PrepareDialog(QDialog& dialog) {
     dialog.setFixedSize(dialog.sizeHint().expandedTo(dialog.size()));
 }
 
+void PrepareDialogWithoutCloseBox(QDialog& dialog) {
+    PrepareDialog(dialog);
+    dialog.setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void PrepareDialogWithoutControlBox(QDialog& dialog) {
+    PrepareDialogWithoutCloseBox(dialog);
+    dialog.setWindowFlag(Qt::WindowSystemMenuHint, false);
+}
+
 bool ConfirmExitGeneration(QDialog& wizardWindow) {
     if (!AskYesNo(&wizardWindow, "Exit character generation?", "Varnholt")) return false;
     // Close through the base class: a window whose own reject() asks this question (for Esc

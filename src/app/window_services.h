@@ -13,6 +13,12 @@ void CenterForm(QWidget& window);
 // entry. Call from the constructor after the layout is set; centre it when it is shown.
 void PrepareDialog(QDialog& dialog);
 
+// PrepareDialog for a dialog that is left only through its buttons: no close box.
+void PrepareDialogWithoutCloseBox(QDialog& dialog);
+
+// PrepareDialogWithoutCloseBox, and no system menu either: the caption alone.
+void PrepareDialogWithoutControlBox(QDialog& dialog);
+
 // Asks "Exit character generation?"; on Yes closes the given wizard window (ending the chain).
 // Returns true when the window was closed.
 bool ConfirmExitGeneration(QDialog& wizardWindow);

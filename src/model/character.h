@@ -13,6 +13,11 @@ namespace varnholt::model {
 constexpr int kStatCount = 10;
 using StatArray = std::array<int16_t, kStatCount>;
 
+// The stats' names as windows and the sheet show them, in stat order.
+inline constexpr std::array<const char*, kStatCount> kStatNames = {
+    "Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
+    "Empathy", "Intuition",    "Presence", "Quickness", "Strength"};
+
 // Five progression values p0..p4 (bonus at 0 ranks, then per rank in each band).
 using Progression = std::array<float, 5>;
 

@@ -8,10 +8,9 @@
 
 #include "model/bought_stat_gain.h"
 #include "model/character.h"
+#include "view/stat_gain_parts.h"
 
 class QButtonGroup;
-class QLabel;
-class QRadioButton;
 
 namespace varnholt::view {
 
@@ -31,9 +30,7 @@ private:
     int16_t& pointsLeft_;
     model::BoughtStatGain gain_;
     QButtonGroup* optStat_ = nullptr;
-    QLabel* lblOrig_ = nullptr;
-    QLabel* lblTemp_ = nullptr;
-    QLabel* lblPot_ = nullptr;
+    StatValues values_;
 };
 
 // Shows frmBuyStatGain modally. True when OK took the roll (the stat raised, 8 points spent).

@@ -7,38 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/window_services.h"
+#include "view/stat_gain_parts.h"
 
 namespace varnholt::view {
-
-namespace {
-
-constexpr const char* kStatNames[model::kStatCount] = {
-    "Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
-    "Empathy", "Intuition",    "Presence", "Quickness", "Strength",
-};
-
-QLabel* boldLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-QLabel* valueLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(56);
-    label->setMargin(2);
-    return label;
-}
-
-}  // namespace
 
 frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
     : QDialog(parent), character_(character), rolls_(character) {
@@ -47,21 +20,19 @@ frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
-    grid->addWidget(boldLabel("Label1", "STAT", this), 0, 0);
-    grid->addWidget(boldLabel("Label5", "Original", this), 0, 1, Qt::AlignRight);
-    grid->addWidget(boldLabel("Label3", "Current", this), 0, 2, Qt::AlignRight);
-    grid->addWidget(boldLabel("Label4", "Potential", this), 0, 3, Qt::AlignRight);
+    grid->addWidget(StatCaption("Label1", "STAT", this), 0, 0);
+    grid->addWidget(StatCaption("Label5", "Original", this), 0, 1, Qt::AlignRight);
+    grid->addWidget(StatCaption("Label3", "Current", this), 0, 2, Qt::AlignRight);
+    grid->addWidget(StatCaption("Label4", "Potential", this), 0, 3, Qt::AlignRight);
     int row = 1;
     for (int i = 0; i < model::kStatCount; ++i) {
-        auto* name = new QLabel(kStatNames[i], this);
-        name->setObjectName(QString("lblStat(%1)").arg(i));
         const size_t s = static_cast<size_t>(i);
-        lblOrig_[s] = valueLabel(QString("lblOrig(%1)").arg(i), this);
-        lblTemp_[s] = valueLabel(QString("lblTemp(%1)").arg(i), this);
-        lblPot_[s] = valueLabel(QString("lblPot(%1)").arg(i), this);
-        lblOrig_[s]->setAccessibleName(QString("%1 original").arg(kStatNames[i]));
-        lblTemp_[s]->setAccessibleName(QString("%1 current").arg(kStatNames[i]));
-        lblPot_[s]->setAccessibleName(QString("%1 potential").arg(kStatNames[i]));
+        const char* statName = model::kStatNames[s];
+        auto* name = new QLabel(statName, this);
+        name->setObjectName(QString("lblStat(%1)").arg(i));
+        lblOrig_[s] = StatValueLabel(QString("lblOrig(%1)").arg(i), QString("%1 original").arg(statName), this);
+        lblTemp_[s] = StatValueLabel(QString("lblTemp(%1)").arg(i), QString("%1 current").arg(statName), this);
+        lblPot_[s] = StatValueLabel(QString("lblPot(%1)").arg(i), QString("%1 potential").arg(statName), this);
         grid->addWidget(name, row, 0);
         grid->addWidget(lblOrig_[s], row, 1);
         grid->addWidget(lblTemp_[s], row, 2);
@@ -76,22 +47,10 @@ frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
         }
     }
 
-    auto* cmdOK = new QPushButton("&OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    auto* cmdRedo = new QPushButton("&Re-roll", this);
-    cmdRedo->setObjectName("cmdRedo");
-    cmdRedo->setAutoDefault(false);
-    cmdCancel_ = new QPushButton("&Cancel", this);
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdRedo);
-    buttons->addWidget(cmdCancel_);
-    buttons->addStretch();
+    auto* cmdOK = app::MakeDefaultButton("&OK", "cmdOK", this);
+    auto* cmdRedo = app::MakeButton("&Re-roll", "cmdRedo", this);
+    cmdCancel_ = app::MakeButton("&Cancel", "cmdCancel", this);
+    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo, cmdCancel_});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -107,8 +66,7 @@ frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
         lblPot_[s]->setText(QString::number(rolls_.Potential()[s]));
     }
     roll();
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmStatGain::SetLevelAdvancementMode() {

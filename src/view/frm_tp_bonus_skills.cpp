@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 #include "db/database.h"
@@ -87,9 +88,7 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     lblNumRanksLeft_->setFrameShadow(QFrame::Sunken);
     lblNumRanksLeft_->setAlignment(Qt::AlignCenter);
     lblNumRanksLeft_->setMinimumWidth(40);
-    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(lblRanksRemaining);
@@ -112,8 +111,7 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     connect(cmdSkillDown, &QPushButton::clicked, this, &frmTPBonusSkills::minus);
     connect(cmdOK, &QPushButton::clicked, this, &frmTPBonusSkills::ok);
 
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 bool frmTPBonusSkills::start() { return setUpFrom(0); }

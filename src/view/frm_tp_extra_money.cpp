@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 #include "model/training_packages.h"
@@ -22,17 +23,9 @@ frmTPExtraMoney::frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent) 
                                         QStringLiteral("Extra money from your training package: 000000 coins")) +
                                     24);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    auto* cmdRedo = new QPushButton(QStringLiteral("&Re-roll"), this);
-    cmdRedo->setObjectName(QStringLiteral("cmdRedo"));
-    cmdRedo->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdRedo);
-    buttons->addStretch(1);
+    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* cmdRedo = app::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
+    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo});
 
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(8);
@@ -44,8 +37,7 @@ frmTPExtraMoney::frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent) 
     connect(cmdRedo, &QPushButton::clicked, this, &frmTPExtraMoney::roll);
 
     roll();
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPExtraMoney::roll() {

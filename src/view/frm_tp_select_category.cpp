@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/dialog_buttons.h"
 #include "app/window_services.h"
 #include "model/browser_logic.h"
 #include "model/package_benefits.h"
@@ -45,13 +46,8 @@ frmTPSelectCategory::frmTPSelectCategory(const model::Character& character, cons
     lstCats_->setMinimumWidth(std::max(widest + 40, 300));
     lstCats_->setMinimumHeight(lstCats_->fontMetrics().lineSpacing() * 10);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addStretch(1);
+    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSelection);
@@ -61,8 +57,7 @@ frmTPSelectCategory::frmTPSelectCategory(const model::Character& character, cons
     connect(cmdOK, &QPushButton::clicked, this, &frmTPSelectCategory::pick);
     connect(lstCats_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { pick(); });
 
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPSelectCategory::pick() {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 #include "db/database.h"
@@ -29,17 +30,9 @@ frmTPSpecial::frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* par
     lstSpecial_->setMinimumWidth(std::max(widest + 40, 320));
     lstSpecial_->setMinimumHeight(lstSpecial_->fontMetrics().lineSpacing() * 8);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    auto* cmdRedo = new QPushButton(QStringLiteral("&Re-roll"), this);
-    cmdRedo->setObjectName(QStringLiteral("cmdRedo"));
-    cmdRedo->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdRedo);
-    buttons->addStretch(1);
+    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* cmdRedo = app::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
+    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstSpecial_);
@@ -49,8 +42,7 @@ frmTPSpecial::frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* par
     connect(cmdRedo, &QPushButton::clicked, this, &frmTPSpecial::roll);
 
     roll();
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPSpecial::roll() {

@@ -5,46 +5,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 #include "model/training_packages.h"
 #include "view/frm_tp_extra_money.h"
+#include "view/stat_gain_parts.h"
 
 namespace varnholt::view {
-
-namespace {
-
-constexpr const char* kStatNames[model::kStatCount] = {
-    "Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
-    "Empathy", "Intuition",    "Presence", "Quickness", "Strength",
-};
-
-QLabel* BoldLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-QLabel* ValueLabel(const QString& name, const QString& accessibleName, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAccessibleName(accessibleName);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(56);
-    label->setMargin(2);
-    return label;
-}
-
-}  // namespace
 
 frmTPStatGains::frmTPStatGains(model::Character& character, const model::StatGainSets& sets, QWidget* parent)
     : QDialog(parent), character_(character), rolls_(character, sets) {
@@ -52,36 +22,13 @@ frmTPStatGains::frmTPStatGains(model::Character& character, const model::StatGai
     setWindowTitle(QStringLiteral("Stat Gain Rolls from Package"));
 
     optStat_ = new QButtonGroup(this);
-    auto* options = new QGridLayout;
-    for (int i = 0; i < model::kStatCount; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(kStatNames[i]), this);
-        option->setObjectName(QStringLiteral("optStat(%1)").arg(i));
-        optStat_->addButton(option, i);
-        options->addWidget(option, i % 5, i / 5);
-    }
+    QGridLayout* options = StatOptions(*optStat_, this);
 
-    auto* values = new QGridLayout;
-    values->addWidget(BoldLabel(QStringLiteral("Label5"), QStringLiteral("Original"), this), 0, 0);
-    values->addWidget(BoldLabel(QStringLiteral("Label3"), QStringLiteral("Current"), this), 0, 1);
-    values->addWidget(BoldLabel(QStringLiteral("Label4"), QStringLiteral("Potential"), this), 0, 2);
-    lblOrig_ = ValueLabel(QStringLiteral("lblOrig"), QStringLiteral("Original"), this);
-    lblTemp_ = ValueLabel(QStringLiteral("lblTemp"), QStringLiteral("Current"), this);
-    lblPot_ = ValueLabel(QStringLiteral("lblPot"), QStringLiteral("Potential"), this);
-    values->addWidget(lblOrig_, 1, 0);
-    values->addWidget(lblTemp_, 1, 1);
-    values->addWidget(lblPot_, 1, 2);
+    QGridLayout* values = StatValueRow(values_, this);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    auto* cmdRedo = new QPushButton(QStringLiteral("&Re-roll"), this);
-    cmdRedo->setObjectName(QStringLiteral("cmdRedo"));
-    cmdRedo->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdRedo);
-    buttons->addStretch(1);
+    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* cmdRedo = app::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
+    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(options);
@@ -97,8 +44,7 @@ frmTPStatGains::frmTPStatGains(model::Character& character, const model::StatGai
     connect(cmdOK, &QPushButton::clicked, this, &frmTPStatGains::take);
 
     showPhase();
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPStatGains::showPhase() {
@@ -116,14 +62,10 @@ void frmTPStatGains::showPhase() {
 
 void frmTPStatGains::showRoll() {
     if (rolls_.chosen() < 0) {
-        lblOrig_->clear();
-        lblTemp_->clear();
-        lblPot_->clear();
+        values_.clear();
         return;
     }
-    lblOrig_->setText(QString::number(rolls_.start()));
-    lblTemp_->setText(QString::number(rolls_.current()));
-    lblPot_->setText(QString::number(rolls_.potential()));
+    values_.show(rolls_.start(), rolls_.current(), rolls_.potential());
 }
 
 void frmTPStatGains::reroll() {

@@ -6,9 +6,9 @@
 
 #include "model/character.h"
 #include "model/package_stat_gains.h"
+#include "view/stat_gain_parts.h"
 
 class QButtonGroup;
-class QLabel;
 
 namespace varnholt::view {
 
@@ -31,9 +31,7 @@ private:
     model::Character& character_;
     model::PackageStatGainRolls rolls_;
     QButtonGroup* optStat_ = nullptr;
-    QLabel* lblOrig_ = nullptr;
-    QLabel* lblTemp_ = nullptr;
-    QLabel* lblPot_ = nullptr;
+    StatValues values_;
 };
 
 // Shows frmTPStatGains for the chosen package; nothing when its StatGains begins with "0". A

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 #include "db/database.h"
@@ -33,17 +34,9 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
     lstPackages_->setMinimumHeight(metrics.lineSpacing() * 14);
     label->setBuddy(lstPackages_);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch(1);
+    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* cmdCancel = app::MakeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdCancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
@@ -66,8 +59,7 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
         item->setData(Qt::UserRole, line.IDPackage);
     }
 
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTrainingPackage::buy() {

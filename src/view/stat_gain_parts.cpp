@@ -1,0 +1,78 @@
+#include "view/stat_gain_parts.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "model/character.h"
+
+namespace varnholt::view {
+
+QLabel* StatCaption(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* StatValueLabel(const QString& name, const QString& accessibleName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(56);
+    label->setMargin(2);
+    return label;
+}
+
+QGridLayout* StatOptions(QButtonGroup& group, QWidget* parent) {
+    auto* options = new QGridLayout;
+    for (int i = 0; i < model::kStatCount; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(model::kStatNames[static_cast<size_t>(i)]), parent);
+        option->setObjectName(QStringLiteral("optStat(%1)").arg(i));
+        group.addButton(option, i);
+        options->addWidget(option, i % 5, i / 5);
+    }
+    return options;
+}
+
+void StatValues::show(int start, int current, int potential) const {
+    lblOrig->setText(QString::number(start));
+    lblTemp->setText(QString::number(current));
+    lblPot->setText(QString::number(potential));
+}
+
+void StatValues::clear() const {
+    lblOrig->clear();
+    lblTemp->clear();
+    lblPot->clear();
+}
+
+QGridLayout* StatValueRow(StatValues& values, QWidget* parent) {
+    auto* row = new QGridLayout;
+    const struct {
+        const char* name;
+        const char* text;
+    } captions[] = {{"Label5", "Original"}, {"Label3", "Current"}, {"Label4", "Potential"}};
+    for (int column = 0; column < 3; ++column) {
+        QLabel* caption = StatCaption(QString::fromLatin1(captions[column].name),
+                                    QString::fromLatin1(captions[column].text), parent);
+        caption->setAlignment(Qt::AlignCenter);
+        row->addWidget(caption, 0, column);
+    }
+    values.lblOrig = StatValueLabel(QStringLiteral("lblOrig"), QStringLiteral("Original"), parent);
+    values.lblTemp = StatValueLabel(QStringLiteral("lblTemp"), QStringLiteral("Current"), parent);
+    values.lblPot = StatValueLabel(QStringLiteral("lblPot"), QStringLiteral("Potential"), parent);
+    row->addWidget(values.lblOrig, 1, 0);
+    row->addWidget(values.lblTemp, 1, 1);
+    row->addWidget(values.lblPot, 1, 2);
+    return row;
+}
+
+}  // namespace varnholt::view

@@ -1,0 +1,37 @@
+#pragma once
+// The parts the stat gain dialogs share: bold captions, sunken value labels, the ten stats as
+// options, and the Original / Current / Potential row of the chosen stat.
+
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QString;
+class QWidget;
+
+namespace varnholt::view {
+
+// A named caption in bold.
+QLabel* StatCaption(const QString& name, const QString& text, QWidget* parent);
+
+// A named, sunken, right-aligned label for a stat value.
+QLabel* StatValueLabel(const QString& name, const QString& accessibleName, QWidget* parent);
+
+// Adds the ten stats to the group as options optStat(0) to optStat(9), button id the stat's
+// index, and returns them laid out in two columns: the first five stats, then the others.
+QGridLayout* StatOptions(QButtonGroup& group, QWidget* parent);
+
+// The value labels of one stat: lblOrig, lblTemp and lblPot.
+struct StatValues {
+    QLabel* lblOrig = nullptr;
+    QLabel* lblTemp = nullptr;
+    QLabel* lblPot = nullptr;
+
+    void show(int start, int current, int potential) const;
+    void clear() const;
+};
+
+// Creates the value labels under the centred captions Original, Current and Potential (Label5,
+// Label3, Label4) and returns the row.
+QGridLayout* StatValueRow(StatValues& values, QWidget* parent);
+
+}  // namespace varnholt::view
