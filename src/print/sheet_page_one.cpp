@@ -16,9 +16,6 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Blank(int length) { return QString(length, QLatin1Char('_')); }
 
 enum StatRow { kAg, kCo, kMe, kRe, kSD, kEm, kIn, kPr, kQu, kSt };
-constexpr std::array<const char*, model::kStatCount> kStatNames = {
-    "Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
-    "Empathy", "Intuition",    "Presence", "Quickness", "Strength"};
 
 // The recurring parts of a line on page one.
 class PageOneLines {
@@ -27,7 +24,7 @@ public:
 
     void statRow(int stat) {
         const model::StatFigures& s = figures_.stats[static_cast<size_t>(stat)];
-        flow_.at(48, QString::fromLatin1(kStatNames[static_cast<size_t>(stat)]));
+        flow_.at(48, QString::fromLatin1(model::kStatNames[static_cast<size_t>(stat)]));
         flow_.at(66, Num(s.temp));
         flow_.at(74, Num(s.potential));
         flow_.at(84, Num(s.basic));

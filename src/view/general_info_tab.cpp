@@ -13,11 +13,6 @@ namespace varnholt::view {
 
 namespace {
 
-constexpr const char* kStatNames[model::kStatCount] = {
-    "Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
-    "Empathy", "Intuition",    "Presence", "Quickness", "Strength",
-};
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name = QString()) {
@@ -105,10 +100,11 @@ GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
     int row = 1;
     for (int i = 0; i < model::kStatCount; ++i) {
         const size_t s = static_cast<size_t>(i);
-        auto* name = MakeLabel(QString::fromLatin1(kStatNames[i]), stats, QStringLiteral("lblStat(%1)").arg(i));
+        const char* statName = model::kStatNames[s];
+        auto* name = MakeLabel(QString::fromLatin1(statName), stats, QStringLiteral("lblStat(%1)").arg(i));
         const auto named = [&](const char* base, const char* what) {
             QLabel* label = ValueLabel(QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i), stats);
-            label->setAccessibleName(QStringLiteral("%1 %2").arg(QLatin1String(kStatNames[i]), QLatin1String(what)));
+            label->setAccessibleName(QStringLiteral("%1 %2").arg(QLatin1String(statName), QLatin1String(what)));
             return label;
         };
         lblTemp_[s] = named("lblTemp", "temporary");

@@ -24,10 +24,6 @@ namespace varnholt::wizard {
 
 namespace {
 
-constexpr std::array<const char*, model::kStatCount> kStatNames{
-    "Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
-    "Empathy", "Intuition",    "Presence", "Quickness", "Strength"};
-
 QString indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
 
 QLabel* numberLabel(const char* name, int index) {
@@ -113,19 +109,22 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     }
     for (int i = 0; i < model::kStatCount; ++i) {
         const int gridRow = i < 5 ? i + 1 : i + 2;
-        auto* name = new QLabel(kStatNames[i]);
+        auto* name = new QLabel(model::kStatNames[i]);
         name->setObjectName(indexed("lblStat", i));
         StatRow& row = rows_[i];
         row.lblTemp = numberLabel("lblTemp", i);
         row.vscrTemp = new QScrollBar(Qt::Vertical);
         row.vscrTemp->setObjectName(indexed("vscrTemp", i));
-        row.vscrTemp->setAccessibleName(QString("%1 temporary value").arg(kStatNames[i]));
+        row.vscrTemp->setAccessibleName(QString("%1 temporary value").arg(model::kStatNames[i]));
         // 100 at the top; the upper arrow and the Up key raise the stat.
         row.vscrTemp->setInvertedAppearance(true);
         row.vscrTemp->setInvertedControls(false);
         // An inverted bar still steps down from its upper arrow and the groove above the handle
         // (the keys and the wheel already go the right way): the mouse's steps are turned round.
         connect(row.vscrTemp, &QAbstractSlider::actionTriggered, this, [bar = row.vscrTemp](int action) {
+            // Home and End go to the top (100) and the bottom (the lower limit), as the bar is drawn.
+            if (action == QAbstractSlider::SliderToMinimum) return bar->setSliderPosition(bar->maximum());
+            if (action == QAbstractSlider::SliderToMaximum) return bar->setSliderPosition(bar->minimum());
             if (QGuiApplication::mouseButtons() == Qt::NoButton) return;
             if (action == QAbstractSlider::SliderSingleStepSub || action == QAbstractSlider::SliderPageStepSub)
                 bar->setSliderPosition(bar->value() + 1);
