@@ -123,8 +123,10 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
         // (the keys and the wheel already go the right way): the mouse's steps are turned round.
         connect(row.vscrTemp, &QAbstractSlider::actionTriggered, this, [bar = row.vscrTemp](int action) {
             // Home and End go to the top (100) and the bottom (the lower limit), as the bar is drawn.
-            if (action == QAbstractSlider::SliderToMinimum) return bar->setSliderPosition(bar->maximum());
-            if (action == QAbstractSlider::SliderToMaximum) return bar->setSliderPosition(bar->minimum());
+            if (action == QAbstractSlider::SliderToMinimum || action == QAbstractSlider::SliderToMaximum) {
+                bar->setSliderPosition(action == QAbstractSlider::SliderToMinimum ? bar->maximum() : bar->minimum());
+                return;
+            }
             if (QGuiApplication::mouseButtons() == Qt::NoButton) return;
             if (action == QAbstractSlider::SliderSingleStepSub || action == QAbstractSlider::SliderPageStepSub)
                 bar->setSliderPosition(bar->value() + 1);

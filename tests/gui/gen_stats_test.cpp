@@ -151,6 +151,27 @@ private slots:
         QCOMPARE(Text(&window, "lblTempPoints"), upper ? QString("231") : QString("233"));
     }
 
+    // Home and End reach the top and the bottom of the bar as drawn: 100 and the lower limit.
+    void homeAndEndKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("stat");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Home") << int(Qt::Key_Home) << 2 << "100";
+        QTest::newRow("End") << int(Qt::Key_End) << 2 << "20";
+        QTest::newRow("End of a prime stat") << int(Qt::Key_End) << 0 << "90";
+    }
+    void homeAndEndKeys() {
+        QFETCH(int, key);
+        QFETCH(int, stat);
+        QFETCH(QString, expected);
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        Bar(&window, stat)->setFocus();
+        QTest::keyClick(Bar(&window, stat), Qt::Key(key));
+        QCOMPARE(Temp(&window, stat), expected);
+    }
+
     // The bar with the keyboard focus is shown by its stat's underlined name.
     void focusedScrollBarMarksItsStat() {
         model::Character character = MakeCharacter();
