@@ -23,13 +23,14 @@
 #include "print/character_sheet.h"
 #include "print/sheet_print_error.h"
 #include "print/skill_listing_pages.h"
-#include "rules_builder.h"
 #include "support/first_choice_prompts.h"
 #include "support/modal_driver.h"
+#include "support/saved_character.h"
 
 using namespace varnholt;
 using varnholt::testing::ClickButton;
 using varnholt::testing::FirstChoicePrompts;
+using varnholt::testing::UseShippedRules;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
@@ -388,9 +389,7 @@ private slots:
     }
 
     void aSheetFromTheShippedRulesPrints() {
-        const QString rules = dir_.filePath("shipped.mdb");
-        tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, rules.toStdString());
-        db::SetDatabasePath(rules.toStdString());
+        UseShippedRules(dir_.path());
         const std::vector<db::NamedRow> races = db::ReadRaceNames();
         const std::vector<db::NamedRow> professions = db::ReadProfessionNames();
         if (races.empty() || professions.empty()) QSKIP("the shipped rules hold no races or professions yet");

@@ -10,8 +10,8 @@
 #include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
-#include "rules_builder.h"
 #include "support/modal_driver.h"
+#include "support/saved_character.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
@@ -90,10 +90,7 @@ class RosterTest : public QObject {
 private slots:
     void init() {
         QVERIFY(dir_.isValid());
-        const std::string path = dir_.filePath("tarvos.mdb").toStdString();
-        QFile::remove(QString::fromStdString(path));
-        tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, path);
-        db::SetDatabasePath(path);
+        testing::UseShippedRules(dir_.path());
         app::test_hooks::SetRecordMessagesOnly(true);
         app::test_hooks::TakeShownMessages();
     }
