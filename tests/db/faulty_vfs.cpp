@@ -30,6 +30,7 @@ sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<FaultyFile*>(fi
 
 // Whether this write or sync (already counted in seen) is to fail.
 bool Fails(FaultKind kind, int seen) {
+    if (plan.kind == FaultKind::DiskFull && kind == FaultKind::Write) kind = FaultKind::DiskFull;
     if (plan.kind != kind || plan.nth <= 0) return false;
     const bool fails = plan.sticky ? seen >= plan.nth : seen == plan.nth;
     if (fails) ++faults;
@@ -46,7 +47,7 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     return Real(file)->pMethods->xRead(Real(file), buffer, amount, offset);
 }
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
-    if (Fails(FaultKind::Write, ++writes)) return SQLITE_IOERR_WRITE;
+    if (Fails(FaultKind::Write, ++writes)) return plan.kind == FaultKind::DiskFull ? SQLITE_FULL : SQLITE_IOERR_WRITE;
     return Real(file)->pMethods->xWrite(Real(file), buffer, amount, offset);
 }
 int Truncate(sqlite3_file* file, sqlite3_int64 size) { return Real(file)->pMethods->xTruncate(Real(file), size); }

@@ -1,13 +1,14 @@
 #pragma once
 // A test VFS over SQLite's default one that injects disk faults: the Nth write or sync fails
-// (once, or from then on), or the main database file opens read-only as a write-protected file would.
+// (once, or from then on; a write as an I/O error or as a full disk), or the main database file opens read-only as a write-protected file would.
 // Open a database through it with the URI from FaultyVfsUri(path).
 
 #include <string>
 
 namespace varnholt::testing {
 
-enum class FaultKind { None, Write, Sync };
+// Write fails a write with an I/O error, DiskFull with "disk full", Sync fails a sync.
+enum class FaultKind { None, Write, DiskFull, Sync };
 
 struct FaultPlan {
     FaultKind kind = FaultKind::None;

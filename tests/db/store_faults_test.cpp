@@ -192,6 +192,8 @@ struct IoFault {
     const char* name;
     testing::FaultKind kind;
     bool sticky;
+    int code;           // the primary result code the save fails with
+    const char* words;  // what the player reads
 };
 
 void PrintTo(const IoFault& fault, std::ostream* out) { *out << fault.name; }
@@ -213,8 +215,8 @@ TEST_P(StoreIoFaultTest, SaveInterruptedAnywhereKeepsThePreviousSavedState) {
             ASSERT_TRUE(completed) << "a save reported success although a fault was injected";
         } catch (const DbError& error) {
             EXPECT_GT(testing::FaultsInjected(), 0) << error.what();
-            EXPECT_EQ(error.code() & 0xff, SQLITE_IOERR) << error.what();
-            EXPECT_TRUE(Contains(DbErrorText(error, path_), "the disk reported an error")) << error.what();
+            EXPECT_EQ(error.code() & 0xff, GetParam().code) << error.what();
+            EXPECT_TRUE(Contains(DbErrorText(error, path_), GetParam().words)) << error.what();
             ExpectNothingChanged();
             if (HasFailure()) return;
         }
@@ -227,10 +229,16 @@ TEST_P(StoreIoFaultTest, SaveInterruptedAnywhereKeepsThePreviousSavedState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, StoreIoFaultTest,
-                         ::testing::Values(IoFault{"WriteOnce", testing::FaultKind::Write, false},
-                                           IoFault{"WriteFromThenOn", testing::FaultKind::Write, true},
-                                           IoFault{"SyncOnce", testing::FaultKind::Sync, false},
-                                           IoFault{"SyncFromThenOn", testing::FaultKind::Sync, true}),
+                         ::testing::Values(IoFault{"WriteOnce", testing::FaultKind::Write, false, SQLITE_IOERR,
+                                                   "the disk reported an error: nothing was changed"},
+                                           IoFault{"WriteFromThenOn", testing::FaultKind::Write, true, SQLITE_IOERR,
+                                                   "the disk reported an error: nothing was changed"},
+                                           IoFault{"SyncOnce", testing::FaultKind::Sync, false, SQLITE_IOERR,
+                                                   "the disk reported an error: nothing was changed"},
+                                           IoFault{"SyncFromThenOn", testing::FaultKind::Sync, true, SQLITE_IOERR,
+                                                   "the disk reported an error: nothing was changed"},
+                                           IoFault{"DiskFull", testing::FaultKind::DiskFull, true, SQLITE_FULL,
+                                                   "is full: your changes were not saved"}),
                          [](const ::testing::TestParamInfo<IoFault>& info) { return info.param.name; });
 
 // A hand-damaged file: a table or a column the store reads is gone. The error names it.
