@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "db/database.h"
 #include "db/database_path.h"
 #include "support/schema_fixture.h"
@@ -16,19 +12,13 @@
 namespace varnholt::db {
 namespace {
 
-using varnholt::testing::CreateRulesTables;
-
 // A temporary rules database holding the schema and three packages: 1 and 3 priced for
 // profession 7, 2 priced only for profession 8.
 class PackageReadsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ =
-            (std::filesystem::temp_directory_path() / ("package_reads_" + std::to_string(getpid()) + ".mdb")).string();
-        std::filesystem::remove(path_);
-        Database database(path_, OpenMode::Create);
-        CreateRulesTables(database);
-        database.execScript(
+        rules_.reset();
+        Run(
             "INSERT INTO Training_Packages (IDPackage, Name, Time, Money, StatGains, Vocation) VALUES "
             "(3, 'Scholar', 48, '10OE', '12:4', 1), (1, 'Guard', 24, '40-', '514:0', 1), "
             "(2, 'Urchin', 60, '0-', 'RS:0', 0);"
@@ -38,14 +28,9 @@ protected:
             "(1, 0, 42, 2, 0, 0);"
             "INSERT INTO Training_Packages_Special (IDPackage, ItemOrder, Description, Chance) VALUES "
             "(1, 3, 'Gear', 100), (1, 1, 'Mule', 30), (2, 1, 'Copper', 100), (1, 2, 'Letter', 40);");
-        SetDatabasePath(path_);
     }
-    void TearDown() override { std::filesystem::remove(path_); }
-    void Run(const std::string& sql) {
-        Database database(path_);
-        database.execScript(sql);
-    }
-    std::string path_;
+    void Run(const std::string& sql) { rules_.run(sql); }
+    varnholt::testing::RulesFixtureDatabase rules_{"package_reads"};
 };
 
 TEST_F(PackageReadsTest, PackagesInTableOrderWithTheProfessionsCosts) {

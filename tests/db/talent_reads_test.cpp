@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "db/database.h"
 #include "db/database_path.h"
 #include "support/schema_fixture.h"
@@ -15,25 +11,11 @@
 namespace varnholt::db {
 namespace {
 
-using varnholt::testing::CreateRulesTables;
-
 // A temporary rules database holding only the schema and the given rows.
 class TalentReadsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        path_ =
-            (std::filesystem::temp_directory_path() / ("talent_reads_" + std::to_string(getpid()) + ".mdb")).string();
-        std::filesystem::remove(path_);
-        Database database(path_, OpenMode::Create);
-        CreateRulesTables(database);
-        SetDatabasePath(path_);
-    }
-    void TearDown() override { std::filesystem::remove(path_); }
-    void Run(const std::string& sql) {
-        Database database(path_);
-        database.execScript(sql);
-    }
-    std::string path_;
+    void Run(const std::string& sql) { rules_.run(sql); }
+    varnholt::testing::RulesFixtureDatabase rules_{"talent_reads"};
 };
 
 TEST_F(TalentReadsTest, ReadsEachTypeInTableOrder) {

@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "db/database_path.h"
+#include "support/store_fixture.h"
 
 namespace varnholt::testing {
 
@@ -39,6 +43,22 @@ std::string DumpRows(db::Database& database, const std::string& sql) {
     }
     sqlite3_finalize(stmt);
     return dump;
+}
+
+RulesFixtureDatabase::RulesFixtureDatabase(const std::string& stem) : path_(TempDatabasePath(stem)) { reset(); }
+
+void RulesFixtureDatabase::reset() {
+    std::remove(path_.c_str());
+    db::Database database(path_, db::OpenMode::Create);
+    CreateRulesTables(database);
+    db::SetDatabasePath(path_);
+}
+
+RulesFixtureDatabase::~RulesFixtureDatabase() { std::remove(path_.c_str()); }
+
+void RulesFixtureDatabase::run(const std::string& sql) const {
+    db::Database database(path_);
+    database.execScript(sql);
 }
 
 }  // namespace varnholt::testing

@@ -21,4 +21,23 @@ void CreateCharacterTables(db::Database& database);
 // "error: " and the engine's message when the query cannot be prepared.
 std::string DumpRows(db::Database& database, const std::string& sql);
 
+// A database file of its own in the temporary folder, holding the empty rules tables; the
+// program's database path points at it. The file is removed with the fixture.
+class RulesFixtureDatabase {
+public:
+    explicit RulesFixtureDatabase(const std::string& stem);
+    ~RulesFixtureDatabase();
+    RulesFixtureDatabase(const RulesFixtureDatabase&) = delete;
+    RulesFixtureDatabase& operator=(const RulesFixtureDatabase&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Starts the file afresh: empty rules tables, and the database path pointing at it.
+    void reset();
+    // Runs the statements on the file: the fixture's rows, or one test's.
+    void run(const std::string& sql) const;
+
+private:
+    std::string path_;
+};
+
 }  // namespace varnholt::testing
