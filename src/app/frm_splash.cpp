@@ -1,3 +1,4 @@
+#include "app/dialog_buttons.h"
 #include "app/frm_splash.h"
 
 #include <QKeyEvent>
@@ -34,9 +35,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
 
-    cmdOK_ = new QPushButton("OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
+    cmdOK_ = app::MakeDefaultButton("OK", "cmdOK", this);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 
     for (QLabel* label : {title, lblVersion, Label1, Label2}) {

@@ -1,7 +1,9 @@
 #include "app/window_services.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -17,6 +19,19 @@ void CenterForm(QWidget& window) {
     const double left = area.left() + (area.width() - size.width()) / 2.0;
     const double top = area.top() + (area.height() - size.height()) / 2.0;
     window.move(static_cast<int>(left), static_cast<int>(top));
+}
+
+bool CenterOnFirstShow(QWidget& window, bool& centred) {
+    if (centred) return false;
+    CenterForm(window);
+    centred = true;
+    return true;
+}
+
+bool EscapeClicks(const QKeyEvent& event, QAbstractButton& button) {
+    if (event.key() != Qt::Key_Escape || event.modifiers() != Qt::NoModifier) return false;
+    button.click();
+    return true;
 }
 
 void PrepareDialog(QDialog& dialog) {

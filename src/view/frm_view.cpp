@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 #include "db/character_store.h"
@@ -27,12 +28,7 @@ namespace varnholt::view {
 
 namespace {
 
-QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
+using app::MakeButton;
 
 // The hourglass over the application while it lives.
 class WaitCursor {
@@ -138,17 +134,12 @@ frmView::frmView(model::Character& character, QWidget* parent)
     viewRefresh();
     browser_->load();
 
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    app::PrepareDialogWithoutControlBox(*this);
 }
 
 void frmView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    app::CenterForm(*this);
-    cmdCancel_->setFocus();
+    if (app::CenterOnFirstShow(*this, centred_)) cmdCancel_->setFocus();
 }
 
 void frmView::viewRefresh() {

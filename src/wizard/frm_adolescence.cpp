@@ -77,10 +77,8 @@ frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent) : Q
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { app::ConfirmExitGeneration(*this); });
     connect(browser_, &SkillBrowser::poolChanged, this, &frmAdolescence::showRanksLeft);
 
-    app::PrepareDialog(*this);
     // No control box: the window is left through its buttons.
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    app::PrepareDialogWithoutControlBox(*this);
 }
 
 bool frmAdolescence::load() {
@@ -114,11 +112,7 @@ void frmAdolescence::showEvent(QShowEvent* event) {
 
 void frmAdolescence::keyPressEvent(QKeyEvent* event) {
     // Esc answers like Cancel: the wizard's exit question.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!app::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
 }
 
 void frmAdolescence::showRanksLeft() { lblNumRanksLeft_->setText(QString::number(host_.poolLeft())); }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/window_services.h"
 #include "view/frm_stat_gain.h"
 #include "wizard/frm_extra_money.h"
@@ -61,15 +62,9 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     auto* cmdSpecialBonus = addButton("cmdSpecialBonus", "Special &Bonuses");
     auto* cmdTalents = addButton("cmdTalents", "Talents && &Flaws");
 
-    auto* cmdPrevious = new QPushButton("<< &Previous", this);
-    cmdPrevious->setObjectName("cmdPrevious");
-    cmdPrevious->setAutoDefault(false);
-    auto* cmdNext = new QPushButton("&Next >>", this);
-    cmdNext->setObjectName("cmdNext");
-    cmdNext->setAutoDefault(false);
-    cmdCancel_ = new QPushButton("&Cancel", this);
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
+    auto* cmdPrevious = app::MakeButton("<< &Previous", "cmdPrevious", this);
+    auto* cmdNext = app::MakeButton("&Next >>", "cmdNext", this);
+    cmdCancel_ = app::MakeButton("&Cancel", "cmdCancel", this);
     auto* navigation = new QHBoxLayout;
     navigation->addWidget(cmdPrevious);
     navigation->addWidget(cmdNext);
@@ -129,8 +124,7 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { app::ConfirmExitGeneration(*this); });
 
     showCount();
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 template <typename Action>
@@ -155,11 +149,7 @@ void frmBGOptions::goNext() {
 }
 
 void frmBGOptions::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!app::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
 }
 
 void frmBGOptions::showEvent(QShowEvent* event) {

@@ -51,16 +51,12 @@ frmChangeName::frmChangeName(model::Character& character, QWidget* parent) : QDi
     connect(cmdOK_, &QPushButton::clicked, this, &frmChangeName::okClicked);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    app::PrepareDialogWithoutControlBox(*this);
 }
 
 void frmChangeName::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!centred_) {
-        app::CenterForm(*this);
-        centred_ = true;
+    if (app::CenterOnFirstShow(*this, centred_)) {
         txtName_->setFocus();
         txtName_->selectAll();
     }

@@ -216,19 +216,12 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
 
 void frmGenStats::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!centred_) {
-        app::CenterForm(*this);
-        centred_ = true;
-    }
+    app::CenterOnFirstShow(*this, centred_);
 }
 
 void frmGenStats::keyPressEvent(QKeyEvent* event) {
     // Esc is the Cancel button, with its question; the close box ends generation without one.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!app::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
 }
 
 // Sets the pool and the starting values, undoing any earlier distribution.

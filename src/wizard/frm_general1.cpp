@@ -133,27 +133,18 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
     connect(cmdNext_, &QPushButton::clicked, this, &frmGeneral1::nextClicked);
     connect(cmdCancel_, &QPushButton::clicked, this, [this]() { app::ConfirmExitGeneration(*this); });
 
-    app::PrepareDialog(*this);
     // No close box: the window ends through Cancel.
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    app::PrepareDialogWithoutControlBox(*this);
 }
 
 void frmGeneral1::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!centred_) {
-        app::CenterForm(*this);
-        centred_ = true;
-    }
+    app::CenterOnFirstShow(*this, centred_);
 }
 
 void frmGeneral1::keyPressEvent(QKeyEvent* event) {
     // Esc is the Cancel button, with its question.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!app::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
 }
 
 void frmGeneral1::loadLists() {

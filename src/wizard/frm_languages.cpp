@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 #include "wizard/skill_browser.h"
@@ -112,9 +113,7 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
         button->setAutoDefault(false);
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
     }
-    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setDefault(true);
+    cmdOK_ = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
     controls->addWidget(lblRanksRemaining);
     controls->addWidget(lblNumRanksLeft_);
     controls->addStretch(1);

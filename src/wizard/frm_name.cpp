@@ -73,17 +73,12 @@ frmName::frmName(model::Character& character, QWidget* parent) : QDialog(parent)
     connect(cmdOK_, &QPushButton::clicked, this, &frmName::doneClicked);
     connect(cmdPrevious_, &QPushButton::clicked, this, &frmName::previousClicked);
 
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    app::PrepareDialogWithoutControlBox(*this);
 }
 
 void frmName::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!centred_) {
-        app::CenterForm(*this);
-        centred_ = true;
-    }
+    app::CenterOnFirstShow(*this, centred_);
 }
 
 void frmName::keyPressEvent(QKeyEvent* event) {

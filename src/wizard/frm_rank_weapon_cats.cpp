@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/window_services.h"
 
 namespace varnholt::wizard {
@@ -62,12 +63,8 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
         assignedGrid->addWidget(lblCost_[g], g, 1);
     }
 
-    cmdOK_ = new QPushButton("&OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    cmdRedo_ = new QPushButton("&Re-do", this);
-    cmdRedo_->setObjectName("cmdRedo");
-    cmdRedo_->setAutoDefault(false);
+    cmdOK_ = app::MakeDefaultButton("&OK", "cmdOK", this);
+    cmdRedo_ = app::MakeButton("&Re-do", "cmdRedo", this);
     connect(cmdOK_, &QPushButton::clicked, this, &frmRankWeaponCats::keep);
     connect(cmdRedo_, &QPushButton::clicked, this, &frmRankWeaponCats::start);
 

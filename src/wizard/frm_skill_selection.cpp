@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 
@@ -36,9 +37,7 @@ frmSkillSelection::frmSkillSelection(const model::SkillChoice& choice, QWidget* 
     }
     if (lstSkills_->count() > 0) lstSkills_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
-    auto* cmdOK = new QPushButton("&OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setDefault(true);
+    auto* cmdOK = app::MakeDefaultButton("&OK", "cmdOK", this);
     connect(cmdOK, &QPushButton::clicked, this, &frmSkillSelection::confirm);
     connect(lstSkills_, &QListWidget::itemDoubleClicked, this, &frmSkillSelection::confirm);
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 
@@ -32,13 +33,9 @@ frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent) : QDial
     frameLayout->addWidget(optCategories_);
     frameLayout->addWidget(optSkills);
 
-    cmdOK_ = new QPushButton("&OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
+    cmdOK_ = app::MakeDefaultButton("&OK", "cmdOK", this);
     cmdOK_->setEnabled(false);
-    auto* cmdCancel = new QPushButton("&Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setAutoDefault(false);
+    auto* cmdCancel = app::MakeButton("&Cancel", "cmdCancel", this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK_);
@@ -55,8 +52,7 @@ frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent) : QDial
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
     fillList();
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 model::BonusKind frmSpecBonus::shownKind() const {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 #include "db/database.h"
@@ -102,16 +103,10 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     txtCost_->setMaximumWidth(60);
     label4->setBuddy(txtCost_);
 
-    cmdGenerate_ = new QPushButton("&Generate", this);
-    cmdGenerate_->setObjectName("cmdGenerate");
-    cmdGenerate_->setDefault(true);
+    cmdGenerate_ = app::MakeDefaultButton("&Generate", "cmdGenerate", this);
     cmdGenerate_->setEnabled(false);
-    auto* cmdOK = new QPushButton("&OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setAutoDefault(false);
-    auto* cmdCancel = new QPushButton("&Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setAutoDefault(false);
+    auto* cmdOK = app::MakeButton("&OK", "cmdOK", this);
+    auto* cmdCancel = app::MakeButton("&Cancel", "cmdCancel", this);
 
     auto* boxes = new QGridLayout;
     boxes->addWidget(label1, 0, 0);
@@ -166,8 +161,7 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     connect(cmdOK, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTalents::refresh(bool refillList) {

@@ -13,11 +13,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 
 namespace varnholt::wizard {
 
 namespace {
+
+using app::MakeButton;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -57,13 +60,6 @@ QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
-}
-
-QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 // The headings above the skill list: each starts at the column of its values. They use a

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
 #include "app/message_box.h"
 #include "app/window_services.h"
 
@@ -53,16 +54,10 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
     textBox_->setFixedHeight(textBox_->fontMetrics().lineSpacing() * 3 + 12);
     lblInstructions->setBuddy(textBox_);
 
-    auto* cmdOK = new QPushButton("&OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setDefault(true);
-    auto* cmdRedo = new QPushButton("&Re-roll", this);
-    cmdRedo->setObjectName("cmdRedo");
-    cmdRedo->setAutoDefault(false);
+    auto* cmdOK = app::MakeDefaultButton("&OK", "cmdOK", this);
+    auto* cmdRedo = app::MakeButton("&Re-roll", "cmdRedo", this);
     cmdRedo->setVisible(rolling);
-    auto* cmdCancel = new QPushButton("&Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setAutoDefault(false);
+    auto* cmdCancel = app::MakeButton("&Cancel", "cmdCancel", this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -83,8 +78,7 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
     if (rolling) roll();
-    app::PrepareDialog(*this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    app::PrepareDialogWithoutCloseBox(*this);
 }
 
 int TableOptionDialog::SelectedRow() const {
