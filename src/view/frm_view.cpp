@@ -57,15 +57,7 @@ frmView::frmView(model::Character& character, QWidget* parent)
     browser_->attach(character_, advancement_.host());
     lblDPsRemaining_ = new QLabel(QStringLiteral("DPs Remaining:"), skillsTab);
     lblDPsRemaining_->setObjectName(QStringLiteral("lblDPsRemaining"));
-    lblNumDPsLeft_ = new QLabel(skillsTab);
-    lblNumDPsLeft_->setObjectName(QStringLiteral("lblNumDPsLeft"));
-    lblNumDPsLeft_->setFrameShape(QFrame::Box);
-    lblNumDPsLeft_->setAlignment(Qt::AlignCenter);
-    QFont bold = lblNumDPsLeft_->font();
-    bold.setBold(true);
-    lblNumDPsLeft_->setFont(bold);
-    lblNumDPsLeft_->setMinimumWidth(lblNumDPsLeft_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-    lblDPsRemaining_->setBuddy(lblNumDPsLeft_);
+    lblNumDPsLeft_ = wizard::MakePoolCountLabel(QStringLiteral("lblNumDPsLeft"), *lblDPsRemaining_, skillsTab);
     lblNumDPsLeft_->setAccessibleName(QStringLiteral("DPs Remaining"));
     browser_->setPoolLabels(lblDPsRemaining_, lblNumDPsLeft_);
     cmdBuyTP_ = MakeButton(QStringLiteral("&Buy Training Package"), QStringLiteral("cmdBuyTP"), skillsTab);

@@ -45,15 +45,7 @@ frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent) : Q
 
     auto* lblRanksRemaining = new QLabel(QStringLiteral("Hobby Ranks Remaining:"), this);
     lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
-    lblNumRanksLeft_ = new QLabel(this);
-    lblNumRanksLeft_->setObjectName(QStringLiteral("lblNumRanksLeft"));
-    lblNumRanksLeft_->setFrameShape(QFrame::Box);
-    lblNumRanksLeft_->setAlignment(Qt::AlignCenter);
-    QFont bold = lblNumRanksLeft_->font();
-    bold.setBold(true);
-    lblNumRanksLeft_->setFont(bold);
-    lblNumRanksLeft_->setMinimumWidth(lblNumRanksLeft_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-    lblRanksRemaining->setBuddy(lblNumRanksLeft_);
+    lblNumRanksLeft_ = MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
     browser_->setPoolLabels(lblRanksRemaining, lblNumRanksLeft_);
     // Categories take no ranks in adolescence.
     browser_->setCategoryAdjustEnabled(false);

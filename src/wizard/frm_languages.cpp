@@ -94,15 +94,7 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
     auto* controls = new QHBoxLayout;
     auto* lblRanksRemaining = new QLabel(QStringLiteral("Ranks Remaining:"), this);
     lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
-    lblNumRanksLeft_ = new QLabel(this);
-    lblNumRanksLeft_->setObjectName(QStringLiteral("lblNumRanksLeft"));
-    lblNumRanksLeft_->setFrameShape(QFrame::Box);
-    lblNumRanksLeft_->setAlignment(Qt::AlignCenter);
-    QFont bold = lblNumRanksLeft_->font();
-    bold.setBold(true);
-    lblNumRanksLeft_->setFont(bold);
-    lblNumRanksLeft_->setMinimumWidth(lblNumRanksLeft_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-    lblRanksRemaining->setBuddy(lblNumRanksLeft_);
+    lblNumRanksLeft_ = MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
     auto* cmdLangDown = new QPushButton(QStringLiteral("-"), this);
     cmdLangDown->setObjectName(QStringLiteral("cmdLangDown"));
     cmdLangDown->setAccessibleName(QStringLiteral("Take back a language rank"));

@@ -104,6 +104,19 @@ QFont FixedPitchFont() {
     return font;
 }
 
+QLabel* MakePoolCountLabel(const QString& name, QLabel& caption, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameShape(QFrame::Box);
+    label->setAlignment(Qt::AlignCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    caption.setBuddy(label);
+    return label;
+}
+
 RankSquare::RankSquare(int number, QWidget* parent) : QWidget(parent), number_(number) {
     InstallRankSquareAccessibility();
     setAccessibleName(QStringLiteral("Developed rank %1").arg(number));

@@ -117,4 +117,7 @@ private:
 // The fixed-pitch font of the program's lists (Courier New 9 points, or its stand-in).
 QFont FixedPitchFont();
 
+// The boxed, bold, centred count of the points or ranks left, beside its caption (the buddy).
+QLabel* MakePoolCountLabel(const QString& name, QLabel& caption, QWidget* parent);
+
 }  // namespace varnholt::wizard
