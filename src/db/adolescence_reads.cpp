@@ -56,12 +56,6 @@ void ApplyAdolescenceRanks(model::Character& character, model::SpecificSkillProm
             } catch (const DbError& error) {
                 throw BadRulesRow("Adolescence_Ranks", RaceRowName(character, select), error.what());
             }
-            // A row naming a category or skill the rules do not have is a hand-edited mistake.
-            if (row.idSkillCat != 0 ? model::FindCategoryIndex(character, row.idSkillCat) < 0
-                                    : model::FindSkillIndex(character, row.idSkill) < 0)
-                throw BadRulesRow("Adolescence_Ranks", RaceRowName(character, select),
-                                  row.idSkillCat != 0 ? "IDSkillCat names no category of table Skill_Categories"
-                                                      : "IDSkill names no skill of table Skills");
             rows.push_back(row);
         }
     }
@@ -148,11 +142,6 @@ void BuildHobbySkills(model::Character& character) {
                                   std::to_string(select.getInt64("RowNumber")) + " (IDRace " +
                                       std::to_string(character.Race.IDRace) + ", IDSkill " + std::to_string(row.idSkill) + ")",
                                   "Qualifier \"" + row.qualifier + "\" is not a specific-skill text (Sp:\"name\")");
-            if (model::FindSkillIndex(character, row.idSkill) < 0)
-                throw BadRulesRow("Skill_Hobby_Race",
-                                  std::to_string(select.getInt64("RowNumber")) + " (IDRace " +
-                                      std::to_string(character.Race.IDRace) + ", IDSkill " + std::to_string(row.idSkill) + ")",
-                                  "IDSkill names no skill of table Skills");
             rows.push_back(std::move(row));
         }
     }

@@ -149,10 +149,6 @@ TEST_F(BadRulesRowsTest, FaultsAreReportedWithTableAndRow) {
          "IDSkill"},
         {"UPDATE Skill_Type_Profession SET IDSkill = 99999", "Skill_Type_Profession", "IDSkill 99999"},
         {"UPDATE Talents SET LowerBound = 'low'", "Talents", "row"},
-        {"UPDATE Adolescence_Ranks SET IDSkill = 99999 WHERE IDSkill <> 0", "Adolescence_Ranks", "IDSkill 99999"},
-        {"UPDATE Adolescence_Ranks SET IDSkillCat = 99999 WHERE IDSkillCat <> 0", "Adolescence_Ranks",
-         "IDSkillCat 99999"},
-        {"UPDATE Skill_Hobby_Race SET IDSkill = 99999", "Skill_Hobby_Race", "IDSkill 99999"},
         {"UPDATE Language_Race SET Rank = 'x'", "Language_Race", "IDRace"},
         {"UPDATE Adolescence_Ranks SET Rank = 40000", "Adolescence_Ranks", "IDRace"},
     };
