@@ -4,6 +4,7 @@
 #include "db/skill_catalogue.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <deque>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "model/weapon_costs.h"
 #include "rules_builder.h"
 #include "support/schema_fixture.h"
+#include "support/scripted_names.h"
 
 namespace varnholt::db {
 namespace {
@@ -26,7 +28,7 @@ using varnholt::testing::CreateRulesTables;
 // Answers construction's questions from a script and records what it was shown.
 struct ScriptedPrompts : model::ProgressReporter,
                          model::WeaponCostAssigner,
-                         model::SpecificSkillPrompt,
+                         varnholt::testing::ScriptedSkillNames,
                          model::SkillSelectionPrompt {
     struct Offer {
         std::string instruction;
@@ -39,8 +41,6 @@ struct ScriptedPrompts : model::ProgressReporter,
     std::vector<std::vector<int>> values;             // bar values per phase
     int finishes = 0;
     std::string weaponKeys = "1234567";
-    std::deque<std::string> answers;
-    std::vector<std::string> asked;  // prompt | title | default
     std::deque<std::vector<int32_t>> selections;
     std::vector<Offer> offers;
 
@@ -56,13 +56,6 @@ struct ScriptedPrompts : model::ProgressReporter,
         model::WeaponCostAssignment assignment(character);
         for (char key : weaponKeys) assignment.assign(*assignment.groupForKey(key));
         assignment.apply(character);
-    }
-    std::string askSpecificSkill(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) override {
-        asked.push_back(prompt + " | " + title + " | " + defaultText);
-        std::string answer = answers.empty() ? std::string() : answers.front();
-        if (!answers.empty()) answers.pop_front();
-        return answer;
     }
     std::vector<int32_t> selectSkills(const model::SkillChoice& choice) override {
         Offer offer{choice.instruction(), choice.required(), choice.type(), {}};
@@ -82,8 +75,9 @@ constexpr const char* kWeaponCosts[7] = {"2/5", "3/7", "4", "5/9", "6", "8", "9/
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = ::testing::TempDir() + "catalogue_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                ".mdb";
+        // The process id keeps test runs of several build trees at once apart.
+        path_ = ::testing::TempDir() + "catalogue_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".mdb";
         Recreate();
         SetDatabasePath(path_);
 
@@ -433,7 +427,7 @@ TEST_F(CatalogueTest, UnusableRulesRowsAreReportedWithTableAndRow) {
 // Construction over the shipped rules for every race, profession and (for professions whose
 // player chooses) every realm.
 TEST(ShippedRulesCatalogue, BuildsForEveryRaceAndProfession) {
-    const std::string path = ::testing::TempDir() + "catalogue_shipped.mdb";
+    const std::string path = ::testing::TempDir() + "catalogue_shipped_" + std::to_string(::getpid()) + ".mdb";
     std::remove(path.c_str());
     tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, path);
     SetDatabasePath(path);
