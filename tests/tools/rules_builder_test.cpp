@@ -1,6 +1,7 @@
 #include "rules_builder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,8 @@ class RulesBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
-               ("varnholt_builder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("varnholt_builder_" + std::to_string(::getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root / "rules" / "tables");
         for (const char* schema : {"schema_rules.sql", "schema_characters.sql"})

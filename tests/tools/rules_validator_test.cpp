@@ -1,6 +1,7 @@
 #include "rules_validator.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +25,8 @@ std::string Describe(const std::vector<RulesViolation>& violations) {
 class RulesValidatorTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = fs::temp_directory_path() / "varnholt_validator_test";
+        // Each test runs in its own process under ctest: the folder is the process's own.
+        dir_ = fs::temp_directory_path() / ("varnholt_validator_test_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         BuildRulesDatabase(VARNHOLT_RULES_DIR, (dir_ / "shipped.mdb").string());
