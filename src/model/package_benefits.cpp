@@ -200,8 +200,9 @@ int BonusSkillAllocation::plus(int i, SpecificSkillPrompt& prompt) {
     int target = i;
     const Skill& picked = character_.Skills[static_cast<size_t>(line.skill)];
     if (picked.Qualifier.empty()) {
-        const std::string answer = prompt.askSpecificSkill("You must select a specific skill for " + picked.Name + ".",
-                                                           "Enter Specific Skill", "");
+        // The same question as the skill browser's for a template.
+        const std::string answer =
+            prompt.askSpecificSkill(EnterSpecificSkillPrompt(picked.Name), kEnterSpecificSkillTitle, "");
         if (answer.empty()) return -1;
         // An existing variant takes the rank on its own line, from its own ranks.
         int existing = -1;
