@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include "db/database_path.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
+#include "support/scripted_names.h"
 #include "support/schema_fixture.h"
 
 namespace varnholt::db {
@@ -21,18 +21,7 @@ namespace {
 using model::Character;
 using varnholt::testing::CreateCharacterTables;
 using varnholt::testing::CreateRulesTables;
-
-struct ScriptedPrompt : model::SpecificSkillPrompt {
-    std::deque<std::string> answers;
-    std::vector<std::string> asked;
-    std::string askSpecificSkill(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) override {
-        asked.push_back(prompt + " | " + title + " | " + defaultText);
-        std::string answer = answers.empty() ? std::string() : answers.front();
-        if (!answers.empty()) answers.pop_front();
-        return answer;
-    }
-};
+using varnholt::testing::ScriptedSkillNames;
 
 // Records what the language window was shown.
 struct RecordingLanguageWindow : model::LanguageWindow {
@@ -69,7 +58,7 @@ model::Skill SkillOf(int32_t id, int32_t category, std::string name, std::string
 struct AdolescenceReads : ::testing::Test {
     std::string path;
     Character character;
-    ScriptedPrompt prompt;
+    ScriptedSkillNames prompt;
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 
 #include "model/progression.h"
 #include "model/skill_rules.h"
+#include "support/scripted_names.h"
 
 namespace varnholt::model {
 namespace {
+
+using varnholt::testing::ScriptedSkillNames;
 
 // Texts placed at columns, padding with blanks up to each column.
 std::string AtColumns(std::initializer_list<std::pair<int, std::string>> parts) {
@@ -153,18 +155,6 @@ struct PointsHost : BrowserHost {
     int developmentCount(const Skill& skill) const override { return skill.RanksNew + (skill.HalfRank ? 1 : 0); }
 };
 
-struct ScriptedName : SpecificSkillPrompt {
-    std::deque<std::string> answers;
-    std::vector<std::string> asked;
-    std::string askSpecificSkill(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) override {
-        asked.push_back(prompt + " | " + title + " | " + defaultText);
-        std::string answer = answers.empty() ? std::string() : answers.front();
-        if (!answers.empty()) answers.pop_front();
-        return answer;
-    }
-};
-
 SkillCategory MakeCategory(int32_t id, std::string group, std::string name, RankCostParts cost) {
     SkillCategory category;
     category.IDSkillCat = id;
@@ -190,7 +180,7 @@ Skill SkillIn(const SkillCategory& category, int32_t id, std::string name, std::
 struct BrowserFixture : ::testing::Test {
     Character character;
     PointsHost host;
-    ScriptedName names;
+    ScriptedSkillNames names;
     SkillBrowserLogic logic{character, host, names};
 
     void SetUp() override {
@@ -367,7 +357,7 @@ TEST(SpellListPricing, CountOfDevelopedListsScalesThePrice) {
         character.Skills.push_back(SkillIn(character.Categories[0], 191, "Open Lists", "List " + std::to_string(i), 3));
     PointsHost host;
     host.left = host.granted = 500;
-    ScriptedName names;
+    ScriptedSkillNames names;
     SkillBrowserLogic logic(character, host, names);
     logic.load();
     logic.showCategory(0);

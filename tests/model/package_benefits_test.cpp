@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 
 #include "model/dice.h"
 #include "model/progression.h"
+#include "support/scripted_names.h"
 
 namespace varnholt::model {
 namespace {
+
+using varnholt::testing::ScriptedSkillNames;
 
 TEST(MoneyRoll, RollsEachKindOfText) {
     struct Case {
@@ -211,19 +213,6 @@ TEST(BonusSkillLine, LayoutWithRanksAtColumn33AndYAtTen) {
     EXPECT_EQ(BonusSkillName(skill), "Lore (Hills)");
 }
 
-// Answers the variant prompt from a script and records what was asked.
-struct ScriptedNames : SpecificSkillPrompt {
-    std::deque<std::string> answers;
-    std::vector<std::string> asked;
-    std::string askSpecificSkill(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) override {
-        asked.push_back(prompt + " | " + title + " | " + defaultText);
-        std::string answer = answers.empty() ? std::string() : answers.front();
-        if (!answers.empty()) answers.pop_front();
-        return answer;
-    }
-};
-
 int LineOf(const BonusSkillAllocation& allocation, int skill) {
     for (size_t i = 0; i < allocation.lines().size(); ++i)
         if (allocation.lines()[i].skill == skill) return static_cast<int>(i);
@@ -232,7 +221,7 @@ int LineOf(const BonusSkillAllocation& allocation, int skill) {
 
 TEST(BonusSkillAllocation, TwoChoicesShareThreeRanks) {
     Character character = SmallCharacter();
-    ScriptedNames names;
+    ScriptedSkillNames names;
     BonusSkillAllocation allocation(character, {30, 2, 2, 3}, FindCategoryIndex(character, 30));
     EXPECT_EQ(CategoryRanks(character, 30), 2);  // the category's ranks are given at once
     ASSERT_EQ(allocation.lines().size(), 5u);
@@ -264,7 +253,7 @@ TEST(BonusSkillAllocation, TwoChoicesShareThreeRanks) {
 
 TEST(BonusSkillAllocation, TemplateLineNamesANewOrAnExistingVariant) {
     Character character = SmallCharacter();
-    ScriptedNames names;
+    ScriptedSkillNames names;
     names.answers = {"", "Marshes", "Hills"};
     BonusSkillAllocation allocation(character, {30, 0, 2, 3}, FindCategoryIndex(character, 30));
     const int templateLine = LineOf(allocation, 3);
