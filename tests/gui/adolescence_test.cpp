@@ -18,11 +18,13 @@
 #include "model/skill_rules.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/wizard_driver.h"
 #include "wizard/frm_adolescence.h"
 #include "wizard/skill_browser.h"
 #include "wizard/wizard_flow.h"
 
 using namespace varnholt;
+using varnholt::testing::CheckCancelAndEscAskBeforeExit;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
 using varnholt::testing::CreateCharacterTables;
@@ -363,14 +365,7 @@ private slots:
         QVERIFY(window.load());
         window.show();
         app::test_hooks::TakeShownMessages();
-        app::test_hooks::SetNextAnswer(false);
-        ClickButton(&window, "cmdCancel");
-        QVERIFY(window.isVisible());
-        app::test_hooks::SetNextAnswer(true);
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QVERIFY(!window.isVisible());
-        QCOMPARE(app::test_hooks::TakeShownMessages(),
-                 QStringList({"Exit character generation?", "Exit character generation?"}));
+        CheckCancelAndEscAskBeforeExit(window);
     }
 
 private:

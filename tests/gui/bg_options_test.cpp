@@ -16,11 +16,13 @@
 #include "model/dice.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/wizard_driver.h"
 #include "wizard/frm_bg_options.h"
 #include "wizard/frm_extra_money.h"
 #include "wizard/frm_special_items.h"
 
 using namespace varnholt;
+using varnholt::testing::CheckCancelAndEscAskBeforeExit;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
 using varnholt::testing::CreateRulesTables;
@@ -295,15 +297,9 @@ private slots:
         model::Character character = OptionsCharacter(3);
         wizard::frmBGOptions window(character);
         window.show();
-        app::test_hooks::SetNextAnswer(false);
-        ClickButton(&window, "cmdCancel");
-        QVERIFY(window.isVisible());
-        app::test_hooks::SetNextAnswer(true);
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QVERIFY(!window.isVisible());
+        CheckCancelAndEscAskBeforeExit(window);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(window.result(), int(QDialog::Rejected));
-        QCOMPARE(app::test_hooks::TakeShownMessages(),
-                 (QStringList{"Exit character generation?", "Exit character generation?"}));
     }
 
 private:

@@ -13,9 +13,11 @@
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/wizard_driver.h"
 #include "wizard/frm_general1.h"
 
 using namespace varnholt;
+using varnholt::testing::CheckCancelAndEscAskBeforeExit;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
 using varnholt::testing::CreateCharacterTables;
@@ -287,14 +289,7 @@ private slots:
         model::Character character;
         wizard::frmGeneral1 window(character);
         window.show();
-        app::test_hooks::SetNextAnswer(false);
-        ClickButton(&window, "cmdCancel");
-        QVERIFY(window.isVisible());
-        app::test_hooks::SetNextAnswer(true);
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QVERIFY(!window.isVisible());
-        QCOMPARE(app::test_hooks::TakeShownMessages(),
-                 QStringList({"Exit character generation?", "Exit character generation?"}));
+        CheckCancelAndEscAskBeforeExit(window);
     }
 
     void unreadableRulesAreReportedNamingTheFile() {

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMetaObject>
+#include <QTest>
 #include <algorithm>
+
+#include "app/message_box.h"
+#include "support/modal_driver.h"
 
 namespace varnholt::testing {
 
@@ -105,6 +109,17 @@ std::vector<int16_t> PlannedDice::TakeRolls() {
     std::vector<int16_t> rolls;
     rolls.swap(rolls_);
     return rolls;
+}
+
+void CheckCancelAndEscAskBeforeExit(QDialog& window) {
+    app::test_hooks::SetNextAnswer(false);
+    ClickButton(&window, "cmdCancel");
+    QVERIFY(window.isVisible());
+    app::test_hooks::SetNextAnswer(true);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(app::test_hooks::TakeShownMessages(),
+             QStringList({"Exit character generation?", "Exit character generation?"}));
 }
 
 }  // namespace varnholt::testing

@@ -14,6 +14,8 @@
 
 #include "model/dice.h"
 
+class QDialog;
+
 namespace varnholt::testing {
 
 // While it lives, watches the active modal window. When a window appears that has not been seen
@@ -76,5 +78,10 @@ private:
     std::vector<int16_t> rolls_;
     QStringList faults_;
 };
+
+// For a shown generation window whose Cancel and Esc ask "Exit character generation?": Cancel
+// answered No keeps it open, then Esc answered Yes closes it, each after the question. Fails the
+// current test otherwise.
+void CheckCancelAndEscAskBeforeExit(QDialog& window);
 
 }  // namespace varnholt::testing
