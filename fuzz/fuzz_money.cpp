@@ -3,29 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "byte_dice.h"
 #include "model/dice.h"
 #include "model/package_benefits.h"
-
-namespace {
-
-// Dice from the input bytes; once they run out every roll is the lowest, which ends any
-// open-ended roll.
-class ByteDice : public varnholt::model::DiceSource {
-public:
-    ByteDice(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    int16_t Roll(int16_t low, int16_t high) override {
-        if (at_ >= size_) return low;
-        const int span = high - low + 1;
-        return static_cast<int16_t>(low + data_[at_++] % span);
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t at_ = 0;
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace varnholt::model;
