@@ -408,6 +408,29 @@ private slots:
         ClickButton(&dialog, "cmdOK");
         QVERIFY(!dialog.isVisible());
     }
+
+    // A shipped package with two stat gain rolls gives both, whichever stat the first one
+    // takes and whatever the character's realm.
+    void shippedPackagesGiveBothRolls() {
+        model::Character character;
+        character.TempStats.fill(50);
+        character.PotStats.fill(80);
+        for (const model::PackageRecord& package : db::ReadPackageList(kStormcaller)) {
+            for (int16_t realm : {1, 2, 4, 8, 3, 5, 6}) {
+                const std::optional<model::StatGainSets> sets = model::ParseStatGains(package.StatGains, realm);
+                QVERIFY2(sets.has_value(), package.Name.c_str());
+                if (sets->none || sets->second == 0) continue;
+                for (int stat = 0; stat < model::kStatCount; ++stat) {
+                    model::PackageStatGainRolls rolls(character, *sets);
+                    if (!rolls.choose(stat)) continue;
+                    QVERIFY(!rolls.take(character));
+                    const std::string what = package.Name + ": second roll after " + model::kStatNames[size_t(stat)] +
+                                             ", realm " + std::to_string(realm);
+                    QVERIFY2(rolls.offered() != 0, what.c_str());
+                }
+            }
+        }
+    }
 };
 
 }  // namespace
