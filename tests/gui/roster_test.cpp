@@ -227,23 +227,39 @@ private slots:
 
     void unusableDatabaseStopsStartup_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("text file") << "text";
+        QTest::addColumn<QString>("words");
+        QTest::newRow("missing") << "missing" << "was not found";
+        QTest::newRow("text file") << "text" << "not a database";
+        QTest::newRow("truncated") << "truncated" << "damaged";
+        QTest::newRow("overwritten in the middle") << "overwritten" << "damaged";
     }
     void unusableDatabaseStopsStartup() {
         QFETCH(QString, kind);
+        QFETCH(QString, words);
         const QString path = dir_.filePath("broken.mdb");
         QFile::remove(path);
         if (kind == "text") {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("not a database, just some words\n");
+        } else if (kind != "missing") {
+            // A copy of the good rules database, cut off half-way or with garbage over its middle.
+            QVERIFY(QFile::copy(QString::fromStdString(db::DatabasePath()), path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (kind == "truncated") {
+                QVERIFY(file.resize(file.size() / 2));
+            } else {
+                QVERIFY(file.seek(file.size() / 2));
+                file.write(QByteArray(8192, '\x5a'));
+            }
         }
         db::SetDatabasePath(path.toStdString());
         QCOMPARE(app::RunFromSplash(*qApp), 1);
         const QStringList messages = app::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.front().contains(path), qPrintable(messages.front()));
+        QVERIFY2(messages.front().contains(path) && messages.front().contains(words), qPrintable(messages.front()));
+        QVERIFY2(messages.front().endsWith("Varnholt will now close."), qPrintable(messages.front()));
     }
 
 private:
