@@ -149,9 +149,9 @@ std::string SelectCategoryPrompt(int16_t bonusRanks) {
 }
 
 std::string BonusSkillName(const Skill& skill) {
-    if (skill.Qualifier == kNotMultiple) return skill.Name;
+    // A template ends in " *" here, with a blank the browser's lines do not have.
     if (skill.Qualifier.empty()) return skill.Name + " *";
-    return skill.Name + " (" + skill.Qualifier + ")";
+    return SkillDisplayName(skill);
 }
 
 std::string BonusSkillLine(const std::string& name, int16_t ranks) {
