@@ -1,6 +1,7 @@
 #include "app/window_services.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -59,5 +60,9 @@ bool ConfirmExitGeneration(QDialog& wizardWindow) {
     wizardWindow.QDialog::done(QDialog::Rejected);
     return true;
 }
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 }  // namespace varnholt::app

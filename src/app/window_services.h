@@ -33,4 +33,13 @@ void PrepareDialogWithoutControlBox(QDialog& dialog);
 // Returns true when the window was closed.
 bool ConfirmExitGeneration(QDialog& wizardWindow);
 
+// The hourglass pointer over the application while it lives, restored however the work ends.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }  // namespace varnholt::app

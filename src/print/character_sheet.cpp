@@ -1,6 +1,5 @@
 #include "print/character_sheet.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +14,7 @@
 #include <exception>
 
 #include "app/message_box.h"
+#include "app/window_services.h"
 #include "model/character.h"
 #include "print/dlg_print_sheet.h"
 #include "print/sheet_page_one.h"
@@ -28,15 +28,6 @@ namespace {
 std::deque<QString> nextFileNames;
 
 const QString kTitle = QStringLiteral("Print Character Sheet");
-
-// The hourglass pointer while the sheet is drawn, restored however the drawing ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Portrait with narrow margins: the sheet's frame is 11500 twips (almost 8 inches) wide.
 void SetUpPage(QPagedPaintDevice& device) {
@@ -126,7 +117,7 @@ void Preview(const model::Character& character, QWidget* parent) {
 }  // namespace
 
 void WriteCharacterSheet(const model::Character& character, QPagedPaintDevice& device) {
-    WaitCursor wait;
+    app::WaitCursor wait;  // while the sheet is drawn
     device.setPageOrientation(QPageLayout::Portrait);
     auto* printer = dynamic_cast<QPrinter*>(&device);
     QPainter painter;

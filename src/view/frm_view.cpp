@@ -1,6 +1,5 @@
 #include "view/frm_view.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -29,15 +28,6 @@ namespace varnholt::view {
 namespace {
 
 using app::MakeButton;
-
-// The hourglass over the application while it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -209,7 +199,7 @@ void frmView::onPrint() { print::PrintCharacterSheet(character_, this); }
 
 void frmView::onSave() {
     try {
-        WaitCursor hourglass;
+        app::WaitCursor hourglass;
         db::SaveCharacter(character_);
     } catch (const db::DbError& error) {
         // Nothing is lost: the window stays open with the level-up as it was.
