@@ -23,18 +23,21 @@ std::string NameAfter(const std::string& message, std::string_view prefix) {
 std::string PlainDbProblem(const DbError& error, const std::string& path) {
     const std::string file = "The database file \"" + path + "\"";
     if (error.code() == SQLITE_READONLY_ROLLBACK)
-        return file + " still holds the journal of a save that was cut off, and it could not be undone yet: "
-                      "nothing was changed. Try again; the characters saved before are kept.";
+        return file +
+               " still holds the journal of a save that was cut off, and it could not be undone yet: "
+               "nothing was changed. Try again; the characters saved before are kept.";
     switch (error.code() & 0xff) {
         case SQLITE_READONLY:
-            return file + " is read-only: your changes were not saved. Viewing characters still works; to save, "
-                          "make the file and its folder writable.";
+            return file +
+                   " is read-only: your changes were not saved. Viewing characters still works; to save, "
+                   "make the file and its folder writable.";
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return file + " is in use by another program: nothing was changed. Close the other program and try again.";
         case SQLITE_IOERR:
-            return file + " could not be read or written because the disk reported an error: nothing was changed, "
-                          "and the characters saved before are kept.";
+            return file +
+                   " could not be read or written because the disk reported an error: nothing was changed, "
+                   "and the characters saved before are kept.";
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
             return file + " is damaged or is not a database: nothing was changed. Put back a saved copy of the file.";

@@ -83,10 +83,25 @@ int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* page) {
 
 // Version 1 methods (no shared memory, no memory mapping): enough for the rollback journal
 // and keeps every write going through Write.
-const sqlite3_io_methods kMethods = {1,         Close,     Read,         Write,           Truncate,
-                                     Sync,      FileSize,  Lock,         Unlock,          CheckReservedLock,
-                                     FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock,
-                                     ShmBarrier, ShmUnmap, Fetch,       Unfetch};
+const sqlite3_io_methods kMethods = {1,
+                                     Close,
+                                     Read,
+                                     Write,
+                                     Truncate,
+                                     Sync,
+                                     FileSize,
+                                     Lock,
+                                     Unlock,
+                                     CheckReservedLock,
+                                     FileControl,
+                                     SectorSize,
+                                     DeviceCharacteristics,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap,
+                                     Fetch,
+                                     Unfetch};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     auto* faulty = reinterpret_cast<FaultyFile*>(file);

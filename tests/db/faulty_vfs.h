@@ -1,7 +1,7 @@
 #pragma once
 // A test VFS over SQLite's default one that injects disk faults: the Nth write or sync fails
-// (once, or from then on; a write as an I/O error or as a full disk), or the main database file opens read-only as a write-protected file would.
-// Open a database through it with the URI from FaultyVfsUri(path).
+// (once, or from then on; a write as an I/O error or as a full disk), or the main database file opens read-only as a
+// write-protected file would. Open a database through it with the URI from FaultyVfsUri(path).
 
 #include <string>
 
@@ -12,8 +12,8 @@ enum class FaultKind { None, Write, DiskFull, Sync };
 
 struct FaultPlan {
     FaultKind kind = FaultKind::None;
-    int nth = 0;              // the nth write or sync from now fails (1-based)
-    bool sticky = false;      // every later one of that kind fails too, like a disk that went away
+    int nth = 0;                // the nth write or sync from now fails (1-based)
+    bool sticky = false;        // every later one of that kind fails too, like a disk that went away
     bool readOnlyMain = false;  // the main database file opens read-only
 };
 

@@ -60,8 +60,9 @@ TEST(DbErrorText, PlainWordsPerResultCodeWithTheEngineWordsAsDetail) {
         {SQLITE_FULL, "database or disk is full", "is full: your changes were not saved"},
         {SQLITE_CANTOPEN, "unable to open database file", "could not be opened"},
         {SQLITE_ERROR, "no such table: Skills", "lacks the table Skills"},
-        {SQLITE_ERROR, "no such column: Mod_AG", "The table Races of the database file \"/x/tarvos.mdb\" lacks the "
-                                                 "column Mod_AG"},
+        {SQLITE_ERROR, "no such column: Mod_AG",
+         "The table Races of the database file \"/x/tarvos.mdb\" lacks the "
+         "column Mod_AG"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.engine + " " + std::to_string(c.code));

@@ -39,8 +39,7 @@ private slots:
         QVERIFY(dir_.isValid());
         varnholt::testing::UseShippedRules(dir_.path());
         path_ = db::DatabasePath();
-        id_ = varnholt::testing::SaveNew(
-            varnholt::testing::GenerateCharacter("Aldric", 1, 11, 0, kTemp, kPot));
+        id_ = varnholt::testing::SaveNew(varnholt::testing::GenerateCharacter("Aldric", 1, 11, 0, kTemp, kPot));
         baseline_ = varnholt::testing::DumpCharacterTables(path_);
         app::test_hooks::SetRecordMessagesOnly(true);
     }
@@ -65,9 +64,9 @@ private slots:
         QFETCH(bool, readOnly);
         QFETCH(int, failingWrite);
         QFETCH(QString, words);
-        const varnholt::testing::FaultPlan plan{failingWrite ? varnholt::testing::FaultKind::Write
-                                                             : varnholt::testing::FaultKind::None,
-                                                failingWrite, false, readOnly};
+        const varnholt::testing::FaultPlan plan{
+            failingWrite ? varnholt::testing::FaultKind::Write : varnholt::testing::FaultKind::None, failingWrite,
+            false, readOnly};
         db::SetDatabasePath(varnholt::testing::FaultyVfsUri(path_));
         model::Character character;
         app::frmMain roster(character);
