@@ -81,13 +81,9 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     cmdSkillUp->setAutoDefault(false);
     auto* lblRanksRemaining = new QLabel(QStringLiteral("Ranks Remaining:"), this);
     lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
-    lblNumRanksLeft_ = new QLabel(this);
-    lblNumRanksLeft_->setObjectName(QStringLiteral("lblNumRanksLeft"));
+    // The same boxed count as the points left in the other windows.
+    lblNumRanksLeft_ = wizard::MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
     lblNumRanksLeft_->setAccessibleName(QStringLiteral("Ranks remaining"));
-    lblNumRanksLeft_->setFrameShape(QFrame::Panel);
-    lblNumRanksLeft_->setFrameShadow(QFrame::Sunken);
-    lblNumRanksLeft_->setAlignment(Qt::AlignCenter);
-    lblNumRanksLeft_->setMinimumWidth(40);
     auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
 
     auto* controls = new QHBoxLayout;
