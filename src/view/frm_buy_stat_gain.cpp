@@ -3,9 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/dialog_buttons.h"
 #include "app/window_services.h"
@@ -30,12 +28,7 @@ frmBuyStatGain::frmBuyStatGain(model::Character& character, int16_t& pointsLeft,
     auto* cmdCancel = app::MakeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
     QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo, cmdCancel});
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(options);
-    layout->addSpacing(8);
-    layout->addLayout(values);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    LayOutStatChoice(*this, options, values, buttons);
 
     connect(optStat_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (!checked) return;

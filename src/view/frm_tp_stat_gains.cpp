@@ -3,9 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/dialog_buttons.h"
 #include "app/message_box.h"
@@ -30,12 +28,7 @@ frmTPStatGains::frmTPStatGains(model::Character& character, const model::StatGai
     auto* cmdRedo = app::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
     QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo});
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(options);
-    layout->addSpacing(8);
-    layout->addLayout(values);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    LayOutStatChoice(*this, options, values, buttons);
 
     connect(optStat_, &QButtonGroup::idClicked, this, [this](int id) {
         if (rolls_.choose(id)) showRoll();

@@ -1,10 +1,13 @@
 #include "view/stat_gain_parts.h"
 
 #include <QButtonGroup>
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "model/character.h"
 
@@ -73,6 +76,15 @@ QGridLayout* StatValueRow(StatValues& values, QWidget* parent) {
     row->addWidget(values.lblTemp, 1, 1);
     row->addWidget(values.lblPot, 1, 2);
     return row;
+}
+
+void LayOutStatChoice(QDialog& dialog, QGridLayout* options, QGridLayout* values, QHBoxLayout* buttons) {
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(options);
+    layout->addSpacing(8);
+    layout->addLayout(values);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
 }
 
 }  // namespace varnholt::view

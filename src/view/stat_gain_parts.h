@@ -3,7 +3,9 @@
 // options, and the Original / Current / Potential row of the chosen stat.
 
 class QButtonGroup;
+class QDialog;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QString;
 class QWidget;
@@ -33,5 +35,9 @@ struct StatValues {
 // Creates the value labels under the centred captions Original, Current and Potential (Label5,
 // Label3, Label4) and returns the row.
 QGridLayout* StatValueRow(StatValues& values, QWidget* parent);
+
+// The layout of a dialog where one stat is chosen and rolled: the options, the value row and
+// the buttons, one under the other with a gap between.
+void LayOutStatChoice(QDialog& dialog, QGridLayout* options, QGridLayout* values, QHBoxLayout* buttons);
 
 }  // namespace varnholt::view
