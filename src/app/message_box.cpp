@@ -63,8 +63,7 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title) {
         nextAnswers.pop_front();
         return answer;
     }
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
-                    shownParent(parent));
+    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No, shownParent(parent));
     box.setObjectName("questionBox");
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);

@@ -76,9 +76,9 @@ void ApplyAdolescenceRanks(model::Character& character, model::SpecificSkillProm
         }
         int target = entry;
         if (skill.Qualifier != model::kNotMultiple) {
-            const std::string answer = prompt.askSpecificSkill(model::AdolescenceRankPrompt(skill.Name, row.rank),
-                                                               model::kAdolescenceRankTitle,
-                                                               model::kAdolescenceRankDefault);
+            const std::string answer =
+                prompt.askSpecificSkill(model::AdolescenceRankPrompt(skill.Name, row.rank),
+                                        model::kAdolescenceRankTitle, model::kAdolescenceRankDefault);
             if (!answer.empty()) {
                 const int variant =
                     model::FindOrAddSpecificSkill(character, skill.IDSkill, skill.SkillType, SpecificText(answer));
@@ -136,11 +136,13 @@ void BuildHobbySkills(model::Character& character) {
                          "Skill_Hobby_Race");
         select.bind(1, character.Race.IDRace);
         while (select.next()) {
-            HobbyRow row{select.getInt32("IDSkill"), select.isNull("Qualifier") ? std::string() : select.getText("Qualifier")};
+            HobbyRow row{select.getInt32("IDSkill"),
+                         select.isNull("Qualifier") ? std::string() : select.getText("Qualifier")};
             if (!row.qualifier.empty() && !IsSpecificText(row.qualifier))
                 throw BadRulesRow("Skill_Hobby_Race",
                                   std::to_string(select.getInt64("RowNumber")) + " (IDRace " +
-                                      std::to_string(character.Race.IDRace) + ", IDSkill " + std::to_string(row.idSkill) + ")",
+                                      std::to_string(character.Race.IDRace) + ", IDSkill " +
+                                      std::to_string(row.idSkill) + ")",
                                   "Qualifier \"" + row.qualifier + "\" is not a specific-skill text (Sp:\"name\")");
             rows.push_back(std::move(row));
         }
@@ -153,7 +155,8 @@ void BuildHobbySkills(model::Character& character) {
             if (s >= 0) character.HobbySkills.push_back(s);
         } else if (row.qualifier == SpecificText("Any")) {
             for (size_t s = 0; s < character.Skills.size(); ++s)
-                if (character.Skills[s].IDSkill == row.idSkill) character.HobbySkills.push_back(static_cast<int32_t>(s));
+                if (character.Skills[s].IDSkill == row.idSkill)
+                    character.HobbySkills.push_back(static_cast<int32_t>(s));
         } else {
             const int s = model::FindOrAddSpecificSkill(character, row.idSkill, model::kNoSkillType, row.qualifier);
             if (s >= 0) character.HobbySkills.push_back(s);

@@ -68,8 +68,7 @@ std::string CheckRulesDatabase(const std::string& path) {
         return named + " cannot be opened: it is damaged or is not a database (the database engine reports: " +
                failure.engineMessage() + ")." + restore;
     }
-    if (!damage.empty())
-        return named + " is damaged (the database engine reports: " + damage + ")." + restore;
+    if (!damage.empty()) return named + " is damaged (the database engine reports: " + damage + ")." + restore;
     if (missing.empty()) return {};
     std::string list;
     for (const std::string& table : missing) list += (list.empty() ? "" : ", ") + table;

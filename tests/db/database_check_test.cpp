@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 class DatabaseCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("varnholt_check_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("varnholt_check_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "tarvos.mdb").string();
@@ -58,19 +57,27 @@ TEST_F(DatabaseCheckTest, NamesThePathAndTheFault) {
          "lacks the tables Races, Professions"},
         {"no Talents table", [&] { makeDatabase({"Talents"}); }, "lacks the table Talents."},
         {"a folder", [&] { fs::create_directory(path); }, "is a folder"},
-        {"truncated to half", [&] { makeDatabase({}); fs::resize_file(path, fs::file_size(path) / 2); },
+        {"truncated to half",
+         [&] {
+             makeDatabase({});
+             fs::resize_file(path, fs::file_size(path) / 2);
+         },
          "damaged"},
-        {"a page overwritten with garbage", [&] {
+        {"a page overwritten with garbage",
+         [&] {
              makeDatabase({});
              std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
              file.seekp(4096 * 3);
              for (int i = 0; i < 4096; ++i) file.put(static_cast<char>((i * 37 + 11) & 0xff));
-         }, "damaged"},
-        {"header overwritten with garbage", [&] {
+         },
+         "damaged"},
+        {"header overwritten with garbage",
+         [&] {
              makeDatabase({});
              std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
              file << "this is no longer a database header";
-         }, "not a database"},
+         },
+         "not a database"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

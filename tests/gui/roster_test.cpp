@@ -64,13 +64,16 @@ QStringList Texts(QListView* list) {
 }
 QStringList Texts(app::frmMain& roster) { return Texts(List(roster)); }
 
-int64_t IdAt(app::frmMain& roster, int row) { return List(roster)->model()->index(row, 0).data(Qt::UserRole).toLongLong(); }
+int64_t IdAt(app::frmMain& roster, int row) {
+    return List(roster)->model()->index(row, 0).data(Qt::UserRole).toLongLong();
+}
 
 // Selects the row whose item data is id; false when no row has it.
 bool SelectId(app::frmMain& roster, int64_t id) {
     for (int i = 0; i < Count(roster); ++i)
         if (IdAt(roster, i) == id) {
-            List(roster)->selectionModel()->select(List(roster)->model()->index(i, 0), QItemSelectionModel::ClearAndSelect);
+            List(roster)->selectionModel()->select(List(roster)->model()->index(i, 0),
+                                                   QItemSelectionModel::ClearAndSelect);
             return true;
         }
     return false;
@@ -228,10 +231,14 @@ private slots:
     void unusableDatabaseStopsStartup_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("words");
-        QTest::newRow("missing") << "missing" << "was not found";
-        QTest::newRow("text file") << "text" << "not a database";
-        QTest::newRow("truncated") << "truncated" << "damaged";
-        QTest::newRow("overwritten in the middle") << "overwritten" << "damaged";
+        QTest::newRow("missing") << "missing"
+                                 << "was not found";
+        QTest::newRow("text file") << "text"
+                                   << "not a database";
+        QTest::newRow("truncated") << "truncated"
+                                   << "damaged";
+        QTest::newRow("overwritten in the middle") << "overwritten"
+                                                   << "damaged";
     }
     void unusableDatabaseStopsStartup() {
         QFETCH(QString, kind);
