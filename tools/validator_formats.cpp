@@ -250,9 +250,19 @@ void CheckPackages(const TableRows& t, Report& r) {
         if (money.null || !ParseMoney(money.text))
             r.add(t, row, "Money", "\"" + money.text + "\" is not a money text (N-, 0-, 10OE or 100OE)");
         const Cell& gains = row["StatGains"];
-        if (gains.null || !ParseStatGains(gains.text))
+        const std::optional<StatGainsText> sets = gains.null ? std::nullopt : ParseStatGains(gains.text);
+        if (!sets) {
             r.add(t, row, "StatGains",
                   "\"" + gains.text + "\" is not a stat gains text (0, or first:second stat sets, RS first)");
+        } else if (!sets->none && IsSingleStatCode(sets->second)) {
+            // The second roll leaves out the stat taken first: a second set of one stat that the
+            // first set also holds is lost when the player takes that stat first.
+            constexpr int kRealmStats = 32 | 64 | 128;  // Em, In, Pr: what "RS" can stand for
+            const int first = sets->realmStats ? kRealmStats : sets->first;
+            if (first & sets->second)
+                r.add(t, row, "StatGains",
+                      "\"" + gains.text + "\": the second roll is lost when its one stat is taken first");
+        }
         RequireYesNo(r, t, row, "Vocation", true);
     }
 }
