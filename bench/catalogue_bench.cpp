@@ -4,15 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "db/database.h"
 #include "db/database_path.h"
 #include "db/skill_catalogue.h"
-#include "rules_builder.h"
 #include "support/first_choice_prompts.h"
+#include "support/shipped_rules.h"
 
 using namespace varnholt;
 
@@ -25,29 +24,9 @@ struct ShippedRules {
 
     ShippedRules() {
         path = "/tmp/varnholt_catalogue_bench.mdb";
-        std::remove(path.c_str());
-        tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, path);
-        db::SetDatabasePath(path);
-        db::Database db(path, db::OpenMode::ReadOnly);
-        std::vector<model::RaceRecord> races;
-        db::Statement raceRows(db, "SELECT * FROM Races ORDER BY IDRace", "Races");
-        const char* mods[10] = {"Mod_AG", "Mod_CO", "Mod_ME", "Mod_RE", "Mod_SD",
-                                "Mod_EM", "Mod_IN", "Mod_PR", "Mod_QU", "Mod_ST"};
-        while (raceRows.next()) {
-            model::RaceRecord race;
-            race.IDRace = raceRows.getInt32("IDRace");
-            race.Skill_Body_Dev = raceRows.getText("Skill_Body_Dev");
-            race.SkillPP = {raceRows.getText("Skill_PP_Channeling"), raceRows.getText("Skill_PP_Essence"),
-                            raceRows.getText("Skill_PP_Mentalism"), raceRows.getText("Skill_PP_Arcane")};
-            for (int i = 0; i < 10; ++i) race.StatMods[static_cast<size_t>(i)] = raceRows.getInt16(mods[i]);
-            races.push_back(race);
-        }
-        db::Statement professionRows(db, "SELECT * FROM Professions ORDER BY IDProfession", "Professions");
-        std::vector<model::ProfessionRecord> professions;
-        while (professionRows.next())
-            professions.push_back({professionRows.getText("Name"), professionRows.getInt32("IDProfession"),
-                                   professionRows.getInt16("Prime_Stats"), professionRows.getInt16("Realm_Power"),
-                                   professionRows.getInt16("Spell_User_Type")});
+        testing::BuildShippedRules(path);
+        const std::vector<model::RaceRecord> races = testing::ReadAllRaces(path);
+        const std::vector<model::ProfessionRecord> professions = testing::ReadAllProfessions(path);
         for (const model::RaceRecord& race : races)
             for (const model::ProfessionRecord& profession : professions) {
                 model::Character character;

@@ -14,9 +14,9 @@
 #include "model/progression.h"
 #include "model/skill_type_rules.h"
 #include "model/weapon_costs.h"
-#include "rules_builder.h"
 #include "support/schema_fixture.h"
 #include "support/scripted_names.h"
+#include "support/shipped_rules.h"
 
 namespace varnholt::db {
 namespace {
@@ -428,33 +428,13 @@ TEST_F(CatalogueTest, UnusableRulesRowsAreReportedWithTableAndRow) {
 // player chooses) every realm.
 TEST(ShippedRulesCatalogue, BuildsForEveryRaceAndProfession) {
     const std::string path = ::testing::TempDir() + "catalogue_shipped_" + std::to_string(::getpid()) + ".mdb";
-    std::remove(path.c_str());
-    tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, path);
-    SetDatabasePath(path);
+    varnholt::testing::BuildShippedRules(path);
 
-    std::vector<model::RaceRecord> races;
-    std::vector<model::ProfessionRecord> professions;
+    const std::vector<model::RaceRecord> races = varnholt::testing::ReadAllRaces(path);
+    const std::vector<model::ProfessionRecord> professions = varnholt::testing::ReadAllProfessions(path);
     int categoryRows = 0, skillRows = 0;
     {
         Database db(path, OpenMode::ReadOnly);
-        Statement raceRows(db, "SELECT * FROM Races ORDER BY IDRace", "Races");
-        while (raceRows.next()) {
-            model::RaceRecord race;
-            race.IDRace = raceRows.getInt32("IDRace");
-            race.Name = raceRows.getText("Name");
-            race.Skill_Body_Dev = raceRows.getText("Skill_Body_Dev");
-            race.SkillPP = {raceRows.getText("Skill_PP_Channeling"), raceRows.getText("Skill_PP_Essence"),
-                            raceRows.getText("Skill_PP_Mentalism"), raceRows.getText("Skill_PP_Arcane")};
-            const char* mods[10] = {"Mod_AG", "Mod_CO", "Mod_ME", "Mod_RE", "Mod_SD",
-                                    "Mod_EM", "Mod_IN", "Mod_PR", "Mod_QU", "Mod_ST"};
-            for (int i = 0; i < 10; ++i) race.StatMods[static_cast<size_t>(i)] = raceRows.getInt16(mods[i]);
-            races.push_back(race);
-        }
-        Statement professionRows(db, "SELECT * FROM Professions ORDER BY IDProfession", "Professions");
-        while (professionRows.next())
-            professions.push_back({professionRows.getText("Name"), professionRows.getInt32("IDProfession"),
-                                   professionRows.getInt16("Prime_Stats"), professionRows.getInt16("Realm_Power"),
-                                   professionRows.getInt16("Spell_User_Type")});
         Statement count(db, "SELECT (SELECT COUNT(*) FROM Skill_Categories) AS c, (SELECT COUNT(*) FROM Skills) AS s");
         count.next();
         categoryRows = count.getInt32("c");

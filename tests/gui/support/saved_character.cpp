@@ -1,7 +1,6 @@
 #include "support/saved_character.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "db/adolescence_reads.h"
 #include "db/character_store.h"
@@ -9,16 +8,14 @@
 #include "db/database_path.h"
 #include "db/rules_lists.h"
 #include "db/skill_catalogue.h"
-#include "rules_builder.h"
 #include "support/first_choice_prompts.h"
+#include "support/shipped_rules.h"
 
 namespace varnholt::testing {
 
 void UseShippedRules(const QString& dir) {
     const QString path = QDir(dir).filePath(QStringLiteral("tarvos.mdb"));
-    QFile::remove(path);
-    tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, path.toStdString());
-    db::SetDatabasePath(path.toStdString());
+    BuildShippedRules(path.toStdString());
 }
 
 model::Character GenerateCharacter(const std::string& name, int32_t idRace, int32_t idProfession, int16_t realm,
