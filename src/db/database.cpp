@@ -58,7 +58,10 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     int flags = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI;
     switch (mode) {
         case OpenMode::ReadOnly:
-            flags |= SQLITE_OPEN_READONLY;
+            // Opened for writing where the file allows it, but refusing every write (query_only
+            // below): a journal left by a save cut off by a failing disk or a crash is then rolled
+            // back by the first reader, where a truly read-only opening would refuse to read.
+            flags |= SQLITE_OPEN_READWRITE;
             break;
         case OpenMode::ReadWrite:
             flags |= SQLITE_OPEN_READWRITE;
@@ -76,6 +79,14 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (mode == OpenMode::ReadOnly &&
+        sqlite3_exec(db_, "PRAGMA query_only = ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(db_);
+        const int code = sqlite3_extended_errcode(db_);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DbError("open database " + path + " for reading", "", message, code);
+    }
 }
 
 Database::~Database() { sqlite3_close_v2(db_); }

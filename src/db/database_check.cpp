@@ -55,9 +55,9 @@ std::string CheckRulesDatabase(const std::string& path) {
     std::vector<std::string> missing;
     std::string damage;
     try {
-        // Opened for writing where the file allows it: a journal left by a save that was cut off
-        // (a crash, a power cut) is then rolled back, where a read-only opening would refuse the file.
-        Database database(path, OpenMode::ReadWrite);
+        // A reading connection still undoes the journal of a save that was cut off (a crash,
+        // a power cut), so such a file is accepted with its last complete save.
+        Database database(path, OpenMode::ReadOnly);
         for (const std::string& table : RequiredTables())
             if (!database.tableExists(table)) missing.push_back(table);
         // A truncated or partly overwritten file can still list its tables; the quick check reads

@@ -150,6 +150,14 @@ TEST_F(StoreFaultTest, ReadOnlyFileRefusesChangesAndStillLoads) {
     ExpectNothingChanged();
 }
 
+// A reading connection undoes a cut-off save's journal but writes nothing itself.
+TEST_F(StoreFaultTest, ReadingConnectionRefusesWrites) {
+    Database reading(path_, OpenMode::ReadOnly);
+    const DbError error = Failure([&] { reading.execScript("DELETE FROM Characters"); });
+    EXPECT_EQ(error.code() & 0xff, SQLITE_READONLY) << error.what();
+    ExpectNothingChanged();
+}
+
 // Another process holds the file's exclusive lock in the middle of its own write.
 TEST_F(StoreFaultTest, FileLockedByAnotherProcessWaitsThenRefuses) {
     int ready[2], release[2];
@@ -218,6 +226,9 @@ TEST_P(StoreIoFaultTest, SaveInterruptedAnywhereKeepsThePreviousSavedState) {
             EXPECT_GT(testing::FaultsInjected(), 0) << error.what();
             EXPECT_EQ(error.code() & 0xff, GetParam().code) << error.what();
             EXPECT_TRUE(Contains(DbErrorText(error, path_), GetParam().words)) << error.what();
+            // The roster the window shows next still lists every saved character.
+            UsePlainFile();
+            EXPECT_EQ(ReadRoster().size(), 2u);
             ExpectNothingChanged();
             if (HasFailure()) return;
         }
