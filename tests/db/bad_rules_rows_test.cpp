@@ -19,41 +19,14 @@
 #include "db/rules_lists.h"
 #include "db/skill_catalogue.h"
 #include "db/talent_reads.h"
-#include "model/catalogue_prompts.h"
-#include "model/weapon_costs.h"
 #include "rules_builder.h"
+#include "support/first_choice_prompts.h"
 #include "support/store_fixture.h"
 
 namespace varnholt::db {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers construction's questions with the first choices, as a player clicking through would.
-struct FirstAnswers : model::ProgressReporter,
-                      model::WeaponCostAssigner,
-                      model::SpecificSkillPrompt,
-                      model::SkillSelectionPrompt {
-    model::CataloguePrompts prompts() { return {*this, *this, *this, *this}; }
-    void beginPhase(const std::string&, int) override {}
-    void setProgress(int) override {}
-    void finish() override {}
-    void assignWeaponCosts(model::Character& character) override {
-        model::WeaponCostAssignment assignment(character);
-        for (char key : std::string("1234567"))
-            if (const auto group = assignment.groupForKey(key)) assignment.assign(*group);
-        assignment.apply(character);
-    }
-    std::string askSpecificSkill(const std::string&, const std::string&, const std::string&) override {
-        return "Edited";
-    }
-    std::vector<int32_t> selectSkills(const model::SkillChoice& choice) override {
-        std::vector<int32_t> ids;
-        for (int i = 0; i < choice.required() && i < static_cast<int>(choice.items().size()); ++i)
-            ids.push_back(choice.items()[static_cast<size_t>(i)].idSkill);
-        return ids;
-    }
-};
 
 // Every rules read a character goes through, from the wizard's first window to a saved
 // character loaded again, for the first race and profession of the rules.
@@ -69,7 +42,7 @@ void ReadEverything() {
     for (int16_t realm = 0; realm < 4; ++realm) (void)ReadAdditionalBaseLists(realm);
     character.TempStats.fill(70);
     character.PotStats.fill(90);
-    FirstAnswers answers;
+    testing::FirstChoicePrompts answers("Edited");  // the first choices, as a player clicking through
     BuildCategoryTable(character, answers.prompts());
     BuildSkillTable(character, answers.prompts());
     ApplyAdolescenceRanks(character, answers);
