@@ -16,6 +16,7 @@
 #include "model/browser_logic.h"
 #include "model/category_rules.h"
 #include "model/skill_rules.h"
+#include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "support/wizard_driver.h"
@@ -29,6 +30,8 @@ using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
 using varnholt::testing::CreateCharacterTables;
 using varnholt::testing::CreateRulesTables;
+using varnholt::testing::ItemWithData;
+using varnholt::testing::ListTexts;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
@@ -74,18 +77,6 @@ model::Character NewCharacter() {
     character.TempStats = character.GeneratedStats;
     character.PotStats.fill(80);
     return character;
-}
-
-QListWidgetItem* ItemWithData(QListWidget* list, int data) {
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->data(Qt::UserRole).toInt() == data) return list->item(row);
-    return nullptr;
-}
-
-QStringList Texts(QListWidget* list) {
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
-    return texts;
 }
 
 int SkillIndex(const model::Character& character, int32_t id, const std::string& qualifier) {
@@ -238,8 +229,8 @@ private slots:
         QVERIFY(Child<QLabel>(&window, "lblSkillAdj")->text().isEmpty());
         QCOMPARE(Child<QLabel>(&window, "lblProgressionCat")->text(),
                  QString::fromUtf8("Category Progression:  0 \u00b7 0 \u00b7 0 \u00b7 0 \u00b7 0"));
-        QCOMPARE(Texts(list).size(), 3);  // the template and the two languages
-        QVERIFY(Texts(list).at(0).startsWith("Language (Common)"));
+        QCOMPARE(ListTexts(list).size(), 3);  // the template and the two languages
+        QVERIFY(ListTexts(list).at(0).startsWith("Language (Common)"));
         QVERIFY(Child<QPushButton>(&window, "cmdSkillBack")->isEnabled());
 
         while (Child<QPushButton>(&window, "cmdSkillForward")->isEnabled()) ClickButton(&window, "cmdSkillForward");

@@ -11,6 +11,7 @@
 #include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
+#include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "support/wizard_driver.h"
@@ -22,6 +23,7 @@ using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
 using varnholt::testing::CreateCharacterTables;
 using varnholt::testing::CreateRulesTables;
+using varnholt::testing::ListTexts;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
@@ -79,12 +81,6 @@ void Choose(QComboBox* combo, int value) { combo->setCurrentIndex(combo->findDat
 QStringList Texts(QComboBox* combo) {
     QStringList texts;
     for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
-    return texts;
-}
-
-QStringList Texts(QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     return texts;
 }
 
@@ -190,7 +186,7 @@ private slots:
         QVERIFY(list->isEnabled());
         QVERIFY(!Child<QComboBox>(&window, "cmbRealm")->isEnabled());
         // Only the Essence general lists, sorted by name whatever the letter case.
-        QCOMPARE(Texts(list), QStringList({"air Paths", "Fire Lore", "Light Ways", "Stone Ways", "Water Ways"}));
+        QCOMPARE(ListTexts(list), QStringList({"air Paths", "Fire Lore", "Light Ways", "Stone Ways", "Water Ways"}));
         SelectLists(list, {108, 101, 102, 105});
         bool statsShown = false;
         WhenModalAppears("frmGenStats", [&](QWidget* stats) {
@@ -269,7 +265,7 @@ private slots:
         Choose(Child<QComboBox>(&window, "cmbProfession"), kRuneSinger);
         QCOMPARE(realm->currentIndex(), -1);
         QVERIFY(!realm->isEnabled());
-        QCOMPARE(Texts(list), QStringList({"Mind Ward", "Thought Paths"}));  // Mentalism lists
+        QCOMPARE(ListTexts(list), QStringList({"Mind Ward", "Thought Paths"}));  // Mentalism lists
     }
 
     void enterDoesNotMoveOn() {

@@ -8,6 +8,7 @@
 
 #include "app/message_box.h"
 #include "model/adolescence_rules.h"
+#include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "wizard/frm_languages.h"
 #include "wizard/wizard_flow.h"
@@ -15,6 +16,7 @@
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::ItemWithData;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
@@ -41,12 +43,6 @@ model::Character LanguageCharacter(int16_t ranksLeft) {
     character.LanguageChoices = {{1, 4}, {2, 1}};
     character.LanguageRanksLeft = ranksLeft;
     return character;
-}
-
-QListWidgetItem* ItemWithData(QListWidget* list, int data) {
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->data(Qt::UserRole).toInt() == data) return list->item(row);
-    return nullptr;
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <QTest>
 
 #include "app/message_box.h"
+#include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "wizard/frm_spec_bonus.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::ItemWithData;
+using varnholt::testing::ListTexts;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
@@ -39,19 +42,6 @@ model::Character BonusCharacter() {
     addSkill("Climbing", "Not Multiple", {-30, 5, 3, 1.5f, 0.5f});  // 2
     character.DialogCancelled = true;
     return character;
-}
-
-QListWidgetItem* ItemWithData(QListWidget* list, int data) {
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->data(Qt::UserRole).toInt() == data) return list->item(i);
-    }
-    return nullptr;
-}
-
-QStringList ListTexts(QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
+#include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "wizard/frm_talents.h"
@@ -19,6 +20,7 @@ using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
 using varnholt::testing::CreateRulesTables;
+using varnholt::testing::ListTexts;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
@@ -41,12 +43,6 @@ model::TalentTables SmallTables() {
 void Choose(QWidget* dialog, const QString& name) { Child<QRadioButton>(dialog, name)->click(); }
 QString Text(QWidget* dialog, const QString& name) { return Child<QLineEdit>(dialog, name)->text(); }
 bool Enabled(QWidget* dialog, const QString& name) { return Child<QWidget>(dialog, name)->isEnabled(); }
-
-QStringList ListTexts(QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
-}
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "model/category_rules.h"
 #include "model/progression.h"
 #include "rules_builder.h"
+#include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/wizard_driver.h"
@@ -36,6 +37,7 @@
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::ItemWithData;
 using varnholt::testing::ModalScript;
 using varnholt::testing::PlannedDice;
 
@@ -197,12 +199,6 @@ QString CostText(const model::RankCostParts& cost) {
 }
 
 void Choose(QComboBox* combo, int value) { combo->setCurrentIndex(combo->findData(value)); }
-
-QListWidgetItem* ItemWithData(QListWidget* list, int data) {
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->data(Qt::UserRole).toInt() == data) return list->item(row);
-    return nullptr;
-}
 
 QString LabelText(QWidget* window, const QString& name) {
     auto* label = Child<QLabel>(window, name);
