@@ -186,7 +186,7 @@ void frmView::onBuyStatGain() {
 
 void frmView::onBuyTrainingPackage() {
     try {
-        BuyTrainingPackage(character_, advancement_.host().pointsLeft(), this);
+        BuyTrainingPackage(character_, advancement_.host().pointsLeft(), this, [this] { showPointsLeft(); });
     } catch (const db::DbError& error) {
         // The window stays open: the level-up made so far is kept.
         app::ShowFailure(this, QStringLiteral("The training package could not be bought."), error);

@@ -8,8 +8,10 @@
 
 namespace varnholt::view {
 
-bool BuyTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent) {
+bool BuyTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent,
+                        const std::function<void()>& pointsSpent) {
     if (!ShowTrainingPackage(character, dpsLeft, parent)) return false;
+    if (pointsSpent) pointsSpent();
     // The points are spent: every benefit follows, in this order, and none can cancel.
     ShowTPExtraMoney(character, parent);
     ShowTPStatGains(character, parent);

@@ -3,6 +3,7 @@
 // choice, then the package's benefits in their fixed order. The character window refreshes itself.
 
 #include <cstdint>
+#include <functional>
 
 #include "model/character.h"
 
@@ -12,7 +13,9 @@ namespace varnholt::view {
 
 // Shows the package choice and, when one is bought, every benefit dialog the package calls for.
 // dpsLeft is the level's remaining development points, lowered by the package's cost.
-// Returns whether a package was bought.
-bool BuyTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent = nullptr);
+// pointsSpent, when given, is called as soon as the cost is taken, before the benefit dialogs,
+// so the window's count shows what is left while they are open. Returns whether one was bought.
+bool BuyTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent = nullptr,
+                        const std::function<void()>& pointsSpent = {});
 
 }  // namespace varnholt::view

@@ -69,6 +69,7 @@ struct Seen {
     int stats = 0;                 // stat gain phases taken
     QStringList money;
     QStringList specials;
+    int pointsShownDuringBenefits = -1;  // the window's count while the last benefit dialog is open
 };
 
 int TotalRanks(const model::Character& character) {
@@ -161,7 +162,8 @@ class PackageWalkthroughTest : public QObject {
                                   }});
             steps->push_back({"frmTPBonusSkills", [&seen](QWidget* dialog) { allocate(dialog, seen); }});
         }
-        steps->push_back({"frmTPSpecial", [&seen](QWidget* dialog) {
+        steps->push_back({"frmTPSpecial", [this, &seen](QWidget* dialog) {
+                              seen.pointsShownDuringBenefits = pointsLeft();
                               auto* list = Child<QListWidget>(dialog, "lstSpecial");
                               for (int row = 0; row < list->count(); ++row) seen.specials << list->item(row)->text();
                               ClickButton(dialog, "cmdOK");
@@ -181,6 +183,7 @@ class PackageWalkthroughTest : public QObject {
         ClickButton(window_.get(), "cmdBuyTP");
 
         QCOMPARE(pointsLeft(), before - bought->Cost);
+        QCOMPARE(seen.pointsShownDuringBenefits, before - bought->Cost);  // spent at OK, shown at once
         QVERIFY2(TotalRanks(character_) > ranksBefore, "the package gave ranks");
         QVERIFY(!seen.ranksAtOk.empty());
         for (const auto& [skill, ranks] : seen.ranksAtOk)
