@@ -154,6 +154,8 @@ void frmTPBonusSkills::showLines(int selectSkill) {
         item->setData(Qt::UserRole, line->skill);
         if (line->skill == selectSkill) lstSkills_->setCurrentItem(item);
     }
+    // What looks chosen is what "+" and "-" act on.
+    if (!lstSkills_->currentItem() && lstSkills_->count() > 0) lstSkills_->setCurrentRow(0);
     lblNumRanksLeft_->setText(QString::number(allocation_->ranksLeft()));
 }
 

@@ -43,6 +43,7 @@ frmTPSelectCategory::frmTPSelectCategory(const model::Character& character, cons
         item->setData(Qt::UserRole, id);
         widest = std::max(widest, lstCats_->fontMetrics().horizontalAdvance(item->text()));
     }
+    if (lstCats_->count() > 0) lstCats_->setCurrentRow(0);  // what looks chosen is what OK takes
     lstCats_->setMinimumWidth(std::max(widest + 40, 300));
     lstCats_->setMinimumHeight(lstCats_->fontMetrics().lineSpacing() * 10);
 

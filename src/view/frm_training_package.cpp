@@ -58,6 +58,9 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
         auto* item = new QListWidgetItem(QString::fromStdString(line.text), lstPackages_);
         item->setData(Qt::UserRole, line.IDPackage);
     }
+    // The list marks its first line as current when it takes the focus; selecting it makes what
+    // looks chosen the package OK buys.
+    if (lstPackages_->count() > 0) lstPackages_->setCurrentRow(0);
 
     app::PrepareDialogWithoutCloseBox(*this);
 }

@@ -132,7 +132,9 @@ class TrainingPackageTest : public QObject {
                 steps->push_back({"frmTPSelectCategory", [&seen](QWidget* window) {
                                       PressEscape(window, seen);
                                       auto* list = Child<QListWidget>(window, "lstCats");
-                                      ClickButton(window, "cmdOK");  // nothing picked yet: stays
+                                      QVERIFY(list->currentRow() == 0 && list->item(0)->isSelected());
+                                      list->clearSelection();
+                                      ClickButton(window, "cmdOK");  // nothing picked: stays
                                       if (!window->isVisible()) seen.escapeIgnored = false;
                                       list->setCurrentRow(0);
                                       seen.picked.push_back(list->item(0)->data(Qt::UserRole).toInt());
