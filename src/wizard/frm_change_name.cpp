@@ -71,7 +71,7 @@ void frmChangeName::okClicked() {
         }
         db::RenameCharacter(character_, name.toStdString());
     } catch (const db::DbError& error) {
-        app::ShowError(this, "The character could not be renamed.\n\n" + QString::fromStdString(error.what()));
+        app::ShowFailure(this, "The character could not be renamed.", error);
         return;
     }
     accept();

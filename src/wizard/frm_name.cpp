@@ -102,7 +102,7 @@ void frmName::doneClicked() {
         db::SaveNewCharacter(finished);
     } catch (const db::DbError& error) {
         // Nothing was written; the window stays open with the name, so the player can try again.
-        app::ShowError(this, "The character could not be saved.\n\n" + QString::fromStdString(error.what()));
+        app::ShowFailure(this, "The character could not be saved.", error);
         return;
     }
     accept();

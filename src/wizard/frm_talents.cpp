@@ -209,8 +209,7 @@ bool ShowTalents(model::Character& character, QWidget* parent) {
     try {
         tables = db::ReadTalentTables();
     } catch (const db::DbError& error) {
-        app::ShowError(
-            parent, QString("The talents and flaws could not be read.\n%1").arg(QString::fromStdString(error.what())));
+        app::ShowFailure(parent, "The talents and flaws could not be read.", error);
         return false;
     }
     frmTalents dialog(character, std::move(tables), parent);

@@ -2,6 +2,7 @@
 // a message naming the file and what happened, the program still running, the saved characters
 // unchanged. Offscreen, over the shipped rules, with the file opened through a faulty VFS.
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,24 +85,37 @@ private slots:
         QVERIFY2(shown[1].contains(QString::fromStdString(path_)) && shown[1].contains(words), qPrintable(shown[1]));
         QCOMPARE(List(roster)->model()->rowCount(), 1);
 
-        // Viewing still works; saving from the character window fails the same way and the
-        // window stays open until Cancel.
-        varnholt::testing::SetFaultPlan(plan);
-        bool sawView = false;
+        // Viewing still works; renaming and saving from the character window fail the same way
+        // and their windows stay open until Cancel.
+        bool sawView = false, renameStayedOpen = false, viewStayedOpen = false;
         varnholt::testing::WhenModalAppears("frmView", [&](QWidget* view) {
             sawView = true;
+            varnholt::testing::WhenModalAppears("frmChangeName", [&](QWidget* rename) {
+                varnholt::testing::Child<QLineEdit>(rename, "txtName")->setText("Aldwin");
+                varnholt::testing::SetFaultPlan(plan);
+                ClickButton(rename, "cmdOK");
+                renameStayedOpen = rename->isVisible();
+                ClickButton(rename, "cmdCancel");
+            });
+            ClickButton(view, "cmdName");
             varnholt::testing::SetFaultPlan(plan);
             ClickButton(view, "cmdSave");
-            QVERIFY(view->isVisible());
+            viewStayedOpen = view->isVisible();
             ClickButton(view, "cmdCancel");
         });
         SelectRow(roster, 0);
         ClickButton(&roster, "cmdView");
         QVERIFY(sawView);
+        QVERIFY(renameStayedOpen);
+        QVERIFY(viewStayedOpen);
         shown = app::test_hooks::TakeShownMessages();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown[0].startsWith("The character could not be saved."), qPrintable(shown[0]));
-        QVERIFY2(shown[0].contains(QString::fromStdString(path_)) && shown[0].contains(words), qPrintable(shown[0]));
+        QCOMPARE(shown.size(), 2);
+        const QString leads[] = {"The character could not be renamed.", "The character could not be saved."};
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(shown[i].startsWith(leads[i]), qPrintable(shown[i]));
+            QVERIFY2(shown[i].contains(QString::fromStdString(path_)) && shown[i].contains(words),
+                     qPrintable(shown[i]));
+        }
         QCOMPARE(List(roster)->model()->rowCount(), 1);
     }
 
