@@ -34,9 +34,13 @@ frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent) : Q
     setObjectName(QStringLiteral("frmAdolescence"));
     setWindowTitle(QStringLiteral("Adolescence Skill Development"));
     setAutoFillBackground(true);
-    QPalette lightGrey = palette();
-    lightGrey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(lightGrey);
+    // Light grey behind the theme's dark text. Under a dark desktop theme, whose text is light,
+    // the grey is a shade lighter than the theme's own windows instead, so the text stays legible.
+    QPalette grey = palette();
+    const QColor window = grey.color(QPalette::Window);
+    const bool darkTheme = grey.color(QPalette::WindowText).lightness() > window.lightness();
+    grey.setColor(QPalette::Window, darkTheme ? window.lighter(125) : QColor(0xC0, 0xC0, 0xC0));
+    setPalette(grey);
 
     auto* layout = new QVBoxLayout(this);
     browser_ = new SkillBrowser(this);

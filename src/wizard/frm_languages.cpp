@@ -24,8 +24,13 @@ class ColumnHeading : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // The words take the size of the fixed-pitch font, so a large desktop font does not run
+    // them into each other.
     void setColumns(const QFont& fixed, std::vector<std::pair<int, QString>> words) {
         charWidth_ = QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0'));
+        QFont heading = font();
+        heading.setPointSizeF(fixed.pointSizeF());
+        setFont(heading);
         words_ = std::move(words);
         updateGeometry();
     }

@@ -10,8 +10,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/dialog_buttons.h"
 #include "app/message_box.h"
@@ -63,13 +66,14 @@ QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
 }
 
 // The headings above the skill list: each starts at the column of its values. They use a
-// slightly smaller proportional font, so that neighbouring headings keep a gap.
+// proportional font a point smaller than the list's, so that neighbouring headings keep a gap
+// whatever size the desktop font has.
 QWidget* MakeHeadings(QWidget* parent, const QFont& fixed, int indent) {
     using namespace model::skill_line;
     auto* headings = new QWidget(parent);
     headings->setObjectName(QStringLiteral("fraSkillHeadings"));
     QFont small = headings->font();
-    small.setPointSizeF(small.pointSizeF() - 1);
+    small.setPointSizeF(fixed.pointSizeF() - 1);
     QFont italic = small;
     italic.setItalic(true);
     const double charWidth = QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0'));
@@ -134,14 +138,28 @@ void RankSquare::setFilled(bool filled) {
     QAccessible::updateAccessibility(&event);
 }
 
-QSize RankSquare::sizeHint() const { return {11, 11}; }
+// Grows with the font: two thirds of a capital's height and a margin, at least 11 pixels.
+QSize RankSquare::sizeHint() const {
+    const int side = std::max(11, fontMetrics().capHeight() * 2 / 3 + 4);
+    return {side, side};
+}
 
+// Filled in the text colour, or its outline alone. The outline is filled as a ring a whole
+// number of device pixels wide, so no side drops out at a fractional device pixel ratio.
 void RankSquare::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect box = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.setBrush(filled_ ? palette().color(QPalette::WindowText) : QColor(Qt::transparent));
-    painter.drawRect(box);
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QRectF box(rect());
+    if (filled_) {
+        painter.fillRect(box, ink);
+        return;
+    }
+    const qreal dpr = devicePixelRatioF();
+    const qreal line = std::ceil(dpr) / dpr;
+    QPainterPath ring;
+    ring.addRect(box);
+    ring.addRect(box.adjusted(line, line, -line, -line));
+    painter.fillPath(ring, ink);
 }
 
 // The variant-name question of a template's plus, asked through the program's input box.

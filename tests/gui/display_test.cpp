@@ -1,9 +1,11 @@
 // Legibility under a dark desktop theme and on high-DPI screens: drawn squares, bordered labels
-// and painted headings contrast with what lies behind them at device pixel ratios 1, 1.5 and 2.
-// The program runs at scale factor 2 here, so grabs take the screen's own high-DPI path.
+// and painted headings contrast with what lies behind them at device pixel ratios 1, 1.5 and 2,
+// and headings over fixed-pitch columns keep apart under a large desktop font. The program runs
+// at scale factor 2 here, so grabs take the screen's own high-DPI path.
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <algorithm>
@@ -74,6 +76,54 @@ double StrongestContrast(const QImage& image, QRect area, QRgb background) {
     return strongest;
 }
 
+// The background of a widget's image: the colour most of its edge pixels have.
+QRgb Background(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int x = 0; x < image.width(); ++x) {
+        ++counts[image.pixel(x, 0)];
+        ++counts[image.pixel(x, image.height() - 1)];
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        ++counts[image.pixel(0, y)];
+        ++counts[image.pixel(image.width() - 1, y)];
+    }
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(most)) most = it.key();
+    return most;
+}
+
+// Each stretch of ink along the width of an image: where some pixel of the column contrasts
+// with the background. Stretches closer than minGap device pixels count as one.
+int InkStretches(const QImage& image, QRgb background, int minGap) {
+    int stretches = 0, gap = minGap;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y) ink = Contrast(image.pixel(x, y), background) > 2;
+        if (ink) {
+            if (gap >= minGap) ++stretches;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return stretches;
+}
+
+// Sets the desktop font for one test and restores it after.
+class DesktopFont {
+public:
+    explicit DesktopFont(qreal points) : saved_(QApplication::font()) {
+        QFont font = saved_;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+    ~DesktopFont() { QApplication::setFont(saved_); }
+
+private:
+    QFont saved_;
+};
+
 }  // namespace
 
 class DisplayTest : public QObject {
@@ -89,9 +139,10 @@ private slots:
         QTest::addColumn<qreal>("dpr");
         QTest::addColumn<bool>("filled");
         QTest::addColumn<int>("offset");
+        // An odd offset puts the square between device pixels at a fractional ratio.
         for (qreal dpr : {1.0, 1.5, 2.0})
             for (bool filled : {false, true})
-                for (int offset : {6})
+                for (int offset : {5, 6})
                     QTest::addRow("%s at %.1f, offset %d", filled ? "filled" : "empty", dpr, offset)
                         << dpr << filled << offset;
     }
@@ -152,6 +203,16 @@ private slots:
                                              << "14";
         QTest::newRow("language headings") << "frmLanguages"
                                            << "Label2" << QString();
+        QTest::newRow("hobby ranks left") << "frmAdolescence"
+                                          << "lblNumRanksLeft"
+                                          << "14";
+        QTest::newRow("hobby ranks caption") << "frmAdolescence"
+                                             << "lblRanksRemaining" << QString();
+        QTest::newRow("category to adjust") << "frmAdolescence"
+                                            << "lblSkillCatAdj" << QString();
+        QTest::newRow("skill to adjust") << "frmAdolescence"
+                                         << "lblSkillAdj"
+                                         << "Riding";
     }
 
     // Labels, their borders and painted headings stand out from the window behind them.
@@ -177,6 +238,50 @@ private slots:
                      "the label's border blends into the window");
         QVERIFY2(StrongestContrast(image, image.rect().adjusted(4, 4, -4, -4), background) >= 4.5,
                  "the label's text is hard to read on its background");
+    }
+
+    // Under a light theme the adolescence window keeps its light grey; under the dark one it
+    // takes a lighter shade of the theme's window, which the theme's light text reads on.
+    void adolescenceGreyFollowsTheTheme() {
+        model::Character character;
+        const QPalette dark = QApplication::palette();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        const QColor light = wizard::frmAdolescence(character).palette().color(QPalette::Window);
+        QApplication::setPalette(dark);
+        QCOMPARE(light, QColor(0xC0, 0xC0, 0xC0));
+        const QColor shade = wizard::frmAdolescence(character).palette().color(QPalette::Window);
+        QVERIFY(shade.lightness() > dark.color(QPalette::Window).lightness());
+        QVERIFY(Contrast(shade.rgb(), dark.color(QPalette::WindowText).rgb()) >= 4.5);
+    }
+
+    // The headings over fixed-pitch columns follow the columns' font, so a large desktop font
+    // does not run them into each other.
+    void headingsKeepApartUnderLargeFont() {
+        DesktopFont large(14);
+        model::Character character;
+        wizard::frmAdolescence adolescence(character);
+        QWidget* headings = adolescence.findChild<QWidget*>("fraSkillHeadings");
+        QVERIFY(headings);
+        QList<QLabel*> row;
+        int lowest = 0;
+        for (QLabel* heading : headings->findChildren<QLabel*>()) lowest = std::max(lowest, heading->y());
+        for (QLabel* heading : headings->findChildren<QLabel*>())
+            if (heading->y() == lowest) row.append(heading);
+        QCOMPARE(row.size(), 9);
+        std::sort(row.begin(), row.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        for (int i = 1; i < row.size(); ++i) {
+            const QLabel* before = row[i - 1];
+            const int textEnd = before->x() + before->fontMetrics().horizontalAdvance(before->text());
+            QVERIFY2(textEnd < row[i]->x(), qPrintable(before->text() + " runs into " + row[i]->text()));
+        }
+
+        wizard::frmLanguages languages(character);
+        auto* heading = languages.findChild<QLabel*>("Label2");
+        QVERIFY(heading);
+        languages.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&languages));
+        const QImage image = Render(heading, 1);
+        QCOMPARE(InkStretches(image, Background(image), 4), 3);  // Language, Ranks, Maximum
     }
 };
 
