@@ -43,23 +43,7 @@ constexpr int16_t kChannelling = 4;
 constexpr int32_t kGuildApprentice = 8;
 constexpr int32_t kStreetUrchin = 4;
 
-// One window expected next and what the player does in it.
-struct Step {
-    QString window;
-    std::function<void(QWidget*)> action;
-};
-
-// Each step is scheduled before the previous one acts: an OK opens the next window from inside
-// its own handler.
-void RunSteps(std::shared_ptr<std::deque<Step>> steps) {
-    if (steps->empty()) return;
-    Step step = steps->front();
-    steps->pop_front();
-    WhenModalAppears(step.window, [steps, step](QWidget* window) {
-        RunSteps(steps);
-        step.action(window);
-    });
-}
+using Step = varnholt::testing::ModalStep;
 
 int RanksOnLine(const QString& line) { return line.mid(33, 3).trimmed().toInt(); }
 
@@ -179,7 +163,7 @@ class PackageWalkthroughTest : public QObject {
         QVERIFY2(bought->Cost <= before, "the level's points pay for the package");
         const int ranksBefore = TotalRanks(character_);
         Seen seen;
-        RunSteps(plan(*bought, seen));
+        varnholt::testing::RunModalSteps(plan(*bought, seen));
         ClickButton(window_.get(), "cmdBuyTP");
 
         QCOMPARE(pointsLeft(), before - bought->Cost);

@@ -39,23 +39,7 @@ const model::StatArray kPot = {90, 90, 90, 90, 90, 90, 90, 90, 90, 90};
 constexpr int32_t kRace = 1;
 constexpr int32_t kStormcaller = 10;
 
-// One step of a purchase: the window expected next and what the player does in it.
-struct Step {
-    QString window;
-    std::function<void(QWidget*)> action;
-};
-
-// Runs the steps in order, each scheduled before the previous one acts (an action's OK may
-// open the next window from inside its handler).
-void RunSteps(std::shared_ptr<std::deque<Step>> steps) {
-    if (steps->empty()) return;
-    Step step = steps->front();
-    steps->pop_front();
-    WhenModalAppears(step.window, [steps, step](QWidget* window) {
-        RunSteps(steps);
-        step.action(window);
-    });
-}
+using Step = varnholt::testing::ModalStep;
 
 int RanksOnLine(const QString& line) { return line.mid(33, 3).trimmed().toInt(); }
 
@@ -196,7 +180,7 @@ class TrainingPackageTest : public QObject {
             return total;
         };
         const int ranksBefore = totalRanks();
-        RunSteps(planPurchase(idPackage, seen));
+        varnholt::testing::RunModalSteps(planPurchase(idPackage, seen));
         QVERIFY(view::BuyTrainingPackage(character_, dps, nullptr));
         QVERIFY2(totalRanks() > ranksBefore, "the package gave ranks");
         QVERIFY(!seen.ranksShown.empty());

@@ -92,4 +92,14 @@ void ClickButton(QWidget* window, const QString& name) {
     if (button) button->click();
 }
 
+void RunModalSteps(std::shared_ptr<std::deque<ModalStep>> steps) {
+    if (steps->empty()) return;
+    ModalStep step = steps->front();
+    steps->pop_front();
+    WhenModalAppears(step.window, [steps, step](QWidget* window) {
+        RunModalSteps(steps);
+        step.action(window);
+    });
+}
+
 }  // namespace varnholt::testing

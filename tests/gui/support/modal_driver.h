@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QString>
 #include <QWidget>
+#include <deque>
 #include <functional>
+#include <memory>
 
 namespace varnholt::testing {
 
@@ -31,5 +33,15 @@ T* Child(QWidget* window, const QString& name) {
 
 // Clicks the button with this object name in window.
 void ClickButton(QWidget* window, const QString& name);
+
+// One modal window expected next and what the player does in it.
+struct ModalStep {
+    QString window;
+    std::function<void(QWidget*)> action;
+};
+
+// Runs the steps in order, each scheduled before the previous one acts (an action's OK may open
+// the next window from inside its own handler).
+void RunModalSteps(std::shared_ptr<std::deque<ModalStep>> steps);
 
 }  // namespace varnholt::testing
