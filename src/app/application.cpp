@@ -27,14 +27,19 @@ int RunApplication(QApplication& qtApp) {
     const QString programDir = QCoreApplication::applicationDirPath();
     db::DatabaseLocationInput where;
     where.programDirectory = localPath(programDir);
-    where.shippedDatabase = localPath(programDir + "/../share/varnholt/tarvos.mdb");
     where.userDataDirectory = localPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    db::DatabaseLocation location;
     try {
-        db::SetDatabasePath(db::PrepareDatabaseLocation(where).path);
+        location = db::PrepareDatabaseLocation(where);
     } catch (const db::DbError& error) {
         ShowFailure(nullptr, "Varnholt could not prepare its database.", error);
         return 1;
     }
+    if (location.source == db::DatabaseSource::NotFound) {
+        ShowError(nullptr, QString::fromStdString(db::DatabaseNotFoundText(location)) + "\n\nVarnholt will now close.");
+        return 1;
+    }
+    db::SetDatabasePath(location.path);
     return RunFromSplash(qtApp);
 }
 

@@ -5,8 +5,8 @@ class QApplication;
 
 namespace varnholt::app {
 
-// Runs the program until its last window closes; returns the exit status. Sets the database
-// path beside the program (or, for an installed copy, in the user's data folder) first.
+// Runs the program until its last window closes; returns the exit status. Finds the database
+// first (beside the program, else in the user's data folder); without one says where it looked.
 int RunApplication(QApplication& qtApp);
 
 // Checks the database at DatabasePath(); when it is unusable shows what is wrong and returns 1.

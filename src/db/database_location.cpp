@@ -1,8 +1,7 @@
 #include "db/database_location.h"
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "db/database.h"
@@ -83,26 +82,56 @@ bool MergeShippedRules(const std::string& source, const std::string& target) {
     return true;
 }
 
-DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input) {
-    if (access(input.programDirectory.c_str(), W_OK) == 0)
-        return {(fs::path(input.programDirectory) / kFileName).string(), true};
+std::string ShippedDatabasePath(const std::string& programDirectory) {
+    return (fs::path(programDirectory) / ".." / "share" / "varnholt" / kFileName).lexically_normal().string();
+}
 
+DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input) {
+    const fs::path besideProgram = fs::path(input.programDirectory) / kFileName;
     const fs::path userDatabase = fs::path(input.userDataDirectory) / kFileName;
+    const std::string shipped = ShippedDatabasePath(input.programDirectory);
+    DatabaseLocation location;
+    location.searched = {besideProgram.string(), userDatabase.string(), shipped};
+
     std::error_code error;
+    if (fs::exists(besideProgram, error)) {
+        location.path = besideProgram.string();
+        location.source = DatabaseSource::BesideProgram;
+        return location;
+    }
+    const bool shippedExists = fs::exists(shipped, error);
+    if (!shippedExists && !fs::exists(userDatabase, error)) return location;
+
+    location.path = userDatabase.string();
+    location.source = DatabaseSource::UserDataFolder;
+    if (!shippedExists) return location;
     fs::create_directories(input.userDataDirectory, error);
     if (error) throw DbError("create the data folder " + input.userDataDirectory, "", error.message());
-    if (!fs::exists(input.shippedDatabase)) return {userDatabase.string(), false};
     if (!fs::exists(userDatabase)) {
         // Copy to a temporary name first so a failed copy never leaves half a database.
         const fs::path partial = userDatabase.string() + ".partial";
-        fs::copy_file(input.shippedDatabase, partial, fs::copy_options::overwrite_existing, error);
+        fs::copy_file(shipped, partial, fs::copy_options::overwrite_existing, error);
         if (!error) fs::rename(partial, userDatabase, error);
         if (error) throw DbError("copy the rules database to " + userDatabase.string(), "", error.message());
+        // The shipped copy is read-only for the user; the copy must take saved characters.
         fs::permissions(userDatabase, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
     } else {
-        MergeShippedRules(input.shippedDatabase, userDatabase.string());
+        MergeShippedRules(shipped, userDatabase.string());
     }
-    return {userDatabase.string(), false};
+    return location;
+}
+
+std::string DatabaseNotFoundText(const DatabaseLocation& location) {
+    static const char* const places[] = {"beside the program", "in your data folder",
+                                         "for the copy installed with the program"};
+    std::string text = std::string("The rules database ") + kFileName + " was not found. Varnholt looked ";
+    for (size_t i = 0; i < location.searched.size(); ++i) {
+        if (i > 0) text += i + 1 == location.searched.size() ? " and " : ", ";
+        text += std::string(i < std::size(places) ? places[i] : "at") + " (\"" + location.searched[i] + "\")";
+    }
+    return text +
+           ". Varnholt keeps its rules and saved characters in this file; build or install the program "
+           "again to create it.";
 }
 
 }  // namespace varnholt::db

@@ -1,26 +1,35 @@
 #pragma once
-// Where the program keeps tarvos.mdb. A portable or build-tree copy keeps it beside the
-// program; an installed copy (program directory not writable) keeps it in the user's data
-// directory, seeded from the shipped rules database and refreshed when a newer one ships.
+// Where the program keeps tarvos.mdb. A tarvos.mdb beside the program wins (build tree, portable
+// copy); otherwise the user's data folder holds it, seeded from the rules database installed
+// under share/varnholt beside the program's bin folder and refreshed when a newer one ships.
 
 #include <string>
+#include <vector>
 
 namespace varnholt::db {
 
 struct DatabaseLocationInput {
-    std::string programDirectory;  // directory of the executable
-    std::string shippedDatabase;   // the rules database installed with the program (may not exist)
+    std::string programDirectory;   // directory of the executable
     std::string userDataDirectory;  // the user's per-program data directory
 };
 
+enum class DatabaseSource { BesideProgram, UserDataFolder, NotFound };
+
 struct DatabaseLocation {
-    std::string path;      // the database the program opens
-    bool besideProgram = false;
+    std::string path;  // the database the program opens; empty when none was found
+    DatabaseSource source = DatabaseSource::NotFound;
+    std::vector<std::string> searched;  // every file looked for, in the order of preference
 };
+
+// The rules database an install puts under <prefix>/share/varnholt, for a program in <prefix>/bin.
+std::string ShippedDatabasePath(const std::string& programDirectory);
 
 // Chooses the database path and prepares it: creates the user's data directory and copies or
 // merges the shipped rules database there when needed. Throws DbError on a failed copy or merge.
 DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input);
+
+// What a player is told when no database was found: the file and every place looked in.
+std::string DatabaseNotFoundText(const DatabaseLocation& location);
 
 // Replaces the rules tables of target with those of source in one transaction, leaving the
 // character tables untouched, when source's rules version differs. Returns whether it merged.
