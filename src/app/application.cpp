@@ -7,12 +7,12 @@
 
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
-#include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_check.h"
 #include "db/database_location.h"
 #include "db/database_path.h"
 #include "model/character.h"
+#include "ui/message_box.h"
 
 namespace varnholt::app {
 
@@ -32,7 +32,7 @@ int RunApplication(QApplication& qtApp) {
     try {
         location = db::PrepareDatabaseLocation(where);
     } catch (const db::DbError& error) {
-        ShowFailure(nullptr, "Varnholt could not prepare its database.", error);
+        ui::ShowFailure(nullptr, "Varnholt could not prepare its database.", error);
         return 1;
     }
     if (location.source == db::DatabaseSource::NotFound) {
@@ -46,7 +46,7 @@ int RunApplication(QApplication& qtApp) {
 int RunFromSplash(QApplication& qtApp) {
     const std::string problem = db::CheckRulesDatabase(db::DatabasePath());
     if (!problem.empty()) {
-        ShowError(nullptr, QString::fromStdString(problem) + "\n\nVarnholt will now close.");
+        ui::ShowError(nullptr, QString::fromStdString(problem) + "\n\nVarnholt will now close.");
         return 1;
     }
     // Between the splash closing and the roster showing no window is open; that moment must

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/message_box.h"
 #include "app/roster_model.h"
-#include "app/window_services.h"
 #include "db/character_roster.h"
 #include "db/character_store.h"
 #include "db/database.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 #include "view/view_flow.h"
 #include "wizard/wizard_flow.h"
 
@@ -61,13 +61,13 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
     layout->addWidget(lstCharacters_);
     layout->addLayout(buttons);
 
-    PrepareDialog(*this);
+    ui::PrepareDialog(*this);
     RefreshRoster();
 }
 
 void frmMain::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 void frmMain::RefreshRoster() {
@@ -75,7 +75,7 @@ void frmMain::RefreshRoster() {
     try {
         roster_->setEntries(db::ReadRoster());
     } catch (const std::exception& error) {
-        ShowFailure(this, "The list of saved characters could not be read.", error);
+        ui::ShowFailure(this, "The list of saved characters could not be read.", error);
     }
 }
 
@@ -83,7 +83,7 @@ void frmMain::generate() {
     try {
         wizard::ShowGeneral1(character_, this);
     } catch (const std::exception& error) {
-        ShowFailure(this, "Character generation stopped because of an error.", error);
+        ui::ShowFailure(this, "Character generation stopped because of an error.", error);
     }
     RefreshRoster();
 }
@@ -96,13 +96,13 @@ void frmMain::viewSelected() {
     try {
         db::LoadCharacter(character_, id);
     } catch (const std::exception& error) {
-        ShowFailure(this, "The character " + name + " could not be loaded.", error);
+        ui::ShowFailure(this, "The character " + name + " could not be loaded.", error);
         return;
     }
     try {
         view::ShowView(character_, this);
     } catch (const std::exception& error) {
-        ShowFailure(this, "The character window closed because of an error.", error);
+        ui::ShowFailure(this, "The character window closed because of an error.", error);
     }
     RefreshRoster();
 }
@@ -112,11 +112,11 @@ void frmMain::deleteSelected() {
     if (selected.isEmpty()) return;
     const QString name = selected.front().data().toString();
     const int32_t id = selected.front().data(Qt::UserRole).toInt();
-    if (AskYesNo(this, "Are you sure you want to delete " + name + "?", "Delete Confirmation")) {
+    if (ui::AskYesNo(this, "Are you sure you want to delete " + name + "?", "Delete Confirmation")) {
         try {
             db::DeleteCharacter(id);
         } catch (const std::exception& error) {
-            ShowFailure(this, "The character " + name + " could not be deleted.", error);
+            ui::ShowFailure(this, "The character " + name + " could not be deleted.", error);
         }
     }
     RefreshRoster();

@@ -1,5 +1,5 @@
-#include "app/dialog_buttons.h"
 #include "app/frm_splash.h"
+#include "ui/dialog_buttons.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/window_services.h"
+#include "ui/window_services.h"
 
 namespace varnholt::app {
 
@@ -35,7 +35,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
 
-    cmdOK_ = app::MakeDefaultButton("OK", "cmdOK", this);
+    cmdOK_ = ui::MakeDefaultButton("OK", "cmdOK", this);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 
     for (QLabel* label : {title, lblVersion, Label1, Label2}) {
@@ -55,7 +55,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     layout->addSpacing(12);
     layout->addWidget(cmdOK_, 0, Qt::AlignCenter);
 
-    PrepareDialog(*this);
+    ui::PrepareDialog(*this);
     // No caption and no control box: a bare bordered window.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(qMax(width(), 420), qMax(height(), 300));
@@ -63,7 +63,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
 
 void frmSplash::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CenterForm(*this);
+    ui::CenterForm(*this);
     cmdOK_->setFocus();
 }
 

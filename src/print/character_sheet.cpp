@@ -13,13 +13,13 @@
 #include <deque>
 #include <exception>
 
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "model/character.h"
 #include "print/dlg_print_sheet.h"
 #include "print/sheet_page_one.h"
 #include "print/sheet_print_error.h"
 #include "print/skill_listing_pages.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 
 namespace varnholt::print {
 
@@ -60,13 +60,13 @@ void SaveAsPdf(const model::Character& character, QWidget* parent) {
     if (path.isEmpty()) return;
     const QString error = SaveCharacterSheetPdf(character, path);
     if (!error.isEmpty())
-        app::ShowError(parent,
-                       "The character sheet could not be saved as " + QDir::toNativeSeparators(path) + ".\n\n" + error,
-                       kTitle);
+        ui::ShowError(parent,
+                      "The character sheet could not be saved as " + QDir::toNativeSeparators(path) + ".\n\n" + error,
+                      kTitle);
 }
 
 void OfferPdf(const model::Character& character, QWidget* parent, const QString& reason) {
-    if (app::AskYesNo(parent, reason + "\n\nDo you want to save the character sheet as a PDF file instead?", kTitle))
+    if (ui::AskYesNo(parent, reason + "\n\nDo you want to save the character sheet as a PDF file instead?", kTitle))
         SaveAsPdf(character, parent);
 }
 
@@ -107,8 +107,8 @@ void Preview(const model::Character& character, QWidget* parent) {
         try {
             WriteCharacterSheet(character, *target);
         } catch (const std::exception& error) {
-            app::ShowError(&preview, "The character sheet could not be drawn.\n\n" + QString::fromUtf8(error.what()),
-                           kTitle);
+            ui::ShowError(&preview, "The character sheet could not be drawn.\n\n" + QString::fromUtf8(error.what()),
+                          kTitle);
         }
     });
     preview.exec();
@@ -117,7 +117,7 @@ void Preview(const model::Character& character, QWidget* parent) {
 }  // namespace
 
 void WriteCharacterSheet(const model::Character& character, QPagedPaintDevice& device) {
-    app::WaitCursor wait;  // while the sheet is drawn
+    ui::WaitCursor wait;  // while the sheet is drawn
     device.setPageOrientation(QPageLayout::Portrait);
     auto* printer = dynamic_cast<QPrinter*>(&device);
     QPainter painter;
@@ -170,8 +170,8 @@ void PrintCharacterSheet(const model::Character& character, QWidget* parent) {
                 break;
         }
     } catch (const std::exception& error) {
-        app::ShowError(parent, "The character sheet could not be printed.\n\n" + QString::fromUtf8(error.what()),
-                       kTitle);
+        ui::ShowError(parent, "The character sheet could not be printed.\n\n" + QString::fromUtf8(error.what()),
+                      kTitle);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/window_services.h"
+#include "ui/window_services.h"
 
 namespace varnholt::print {
 
@@ -40,13 +40,13 @@ dlgPrintSheet::dlgPrintSheet(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addLayout(buttons);
-    app::PrepareDialog(*this);
+    ui::PrepareDialog(*this);
     print->setFocus();
 }
 
 void dlgPrintSheet::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 }  // namespace varnholt::print

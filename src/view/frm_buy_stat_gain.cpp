@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "app/dialog_buttons.h"
-#include "app/window_services.h"
-#include "view/stat_gain_parts.h"
+#include "shared_windows/stat_gain_parts.h"
+#include "ui/dialog_buttons.h"
+#include "ui/window_services.h"
 
 namespace varnholt::view {
 
@@ -18,17 +18,17 @@ frmBuyStatGain::frmBuyStatGain(model::Character& character, int16_t& pointsLeft,
 
     // Two columns of stat options: the first five stats, then the other five.
     optStat_ = new QButtonGroup(this);
-    QGridLayout* options = StatOptions(*optStat_, this);
+    QGridLayout* options = shared_windows::StatOptions(*optStat_, this);
     optStat_->button(0)->setChecked(true);
 
-    QGridLayout* values = StatValueRow(values_, this);
+    QGridLayout* values = shared_windows::StatValueRow(values_, this);
 
-    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
-    auto* cmdRedo = app::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
-    auto* cmdCancel = app::MakeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
-    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo, cmdCancel});
+    auto* cmdOK = ui::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* cmdRedo = ui::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
+    auto* cmdCancel = ui::MakeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+    QHBoxLayout* buttons = ui::CentredButtonRow({cmdOK, cmdRedo, cmdCancel});
 
-    LayOutStatChoice(*this, options, values, buttons);
+    shared_windows::LayOutStatChoice(*this, options, values, buttons);
 
     connect(optStat_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (!checked) return;
@@ -43,12 +43,10 @@ frmBuyStatGain::frmBuyStatGain(model::Character& character, int16_t& pointsLeft,
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     showRoll();
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
-void frmBuyStatGain::showRoll() {
-    values_.show(gain_.start(), gain_.current(), gain_.potential());
-}
+void frmBuyStatGain::showRoll() { values_.show(gain_.start(), gain_.current(), gain_.potential()); }
 
 void frmBuyStatGain::take() {
     if (gain_.take(character_, pointsLeft_))
@@ -59,7 +57,7 @@ void frmBuyStatGain::take() {
 
 void frmBuyStatGain::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 bool ShowBuyStatGain(model::Character& character, int16_t& pointsLeft, QWidget* parent) {

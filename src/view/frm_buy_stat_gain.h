@@ -8,7 +8,7 @@
 
 #include "model/bought_stat_gain.h"
 #include "model/character.h"
-#include "view/stat_gain_parts.h"
+#include "shared_windows/stat_gain_parts.h"
 
 class QButtonGroup;
 
@@ -30,7 +30,7 @@ private:
     int16_t& pointsLeft_;
     model::BoughtStatGain gain_;
     QButtonGroup* optStat_ = nullptr;
-    StatValues values_;
+    shared_windows::StatValues values_;
 };
 
 // Shows frmBuyStatGain modally. True when OK took the roll (the stat raised, 8 points spent).

@@ -9,15 +9,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "db/database.h"
 #include "db/package_reads.h"
 #include "model/browser_logic.h"
 #include "model/training_packages.h"
+#include "shared_windows/skill_browser.h"
+#include "ui/dialog_buttons.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 #include "view/frm_tp_select_category.h"
-#include "wizard/skill_browser.h"
 
 namespace varnholt::view {
 
@@ -29,8 +31,8 @@ public:
     explicit VariantNamePrompt(QWidget* parent) : parent_(parent) {}
     std::string askSpecificSkill(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) override {
-        return app::AskText(parent_, QString::fromStdString(prompt), QString::fromStdString(title),
-                            QString::fromStdString(defaultText))
+        return ui::AskText(parent_, QString::fromStdString(prompt), QString::fromStdString(title),
+                           QString::fromStdString(defaultText))
             .trimmed()
             .toStdString();
     }
@@ -60,12 +62,12 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     label1->setWordWrap(true);
     auto* label2 = new QLabel(ColumnHeads(), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setFont(wizard::FixedPitchFont());
+    label2->setFont(ui::FixedPitchFont());
 
     lstSkills_ = new QListWidget(this);
     lstSkills_->setObjectName(QStringLiteral("lstSkills"));
     lstSkills_->setAccessibleName(QStringLiteral("Skills"));
-    lstSkills_->setFont(wizard::FixedPitchFont());
+    lstSkills_->setFont(ui::FixedPitchFont());
     const QFontMetrics metrics(lstSkills_->font());
     lstSkills_->setMinimumWidth(metrics.horizontalAdvance(QString(40, QLatin1Char('M'))) + 40);
     lstSkills_->setMinimumHeight(metrics.lineSpacing() * 12);
@@ -82,9 +84,9 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     auto* lblRanksRemaining = new QLabel(QStringLiteral("Ranks Remaining:"), this);
     lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
     // The same boxed count as the points left in the other windows.
-    lblNumRanksLeft_ = wizard::MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
+    lblNumRanksLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
     lblNumRanksLeft_->setAccessibleName(QStringLiteral("Ranks remaining"));
-    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* cmdOK = ui::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(lblRanksRemaining);
@@ -107,7 +109,7 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     connect(cmdSkillDown, &QPushButton::clicked, this, &frmTPBonusSkills::minus);
     connect(cmdOK, &QPushButton::clicked, this, &frmTPBonusSkills::ok);
 
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 bool frmTPBonusSkills::start() { return setUpFrom(0); }
@@ -124,13 +126,13 @@ bool frmTPBonusSkills::setUpFrom(size_t index) {
         if (category < 0) {
             // Nothing to pick from, or no such category: these ranks cannot be given.
             const model::PackageRecord* package = model::ChosenPackageRecord(character_);
-            app::ShowError(owner,
-                           QStringLiteral("Training package %1 (%2) gives ranks to the category of code %3 in table "
-                                          "Training_Packages_Bonus_Ranks, which this character does not "
-                                          "have; those ranks are skipped.")
-                               .arg(package ? package->IDPackage : 0)
-                               .arg(package ? QString::fromStdString(package->Name) : QString())
-                               .arg(choice.IDRelevant));
+            ui::ShowError(owner,
+                          QStringLiteral("Training package %1 (%2) gives ranks to the category of code %3 in table "
+                                         "Training_Packages_Bonus_Ranks, which this character does not "
+                                         "have; those ranks are skipped.")
+                              .arg(package ? package->IDPackage : 0)
+                              .arg(package ? QString::fromStdString(package->Name) : QString())
+                              .arg(choice.IDRelevant));
             continue;
         }
         choice.IDRelevant = character_.Categories[static_cast<size_t>(category)].IDSkillCat;
@@ -190,7 +192,7 @@ void frmTPBonusSkills::ok() {
         return;
     }
     if (allocation_->ranksLeft() > 0 &&
-        !app::AskYesNo(this, QStringLiteral("You still have ranks left. Proceed?"), QStringLiteral("Ranks Remaining")))
+        !ui::AskYesNo(this, QStringLiteral("You still have ranks left. Proceed?"), QStringLiteral("Ranks Remaining")))
         return;
     allocation_->apply();
     allocation_.reset();
@@ -199,7 +201,7 @@ void frmTPBonusSkills::ok() {
 
 void frmTPBonusSkills::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 void ShowTPBonusSkills(model::Character& character, QWidget* parent) {
@@ -209,7 +211,7 @@ void ShowTPBonusSkills(model::Character& character, QWidget* parent) {
     try {
         rows = db::ReadBonusRankRows(package->IDPackage);
     } catch (const db::DbError& error) {
-        app::ShowFailure(parent, QStringLiteral("The bonus ranks of the training package could not be read."), error);
+        ui::ShowFailure(parent, QStringLiteral("The bonus ranks of the training package could not be read."), error);
         return;
     }
     std::vector<model::BonusChoice> choices = model::GiveDirectBonusRanks(character, rows);

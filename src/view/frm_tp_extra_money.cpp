@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "model/training_packages.h"
+#include "ui/dialog_buttons.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 
 namespace varnholt::view {
 
@@ -23,9 +23,9 @@ frmTPExtraMoney::frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent) 
                                         QStringLiteral("Extra money from your training package: 000000 coins")) +
                                     24);
 
-    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
-    auto* cmdRedo = app::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
-    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo});
+    auto* cmdOK = ui::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* cmdRedo = ui::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
+    QHBoxLayout* buttons = ui::CentredButtonRow({cmdOK, cmdRedo});
 
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(8);
@@ -37,7 +37,7 @@ frmTPExtraMoney::frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent) 
     connect(cmdRedo, &QPushButton::clicked, this, &frmTPExtraMoney::roll);
 
     roll();
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPExtraMoney::roll() {
@@ -46,7 +46,7 @@ void frmTPExtraMoney::roll() {
 
 void frmTPExtraMoney::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 QString BadPackageTextMessage(const model::PackageRecord& package, const QString& column, const QString& text,
@@ -62,8 +62,8 @@ void ShowTPExtraMoney(const model::Character& character, QWidget* parent) {
     if (!package) return;
     const std::optional<model::MoneyRule> rule = model::ParseMoney(package->Money);
     if (!rule) {
-        app::ShowError(parent, BadPackageTextMessage(*package, QStringLiteral("Money"),
-                                                     QString::fromStdString(package->Money), QStringLiteral("money")));
+        ui::ShowError(parent, BadPackageTextMessage(*package, QStringLiteral("Money"),
+                                                    QString::fromStdString(package->Money), QStringLiteral("money")));
         return;
     }
     if (rule->kind == model::MoneyRule::Kind::None) return;

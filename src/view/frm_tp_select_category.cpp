@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/dialog_buttons.h"
-#include "app/window_services.h"
 #include "model/browser_logic.h"
 #include "model/package_benefits.h"
+#include "ui/dialog_buttons.h"
+#include "ui/window_services.h"
 
 namespace varnholt::view {
 
@@ -47,8 +47,8 @@ frmTPSelectCategory::frmTPSelectCategory(const model::Character& character, cons
     lstCats_->setMinimumWidth(std::max(widest + 40, 300));
     lstCats_->setMinimumHeight(lstCats_->fontMetrics().lineSpacing() * 10);
 
-    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
-    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK});
+    auto* cmdOK = ui::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    QHBoxLayout* buttons = ui::CentredButtonRow({cmdOK});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSelection);
@@ -58,7 +58,7 @@ frmTPSelectCategory::frmTPSelectCategory(const model::Character& character, cons
     connect(cmdOK, &QPushButton::clicked, this, &frmTPSelectCategory::pick);
     connect(lstCats_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { pick(); });
 
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPSelectCategory::pick() {
@@ -70,7 +70,7 @@ void frmTPSelectCategory::pick() {
 
 void frmTPSelectCategory::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 int32_t PickBonusCategory(const model::Character& character, const std::vector<int>& candidates, int16_t bonusRanks,

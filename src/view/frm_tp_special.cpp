@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "db/database.h"
 #include "db/package_reads.h"
 #include "model/training_packages.h"
+#include "ui/dialog_buttons.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 
 namespace varnholt::view {
 
@@ -30,9 +30,9 @@ frmTPSpecial::frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* par
     lstSpecial_->setMinimumWidth(std::max(widest + 40, 320));
     lstSpecial_->setMinimumHeight(lstSpecial_->fontMetrics().lineSpacing() * 8);
 
-    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
-    auto* cmdRedo = app::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
-    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo});
+    auto* cmdOK = ui::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* cmdRedo = ui::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
+    QHBoxLayout* buttons = ui::CentredButtonRow({cmdOK, cmdRedo});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstSpecial_);
@@ -42,7 +42,7 @@ frmTPSpecial::frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* par
     connect(cmdRedo, &QPushButton::clicked, this, &frmTPSpecial::roll);
 
     roll();
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPSpecial::roll() {
@@ -52,7 +52,7 @@ void frmTPSpecial::roll() {
 
 void frmTPSpecial::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 void ShowTPSpecial(const model::Character& character, QWidget* parent) {
@@ -62,7 +62,7 @@ void ShowTPSpecial(const model::Character& character, QWidget* parent) {
     try {
         rows = db::ReadSpecialItems(package->IDPackage);
     } catch (const db::DbError& error) {
-        app::ShowFailure(parent, QStringLiteral("The special items of the training package could not be read."), error);
+        ui::ShowFailure(parent, QStringLiteral("The special items of the training package could not be read."), error);
         return;
     }
     frmTPSpecial dialog(std::move(rows), parent);

@@ -5,12 +5,12 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "model/training_packages.h"
+#include "shared_windows/stat_gain_parts.h"
+#include "ui/dialog_buttons.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 #include "view/frm_tp_extra_money.h"
-#include "view/stat_gain_parts.h"
 
 namespace varnholt::view {
 
@@ -20,15 +20,15 @@ frmTPStatGains::frmTPStatGains(model::Character& character, const model::StatGai
     setWindowTitle(QStringLiteral("Stat Gain Rolls from Package"));
 
     optStat_ = new QButtonGroup(this);
-    QGridLayout* options = StatOptions(*optStat_, this);
+    QGridLayout* options = shared_windows::StatOptions(*optStat_, this);
 
-    QGridLayout* values = StatValueRow(values_, this);
+    QGridLayout* values = shared_windows::StatValueRow(values_, this);
 
-    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
-    auto* cmdRedo = app::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
-    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo});
+    auto* cmdOK = ui::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* cmdRedo = ui::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
+    QHBoxLayout* buttons = ui::CentredButtonRow({cmdOK, cmdRedo});
 
-    LayOutStatChoice(*this, options, values, buttons);
+    shared_windows::LayOutStatChoice(*this, options, values, buttons);
 
     connect(optStat_, &QButtonGroup::idClicked, this, [this](int id) {
         if (rolls_.choose(id)) showRoll();
@@ -37,7 +37,7 @@ frmTPStatGains::frmTPStatGains(model::Character& character, const model::StatGai
     connect(cmdOK, &QPushButton::clicked, this, &frmTPStatGains::take);
 
     showPhase();
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPStatGains::showPhase() {
@@ -63,7 +63,7 @@ void frmTPStatGains::showRoll() {
 
 void frmTPStatGains::reroll() {
     if (!rolls_.roll()) {
-        app::ShowMessage(this, QStringLiteral("You must select a stat."), QStringLiteral("Select a Stat"));
+        ui::ShowMessage(this, QStringLiteral("You must select a stat."), QStringLiteral("Select a Stat"));
         return;
     }
     showRoll();
@@ -79,7 +79,7 @@ void frmTPStatGains::take() {
 
 void frmTPStatGains::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 void ShowTPStatGains(model::Character& character, QWidget* parent) {
@@ -88,9 +88,9 @@ void ShowTPStatGains(model::Character& character, QWidget* parent) {
     const std::optional<model::StatGainSets> sets =
         model::ParseStatGains(package->StatGains, character.Profession.Realm);
     if (!sets) {
-        app::ShowError(parent,
-                       BadPackageTextMessage(*package, QStringLiteral("StatGains"),
-                                             QString::fromStdString(package->StatGains), QStringLiteral("stat gains")));
+        ui::ShowError(parent,
+                      BadPackageTextMessage(*package, QStringLiteral("StatGains"),
+                                            QString::fromStdString(package->StatGains), QStringLiteral("stat gains")));
         return;
     }
     if (sets->none) return;

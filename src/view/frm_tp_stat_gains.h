@@ -6,7 +6,7 @@
 
 #include "model/character.h"
 #include "model/package_stat_gains.h"
-#include "view/stat_gain_parts.h"
+#include "shared_windows/stat_gain_parts.h"
 
 class QButtonGroup;
 
@@ -31,7 +31,7 @@ private:
     model::Character& character_;
     model::PackageStatGainRolls rolls_;
     QButtonGroup* optStat_ = nullptr;
-    StatValues values_;
+    shared_windows::StatValues values_;
 };
 
 // Shows frmTPStatGains for the chosen package; nothing when its StatGains begins with "0". A

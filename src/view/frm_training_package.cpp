@@ -7,13 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "db/database.h"
 #include "db/package_reads.h"
 #include "model/training_packages.h"
-#include "wizard/skill_browser.h"
+#include "shared_windows/skill_browser.h"
+#include "ui/dialog_buttons.h"
+#include "ui/fonts.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 
 namespace varnholt::view {
 
@@ -27,16 +28,16 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
     lstPackages_ = new QListWidget(this);
     lstPackages_->setObjectName(QStringLiteral("lstPackages"));
     lstPackages_->setAccessibleName(QStringLiteral("Training packages"));
-    lstPackages_->setFont(wizard::FixedPitchFont());
+    lstPackages_->setFont(ui::FixedPitchFont());
     const QFontMetrics metrics(lstPackages_->font());
     lstPackages_->setMinimumWidth(metrics.horizontalAdvance(QString(model::kPackageNameWidth + 6, QLatin1Char('M'))) +
                                   40);
     lstPackages_->setMinimumHeight(metrics.lineSpacing() * 14);
     label->setBuddy(lstPackages_);
 
-    auto* cmdOK = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
-    auto* cmdCancel = app::MakeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
-    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdCancel});
+    auto* cmdOK = ui::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* cmdCancel = ui::MakeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+    QHBoxLayout* buttons = ui::CentredButtonRow({cmdOK, cmdCancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
@@ -52,7 +53,7 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
     try {
         character_.PackageList = db::ReadPackageList(character_.Profession.IDProfession);
     } catch (const db::DbError& error) {
-        app::ShowFailure(parent, QStringLiteral("The training packages could not be read."), error);
+        ui::ShowFailure(parent, QStringLiteral("The training packages could not be read."), error);
     }
     for (const model::PackageOfferLine& line : model::PackageOffer(character_, dpsLeft_)) {
         auto* item = new QListWidgetItem(QString::fromStdString(line.text), lstPackages_);
@@ -62,7 +63,7 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
     // looks chosen the package OK buys.
     if (lstPackages_->count() > 0) lstPackages_->setCurrentRow(0);
 
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTrainingPackage::buy() {
@@ -73,7 +74,7 @@ void frmTrainingPackage::buy() {
 
 void frmTrainingPackage::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 bool ShowTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent) {

@@ -6,28 +6,29 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "db/character_store.h"
 #include "db/database.h"
 #include "model/bought_stat_gain.h"
 #include "model/category_rules.h"
 #include "print/character_sheet.h"
 #include "print/sheet_page_one.h"
+#include "shared_windows/frm_stat_gain.h"
+#include "shared_windows/skill_browser.h"
+#include "ui/dialog_buttons.h"
+#include "ui/labels.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 #include "view/frm_buy_stat_gain.h"
-#include "view/frm_stat_gain.h"
+#include "view/frm_change_name.h"
 #include "view/general_info_tab.h"
 #include "view/training_package_purchase.h"
 #include "view/view_flow.h"
-#include "wizard/frm_change_name.h"
-#include "wizard/skill_browser.h"
 
 namespace varnholt::view {
 
 namespace {
 
-using app::MakeButton;
+using ui::MakeButton;
 
 }  // namespace
 
@@ -43,11 +44,11 @@ frmView::frmView(model::Character& character, QWidget* parent)
     // The skills tab: the browser, its pool labels and the level-up buttons.
     auto* skillsTab = new QWidget(SSTab1_);
     skillsTab->setObjectName(QStringLiteral("tabSkills"));
-    browser_ = new wizard::SkillBrowser(skillsTab);
+    browser_ = new shared_windows::SkillBrowser(skillsTab);
     browser_->attach(character_, advancement_.host());
     lblDPsRemaining_ = new QLabel(QStringLiteral("DPs Remaining:"), skillsTab);
     lblDPsRemaining_->setObjectName(QStringLiteral("lblDPsRemaining"));
-    lblNumDPsLeft_ = wizard::MakePoolCountLabel(QStringLiteral("lblNumDPsLeft"), *lblDPsRemaining_, skillsTab);
+    lblNumDPsLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumDPsLeft"), *lblDPsRemaining_, skillsTab);
     lblNumDPsLeft_->setAccessibleName(QStringLiteral("DPs Remaining"));
     browser_->setPoolLabels(lblDPsRemaining_, lblNumDPsLeft_);
     cmdBuyTP_ = MakeButton(QStringLiteral("&Buy Training Package"), QStringLiteral("cmdBuyTP"), skillsTab);
@@ -91,7 +92,7 @@ frmView::frmView(model::Character& character, QWidget* parent)
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdBuyStatGain_, &QPushButton::clicked, this, &frmView::onBuyStatGain);
     connect(cmdBuyTP_, &QPushButton::clicked, this, &frmView::onBuyTrainingPackage);
-    connect(browser_, &wizard::SkillBrowser::poolChanged, this, &frmView::showPointsLeft);
+    connect(browser_, &shared_windows::SkillBrowser::poolChanged, this, &frmView::showPointsLeft);
 
     // The level-up controls keep their place while hidden, so the fixed-size window has room
     // for them once Update shows them.
@@ -116,12 +117,12 @@ frmView::frmView(model::Character& character, QWidget* parent)
     viewRefresh();
     browser_->load();
 
-    app::PrepareDialogWithoutControlBox(*this);
+    ui::PrepareDialogWithoutControlBox(*this);
 }
 
 void frmView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (app::CenterOnFirstShow(*this, centred_)) cmdCancel_->setFocus();
+    if (ui::CenterOnFirstShow(*this, centred_)) cmdCancel_->setFocus();
 }
 
 void frmView::viewRefresh() {
@@ -133,7 +134,7 @@ void frmView::onTabChanged(int index) {
     if (index == 1 && !browser_->hasSelectedCategory()) browser_->selectFirstCategory();
 }
 
-void frmView::onChangeName() { wizard::ShowChangeName(character_, this); }
+void frmView::onChangeName() { view::ShowChangeName(character_, this); }
 
 std::vector<QWidget*> frmView::levelControls() const {
     std::vector<QWidget*> controls{lblDPsRemaining_, lblNumDPsLeft_, cmdBuyTP_, cmdBuyStatGain_};
@@ -160,7 +161,7 @@ void frmView::onUpdate() {
     if (!statGains) {
         cmdBuyStatGain_->setVisible(true);
     } else {
-        ShowLevelStatGains(character_, this);
+        shared_windows::ShowLevelStatGains(character_, this);
         cmdBuyStatGain_->setVisible(false);
     }
     // The category stat bonuses follow the new stats, then the level's points fill the pool.
@@ -189,7 +190,7 @@ void frmView::onBuyTrainingPackage() {
         BuyTrainingPackage(character_, advancement_.host().pointsLeft(), this, [this] { showPointsLeft(); });
     } catch (const db::DbError& error) {
         // The window stays open: the level-up made so far is kept.
-        app::ShowFailure(this, QStringLiteral("The training package could not be bought."), error);
+        ui::ShowFailure(this, QStringLiteral("The training package could not be bought."), error);
     }
     // The package may have changed stats and ranks: refresh and redraw the shown category.
     afterPurchase();
@@ -199,11 +200,11 @@ void frmView::onPrint() { print::PrintCharacterSheet(character_, this); }
 
 void frmView::onSave() {
     try {
-        app::WaitCursor hourglass;
+        ui::WaitCursor hourglass;
         db::SaveCharacter(character_);
     } catch (const db::DbError& error) {
         // Nothing is lost: the window stays open with the level-up as it was.
-        app::ShowFailure(this, QStringLiteral("The character could not be saved."), error);
+        ui::ShowFailure(this, QStringLiteral("The character could not be saved."), error);
         return;
     }
     setLevelControlsVisible(false);

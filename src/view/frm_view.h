@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-namespace varnholt::wizard {
+namespace varnholt::shared_windows {
 class SkillBrowser;
 }
 
@@ -29,7 +29,7 @@ public:
     void viewRefresh();
 
     model::LevelAdvancement& advancement() { return advancement_; }
-    wizard::SkillBrowser& browser() { return *browser_; }
+    shared_windows::SkillBrowser& browser() { return *browser_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,7 +55,7 @@ private:
     model::LevelAdvancement advancement_;
     QTabWidget* SSTab1_ = nullptr;
     GeneralInfoTab* generalTab_ = nullptr;
-    wizard::SkillBrowser* browser_ = nullptr;
+    shared_windows::SkillBrowser* browser_ = nullptr;
     QLabel* lblDPsRemaining_ = nullptr;
     QLabel* lblNumDPsLeft_ = nullptr;
     QPushButton* cmdBuyTP_ = nullptr;

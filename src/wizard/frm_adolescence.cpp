@@ -6,12 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/catalogue_dialogs.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "db/adolescence_reads.h"
 #include "db/skill_catalogue.h"
-#include "wizard/skill_browser.h"
+#include "shared_windows/skill_browser.h"
+#include "ui/labels.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
+#include "wizard/catalogue_dialogs.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
@@ -43,13 +44,13 @@ frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent) : Q
     setPalette(grey);
 
     auto* layout = new QVBoxLayout(this);
-    browser_ = new SkillBrowser(this);
+    browser_ = new shared_windows::SkillBrowser(this);
     browser_->attach(character_, host_);
     layout->addWidget(browser_);
 
     auto* lblRanksRemaining = new QLabel(QStringLiteral("Hobby Ranks Remaining:"), this);
     lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
-    lblNumRanksLeft_ = MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
+    lblNumRanksLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
     browser_->setPoolLabels(lblRanksRemaining, lblNumRanksLeft_);
     // Categories take no ranks in adolescence.
     browser_->setCategoryAdjustEnabled(false);
@@ -70,11 +71,11 @@ frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent) : Q
 
     connect(cmdNext, &QPushButton::clicked, this, &frmAdolescence::onNext);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmAdolescence::onPrevious);
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] { app::ConfirmExitGeneration(*this); });
-    connect(browser_, &SkillBrowser::poolChanged, this, &frmAdolescence::showRanksLeft);
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { ui::ConfirmExitGeneration(*this); });
+    connect(browser_, &shared_windows::SkillBrowser::poolChanged, this, &frmAdolescence::showRanksLeft);
 
     // No control box: the window is left through its buttons.
-    app::PrepareDialogWithoutControlBox(*this);
+    ui::PrepareDialogWithoutControlBox(*this);
 }
 
 bool frmAdolescence::load() {
@@ -83,7 +84,7 @@ bool frmAdolescence::load() {
     character_.TempStats = character_.GeneratedStats;
     character_.ReturningFromName = false;
     try {
-        app::CatalogueDialogs dialogs(this);
+        wizard::CatalogueDialogs dialogs(this);
         db::BuildCategoryTable(character_, dialogs.prompts());
         db::BuildSkillTable(character_, dialogs.prompts());
         db::ApplyAdolescenceRanks(character_, dialogs);
@@ -91,7 +92,8 @@ bool frmAdolescence::load() {
         db::PrepareLanguages(character_, languageWindow);
         db::BuildHobbySkills(character_);
     } catch (const std::exception& error) {
-        app::ShowFailure(parentWidget(), QStringLiteral("The character's skills could not be built from the rules."), error);
+        ui::ShowFailure(parentWidget(), QStringLiteral("The character's skills could not be built from the rules."),
+                        error);
         return false;
     }
     browser_->load();
@@ -103,12 +105,12 @@ bool frmAdolescence::load() {
 
 void frmAdolescence::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 void frmAdolescence::keyPressEvent(QKeyEvent* event) {
     // Esc answers like Cancel: the wizard's exit question.
-    if (!app::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
+    if (!ui::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
 }
 
 void frmAdolescence::showRanksLeft() { lblNumRanksLeft_->setText(QString::number(host_.poolLeft())); }

@@ -10,9 +10,11 @@
 class QLabel;
 class QPushButton;
 
-namespace varnholt::wizard {
-
+namespace varnholt::shared_windows {
 class SkillBrowser;
+}
+
+namespace varnholt::wizard {
 
 class frmAdolescence : public QDialog {
     Q_OBJECT
@@ -24,7 +26,7 @@ public:
     // first category. False when the rules could not be read (the error has been shown).
     bool load();
 
-    SkillBrowser& browser() { return *browser_; }
+    shared_windows::SkillBrowser& browser() { return *browser_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,7 +39,7 @@ private:
 
     model::Character& character_;
     model::AdolescenceHost host_;
-    SkillBrowser* browser_ = nullptr;
+    shared_windows::SkillBrowser* browser_ = nullptr;
     QLabel* lblNumRanksLeft_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
 };

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/window_services.h"
-#include "view/frm_stat_gain.h"
+#include "shared_windows/frm_stat_gain.h"
+#include "ui/dialog_buttons.h"
+#include "ui/window_services.h"
 #include "wizard/frm_extra_money.h"
 #include "wizard/frm_spec_bonus.h"
 #include "wizard/frm_special_items.h"
@@ -62,9 +62,9 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     auto* cmdSpecialBonus = addButton("cmdSpecialBonus", "Special &Bonuses");
     auto* cmdTalents = addButton("cmdTalents", "Talents && &Flaws");
 
-    auto* cmdPrevious = app::MakeButton("<< &Previous", "cmdPrevious", this);
-    auto* cmdNext = app::MakeButton("&Next >>", "cmdNext", this);
-    cmdCancel_ = app::MakeButton("&Cancel", "cmdCancel", this);
+    auto* cmdPrevious = ui::MakeButton("<< &Previous", "cmdPrevious", this);
+    auto* cmdNext = ui::MakeButton("&Next >>", "cmdNext", this);
+    cmdCancel_ = ui::MakeButton("&Cancel", "cmdCancel", this);
     auto* navigation = new QHBoxLayout;
     navigation->addWidget(cmdPrevious);
     navigation->addWidget(cmdNext);
@@ -107,7 +107,7 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     });
     connect(cmdExtraStatGains, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::ExtraStatGains, [this] {
-            view::ShowStatGain(character_, this);
+            shared_windows::ShowStatGain(character_, this);
             model::SpendAfterDialog(character_);
         });
     });
@@ -121,10 +121,10 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
             [this] { whenAffordable(BackgroundOption::TalentsAndFlaws, [this] { ShowTalents(character_, this); }); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { goPrevious(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { goNext(); });
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] { app::ConfirmExitGeneration(*this); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { ui::ConfirmExitGeneration(*this); });
 
     showCount();
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 template <typename Action>
@@ -149,12 +149,12 @@ void frmBGOptions::goNext() {
 }
 
 void frmBGOptions::keyPressEvent(QKeyEvent* event) {
-    if (!app::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
+    if (!ui::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
 }
 
 void frmBGOptions::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 void ShowBGOptions(model::Character& character, QWidget* parent) {

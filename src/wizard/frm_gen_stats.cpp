@@ -15,9 +15,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "model/stat_rules.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
@@ -209,19 +209,19 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     });
     connect(cmdNext_, &QPushButton::clicked, this, &frmGenStats::nextClicked);
     connect(cmdPrevious_, &QPushButton::clicked, this, &frmGenStats::previousClicked);
-    connect(cmdCancel_, &QPushButton::clicked, this, [this]() { app::ConfirmExitGeneration(*this); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this]() { ui::ConfirmExitGeneration(*this); });
 
-    app::PrepareDialog(*this);
+    ui::PrepareDialog(*this);
 }
 
 void frmGenStats::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterOnFirstShow(*this, centred_);
+    ui::CenterOnFirstShow(*this, centred_);
 }
 
 void frmGenStats::keyPressEvent(QKeyEvent* event) {
     // Esc is the Cancel button, with its question; the close box ends generation without one.
-    if (!app::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
+    if (!ui::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
 }
 
 // Sets the pool and the starting values, undoing any earlier distribution.
@@ -267,10 +267,10 @@ void frmGenStats::showPotentials() {
 
 void frmGenStats::nextClicked() {
     if (pool_.Remaining() > 0 &&
-        !app::AskYesNo(this, "You still have points left. Continue?", "Points Left to Distribute"))
+        !ui::AskYesNo(this, "You still have points left. Continue?", "Points Left to Distribute"))
         return;
     if (!pool_.PotentialsGenerated()) {
-        app::ShowMessage(this, "You haven't generated your Potential stats.", "No Potential Stats");
+        ui::ShowMessage(this, "You haven't generated your Potential stats.", "No Potential Stats");
         return;
     }
     character_.TempStats = pool_.Temps();

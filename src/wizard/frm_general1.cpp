@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "db/database.h"
 #include "db/rules_lists.h"
 #include "model/general_choice.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
@@ -38,7 +38,7 @@ void addSorted(QListWidget& list, const QString& text, int value) {
 
 // A failed read in plain words naming the file, the engine's words as detail.
 void showDbError(QWidget* parent, const QString& lead, const db::DbError& error) {
-    app::ShowFailure(parent, lead, error);
+    ui::ShowFailure(parent, lead, error);
 }
 
 }  // namespace
@@ -131,20 +131,20 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
     connect(cmbProfession_, &QComboBox::currentIndexChanged, this, &frmGeneral1::professionChosen);
     connect(chkEvil_, &QCheckBox::clicked, this, &frmGeneral1::evilClicked);
     connect(cmdNext_, &QPushButton::clicked, this, &frmGeneral1::nextClicked);
-    connect(cmdCancel_, &QPushButton::clicked, this, [this]() { app::ConfirmExitGeneration(*this); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this]() { ui::ConfirmExitGeneration(*this); });
 
     // No close box: the window ends through Cancel.
-    app::PrepareDialogWithoutControlBox(*this);
+    ui::PrepareDialogWithoutControlBox(*this);
 }
 
 void frmGeneral1::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterOnFirstShow(*this, centred_);
+    ui::CenterOnFirstShow(*this, centred_);
 }
 
 void frmGeneral1::keyPressEvent(QKeyEvent* event) {
     // Esc is the Cancel button, with its question.
-    if (!app::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
+    if (!ui::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
 }
 
 void frmGeneral1::loadLists() {
@@ -221,23 +221,23 @@ void frmGeneral1::nextClicked() {
     const QString title = "Error";
     switch (model::CheckGeneral1(choices)) {
         case model::General1Problem::NoRace:
-            app::ShowMessage(this, "You must select a race for your character.", title);
+            ui::ShowMessage(this, "You must select a race for your character.", title);
             cmbRace_->setFocus();
             return;
         case model::General1Problem::NoProfession:
-            app::ShowMessage(this, "You must select a profession for your character.", title);
+            ui::ShowMessage(this, "You must select a profession for your character.", title);
             cmbProfession_->setFocus();
             return;
         case model::General1Problem::NoRealm:
-            app::ShowMessage(this, "You must select a Realm of Power for your character.", title);
+            ui::ShowMessage(this, "You must select a Realm of Power for your character.", title);
             cmbRealm_->setFocus();
             return;
         case model::General1Problem::TooFewLists:
-            app::ShowMessage(this, "You must select four additional base spell lists for your character.", title);
+            ui::ShowMessage(this, "You must select four additional base spell lists for your character.", title);
             lstAddBase_->setFocus();
             return;
         case model::General1Problem::TooManyLists:
-            app::ShowMessage(this, "You may only select four additional base spell lists for your character.", title);
+            ui::ShowMessage(this, "You may only select four additional base spell lists for your character.", title);
             lstAddBase_->setFocus();
             return;
         case model::General1Problem::None:

@@ -3,15 +3,17 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
-#include "wizard/skill_browser.h"
+#include "shared_windows/skill_browser.h"
+#include "ui/dialog_buttons.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
@@ -67,29 +69,32 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* label1 = new QLabel(
-        QStringLiteral("Select the language skill you wish to modify, then adjust using the '-' and '+' buttons."), this);
+        QStringLiteral("Select the language skill you wish to modify, then adjust using the '-' and '+' buttons."),
+        this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
     layout->addWidget(label1);
 
-    auto* label2 = new ColumnHeading(QStringLiteral("Language") + QString(48, QLatin1Char(' ')) + QStringLiteral("Ranks") +
-                                  QString(4, QLatin1Char(' ')) + QStringLiteral("Maximum"),
-                              this);
+    auto* label2 =
+        new ColumnHeading(QStringLiteral("Language") + QString(48, QLatin1Char(' ')) + QStringLiteral("Ranks") +
+                              QString(4, QLatin1Char(' ')) + QStringLiteral("Maximum"),
+                          this);
     label2->setObjectName(QStringLiteral("Label2"));
     layout->addWidget(label2);
 
     lstLanguages_ = new QListWidget(this);
     lstLanguages_->setObjectName(QStringLiteral("lstLanguages"));
     lstLanguages_->setAccessibleName(QStringLiteral("Languages"));
-    lstLanguages_->setFont(FixedPitchFont());
+    lstLanguages_->setFont(ui::FixedPitchFont());
     lstLanguages_->setSelectionMode(QAbstractItemView::SingleSelection);
     const QFontMetrics fixedMetrics(lstLanguages_->font());
     lstLanguages_->setMinimumWidth(fixedMetrics.horizontalAdvance(QString(44, QLatin1Char('0'))) + 24);
     lstLanguages_->setMinimumHeight(fixedMetrics.lineSpacing() * 10);
     label2->setBuddy(lstLanguages_);
     label2->setIndent(lstLanguages_->frameWidth() + 3);
-    label2->setColumns(FixedPitchFont(), {{0, QStringLiteral("Language")}, {28, QStringLiteral("Ranks")},
-                                          {35, QStringLiteral("Maximum")}});
+    label2->setColumns(
+        ui::FixedPitchFont(),
+        {{0, QStringLiteral("Language")}, {28, QStringLiteral("Ranks")}, {35, QStringLiteral("Maximum")}});
     layout->addWidget(lstLanguages_);
     for (int j : allocation_.listOrder()) {
         auto* item = new QListWidgetItem(QString::fromStdString(allocation_.line(j)), lstLanguages_);
@@ -99,7 +104,7 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
     auto* controls = new QHBoxLayout;
     auto* lblRanksRemaining = new QLabel(QStringLiteral("Ranks Remaining:"), this);
     lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
-    lblNumRanksLeft_ = MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
+    lblNumRanksLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
     auto* cmdLangDown = new QPushButton(QStringLiteral("-"), this);
     cmdLangDown->setObjectName(QStringLiteral("cmdLangDown"));
     cmdLangDown->setAccessibleName(QStringLiteral("Take back a language rank"));
@@ -110,7 +115,7 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
         button->setAutoDefault(false);
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
     }
-    cmdOK_ = app::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    cmdOK_ = ui::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
     controls->addWidget(lblRanksRemaining);
     controls->addWidget(lblNumRanksLeft_);
     controls->addStretch(1);
@@ -125,12 +130,12 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
     connect(cmdOK_, &QPushButton::clicked, this, &frmLanguages::onOK);
 
     showRanksLeft();
-    app::PrepareDialog(*this);
+    ui::PrepareDialog(*this);
 }
 
 void frmLanguages::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 void frmLanguages::showRanksLeft() { lblNumRanksLeft_->setText(QString::number(allocation_.ranksLeft())); }
@@ -146,8 +151,8 @@ void frmLanguages::adjust(bool up) {
 }
 
 void frmLanguages::onOK() {
-    if (allocation_.asksBeforeWriting() &&
-        !app::AskYesNo(this, QString::fromLatin1(model::kRanksLeftQuestion), QString::fromLatin1(model::kRanksLeftTitle)))
+    if (allocation_.asksBeforeWriting() && !ui::AskYesNo(this, QString::fromLatin1(model::kRanksLeftQuestion),
+                                                         QString::fromLatin1(model::kRanksLeftTitle)))
         return;
     allocation_.write(character_);
     accept();

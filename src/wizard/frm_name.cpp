@@ -7,37 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "db/character_store.h"
 #include "db/database.h"
 #include "model/name_rules.h"
+#include "shared_windows/name_check.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
-
-bool AcceptableName(QWidget* parent, const QString& name, const std::string& currentName) {
-    switch (model::CheckName(name.toStdString())) {
-        case model::NameCheck::Empty:
-            app::ShowMessage(parent, "You must enter a name for your character.", "No Name Entered");
-            return false;
-        case model::NameCheck::RefusedCharacter:
-            app::ShowMessage(parent, "Character name can only contain characters A-Z, a-z, 0-9, -, `, and space",
-                             "Invalid Characters Entered");
-            return false;
-        case model::NameCheck::Valid:
-            break;
-    }
-    // One saved character per name: a name another character bears would write into its row.
-    if (db::NameTaken(name.toStdString(), currentName)) {
-        app::ShowMessage(parent,
-                         "Another saved character already has this name (capital and small letters count as "
-                         "the same). Please choose a different name.",
-                         "Name Already Taken");
-        return false;
-    }
-    return true;
-}
 
 frmName::frmName(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
     setObjectName("frmName");
@@ -73,12 +51,12 @@ frmName::frmName(model::Character& character, QWidget* parent) : QDialog(parent)
     connect(cmdOK_, &QPushButton::clicked, this, &frmName::doneClicked);
     connect(cmdPrevious_, &QPushButton::clicked, this, &frmName::previousClicked);
 
-    app::PrepareDialogWithoutControlBox(*this);
+    ui::PrepareDialogWithoutControlBox(*this);
 }
 
 void frmName::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterOnFirstShow(*this, centred_);
+    ui::CenterOnFirstShow(*this, centred_);
 }
 
 void frmName::keyPressEvent(QKeyEvent* event) {
@@ -90,7 +68,7 @@ void frmName::keyPressEvent(QKeyEvent* event) {
 void frmName::doneClicked() {
     const QString name = txtName_->text();
     try {
-        if (!AcceptableName(this, name, std::string())) {
+        if (!shared_windows::AcceptableName(this, name, std::string())) {
             txtName_->setFocus();
             return;
         }
@@ -102,7 +80,7 @@ void frmName::doneClicked() {
         db::SaveNewCharacter(finished);
     } catch (const db::DbError& error) {
         // Nothing was written; the window stays open with the name, so the player can try again.
-        app::ShowFailure(this, "The character could not be saved.", error);
+        ui::ShowFailure(this, "The character could not be saved.", error);
         return;
     }
     accept();

@@ -30,8 +30,4 @@ private:
     bool centred_ = false;
 };
 
-// Checks a typed name by the name rule and against the saved characters, telling the player
-// what is wrong. currentName is the character's stored name ("" for a new one).
-bool AcceptableName(QWidget* parent, const QString& name, const std::string& currentName);
-
 }  // namespace varnholt::wizard

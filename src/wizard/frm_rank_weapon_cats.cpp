@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/window_services.h"
+#include "ui/dialog_buttons.h"
+#include "ui/window_services.h"
 
 namespace varnholt::wizard {
 
@@ -63,8 +63,8 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
         assignedGrid->addWidget(lblCost_[g], g, 1);
     }
 
-    cmdOK_ = app::MakeDefaultButton("&OK", "cmdOK", this);
-    cmdRedo_ = app::MakeButton("&Re-do", "cmdRedo", this);
+    cmdOK_ = ui::MakeDefaultButton("&OK", "cmdOK", this);
+    cmdRedo_ = ui::MakeButton("&Re-do", "cmdRedo", this);
     connect(cmdOK_, &QPushButton::clicked, this, &frmRankWeaponCats::keep);
     connect(cmdRedo_, &QPushButton::clicked, this, &frmRankWeaponCats::start);
 
@@ -84,13 +84,13 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     start();
-    app::PrepareDialog(*this);
+    ui::PrepareDialog(*this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void frmRankWeaponCats::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 bool frmRankWeaponCats::eventFilter(QObject* watched, QEvent* event) {

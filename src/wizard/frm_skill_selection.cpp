@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
+#include "ui/dialog_buttons.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 
 namespace varnholt::wizard {
 
@@ -37,7 +37,7 @@ frmSkillSelection::frmSkillSelection(const model::SkillChoice& choice, QWidget* 
     }
     if (lstSkills_->count() > 0) lstSkills_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
-    auto* cmdOK = app::MakeDefaultButton("&OK", "cmdOK", this);
+    auto* cmdOK = ui::MakeDefaultButton("&OK", "cmdOK", this);
     connect(cmdOK, &QPushButton::clicked, this, &frmSkillSelection::confirm);
     connect(lstSkills_, &QListWidget::itemDoubleClicked, this, &frmSkillSelection::confirm);
 
@@ -46,13 +46,13 @@ frmSkillSelection::frmSkillSelection(const model::SkillChoice& choice, QWidget* 
     layout->addWidget(lstSkills_);
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
 
-    app::PrepareDialog(*this);
+    ui::PrepareDialog(*this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void frmSkillSelection::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 std::vector<int32_t> frmSkillSelection::selectedIds() const {
@@ -67,8 +67,8 @@ std::vector<int32_t> frmSkillSelection::selectedIds() const {
 void frmSkillSelection::confirm() {
     const model::SelectionVerdict verdict = choice_.check(static_cast<int>(selectedIds().size()));
     if (verdict != model::SelectionVerdict::Accepted) {
-        app::ShowMessage(this, QString::fromStdString(choice_.refusalText(verdict)),
-                         QString::fromStdString(model::SkillChoice::refusalTitle(verdict)));
+        ui::ShowMessage(this, QString::fromStdString(choice_.refusalText(verdict)),
+                        QString::fromStdString(model::SkillChoice::refusalTitle(verdict)));
         return;
     }
     accept();

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
+#include "ui/dialog_buttons.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 
 namespace varnholt::wizard {
 
@@ -33,9 +33,9 @@ frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent) : QDial
     frameLayout->addWidget(optCategories_);
     frameLayout->addWidget(optSkills);
 
-    cmdOK_ = app::MakeDefaultButton("&OK", "cmdOK", this);
+    cmdOK_ = ui::MakeDefaultButton("&OK", "cmdOK", this);
     cmdOK_->setEnabled(false);
-    auto* cmdCancel = app::MakeButton("&Cancel", "cmdCancel", this);
+    auto* cmdCancel = ui::MakeButton("&Cancel", "cmdCancel", this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK_);
@@ -52,7 +52,7 @@ frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent) : QDial
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
     fillList();
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 model::BonusKind frmSpecBonus::shownKind() const {
@@ -75,10 +75,10 @@ void frmSpecBonus::lineChosen() {
     const auto index = static_cast<int16_t>(selected.front()->data(Qt::UserRole).toInt());
     if (model::BonusAlreadyTaken(character_, shownKind(), index)) {
         cmdOK_->setEnabled(false);
-        app::ShowMessage(this,
-                         shownKind() == model::BonusKind::Category ? "You've already taken a bonus for that category."
-                                                                   : "You've already taken a bonus for that skill.",
-                         "Invalid Selection");
+        ui::ShowMessage(this,
+                        shownKind() == model::BonusKind::Category ? "You've already taken a bonus for that category."
+                                                                  : "You've already taken a bonus for that skill.",
+                        "Invalid Selection");
         return;
     }
     cmdOK_->setEnabled(true);
@@ -103,7 +103,7 @@ void frmSpecBonus::reject() {
 
 void frmSpecBonus::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 bool ShowSpecBonus(model::Character& character, QWidget* parent) {

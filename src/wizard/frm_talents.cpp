@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "db/database.h"
 #include "db/talent_reads.h"
+#include "ui/dialog_buttons.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 
 namespace varnholt::wizard {
 
@@ -103,10 +103,10 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     txtCost_->setMaximumWidth(60);
     label4->setBuddy(txtCost_);
 
-    cmdGenerate_ = app::MakeDefaultButton("&Generate", "cmdGenerate", this);
+    cmdGenerate_ = ui::MakeDefaultButton("&Generate", "cmdGenerate", this);
     cmdGenerate_->setEnabled(false);
-    auto* cmdOK = app::MakeButton("&OK", "cmdOK", this);
-    auto* cmdCancel = app::MakeButton("&Cancel", "cmdCancel", this);
+    auto* cmdOK = ui::MakeButton("&OK", "cmdOK", this);
+    auto* cmdCancel = ui::MakeButton("&Cancel", "cmdCancel", this);
 
     auto* boxes = new QGridLayout;
     boxes->addWidget(label1, 0, 0);
@@ -161,7 +161,7 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     connect(cmdOK, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTalents::refresh(bool refillList) {
@@ -189,7 +189,7 @@ void frmTalents::refresh(bool refillList) {
 void frmTalents::confirm() {
     switch (choice_.Confirm(character_)) {
         case model::TalentChoice::Outcome::NotEnoughOptions:
-            app::ShowMessage(this, "Not enough background options", "Selection Not Allowed");
+            ui::ShowMessage(this, "Not enough background options", "Selection Not Allowed");
             break;
         case model::TalentChoice::Outcome::Paid:
             accept();
@@ -201,7 +201,7 @@ void frmTalents::confirm() {
 
 void frmTalents::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 bool ShowTalents(model::Character& character, QWidget* parent) {
@@ -209,7 +209,7 @@ bool ShowTalents(model::Character& character, QWidget* parent) {
     try {
         tables = db::ReadTalentTables();
     } catch (const db::DbError& error) {
-        app::ShowFailure(parent, "The talents and flaws could not be read.", error);
+        ui::ShowFailure(parent, "The talents and flaws could not be read.", error);
         return false;
     }
     frmTalents dialog(character, std::move(tables), parent);

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
-#include "app/window_services.h"
+#include "ui/dialog_buttons.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 
 namespace varnholt::wizard {
 
@@ -54,10 +54,10 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
     textBox_->setFixedHeight(textBox_->fontMetrics().lineSpacing() * 3 + 12);
     lblInstructions->setBuddy(textBox_);
 
-    auto* cmdOK = app::MakeDefaultButton("&OK", "cmdOK", this);
-    auto* cmdRedo = app::MakeButton("&Re-roll", "cmdRedo", this);
+    auto* cmdOK = ui::MakeDefaultButton("&OK", "cmdOK", this);
+    auto* cmdRedo = ui::MakeButton("&Re-roll", "cmdRedo", this);
     cmdRedo->setVisible(rolling);
-    auto* cmdCancel = app::MakeButton("&Cancel", "cmdCancel", this);
+    auto* cmdCancel = ui::MakeButton("&Cancel", "cmdCancel", this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -78,7 +78,7 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
     if (rolling) roll();
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 int TableOptionDialog::SelectedRow() const {
@@ -105,7 +105,7 @@ void TableOptionDialog::showRow(int row) {
 
 void TableOptionDialog::take() {
     if (SelectedRow() < 0) {
-        app::ShowMessage(this, nothingSelectedMessage_);
+        ui::ShowMessage(this, nothingSelectedMessage_);
         reject();
         return;
     }
@@ -118,7 +118,7 @@ void TableOptionDialog::take() {
 
 void TableOptionDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 }  // namespace varnholt::wizard

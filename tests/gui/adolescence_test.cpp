@@ -10,18 +10,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/browser_logic.h"
 #include "model/category_rules.h"
 #include "model/skill_rules.h"
+#include "shared_windows/skill_browser.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "support/wizard_driver.h"
+#include "ui/message_box.h"
 #include "wizard/frm_adolescence.h"
-#include "wizard/skill_browser.h"
 #include "wizard/wizard_flow.h"
 
 using namespace varnholt;
@@ -112,9 +112,9 @@ private slots:
         const std::string path = dir_.filePath("tarvos.mdb").toStdString();
         CreateFixture(path);
         db::SetDatabasePath(path);
-        app::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::SetRecordMessagesOnly(true);
     }
-    void init() { app::test_hooks::TakeShownMessages(); }
+    void init() { ui::test_hooks::TakeShownMessages(); }
 
     void loadBuildsTheStep() {
         model::Character character = NewCharacter();
@@ -145,7 +145,8 @@ private slots:
         QCOMPARE(combo->itemData(0).toInt(), model::FindCategoryIndex(character, 10));
         QCOMPARE(combo->itemText(1), QString("Communication"));
         QCOMPARE(combo->itemData(2).toInt(), model::FindCategoryIndex(character, 20));
-        QCOMPARE(Child<QGroupBox>(&window, "fraSkillCategory")->title(), QString::fromUtf8("Athletic \u00b7 Gymnastic"));
+        QCOMPARE(Child<QGroupBox>(&window, "fraSkillCategory")->title(),
+                 QString::fromUtf8("Athletic \u00b7 Gymnastic"));
         QCOMPARE(Child<QLabel>(&window, "lblSkillCatAdj")->text(), QString::fromUtf8("Athletic \u00b7 Gymnastic"));
         QCOMPARE(Child<QLabel>(&window, "lblRanks")->text(), QString("# Ranks: 1"));
         QCOMPARE(Child<QLabel>(&window, "lblRankCost")->text(), QString("Rank Cost: 2/5"));
@@ -193,8 +194,8 @@ private slots:
         const model::Skill& skill = character.Skills[static_cast<size_t>(climbing)];
         QCOMPARE(skill.RanksCurrent, int16_t{3});
         QCOMPARE(list->currentItem(), ItemWithData(list, climbing));
-        QCOMPARE(list->currentItem()->text(),
-                 QString::fromStdString(model::SkillLine(skill, model::CategoryTotalBonus(character.Categories[0]), 2)));
+        QCOMPARE(list->currentItem()->text(), QString::fromStdString(model::SkillLine(
+                                                  skill, model::CategoryTotalBonus(character.Categories[0]), 2)));
         QCOMPARE(list->currentItem()->text().mid(37, 8).trimmed(), QString("3"));
 
         ClickButton(&window, "cmdSkillDown");
@@ -248,7 +249,7 @@ private slots:
         ExpectLoadDialogs();
         QVERIFY(window.load());
         window.show();
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::TakeShownMessages();
         auto* list = Child<QListWidget>(&window, "lstSkills");
         auto* left = Child<QLabel>(&window, "lblNumRanksLeft");
         const int crafting = SkillIndex(character, 2, "");
@@ -256,14 +257,14 @@ private slots:
 
         list->setCurrentItem(ItemWithData(list, crafting));
         QCOMPARE(Child<QLabel>(&window, "lblSkillAdj")->text(), QString("Crafting*"));
-        app::test_hooks::SetNextText("");
+        ui::test_hooks::SetNextText("");
         ClickButton(&window, "cmdSkillUp");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList({"You must select a specific skill for Crafting."}));
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList({"You must select a specific skill for Crafting."}));
         QCOMPARE(character.Skills.size(), skillsBefore);
         QCOMPARE(list->count(), 3);
         QCOMPARE(left->text(), QString("3"));
 
-        app::test_hooks::SetNextText("Weaving");
+        ui::test_hooks::SetNextText("Weaving");
         ClickButton(&window, "cmdSkillUp");
         const int weaving = SkillIndex(character, 2, "Weaving");
         QVERIFY(weaving >= 0);
@@ -276,7 +277,7 @@ private slots:
 
         // Naming it again from the template gives it the rank on its own line.
         list->setCurrentItem(ItemWithData(list, crafting));
-        app::test_hooks::SetNextText("Weaving");
+        ui::test_hooks::SetNextText("Weaving");
         ClickButton(&window, "cmdSkillUp");
         QCOMPARE(list->count(), 4);
         QCOMPARE(character.Skills[static_cast<size_t>(weaving)].RanksNew, int16_t{2});
@@ -308,8 +309,10 @@ private slots:
     void nextAndPreviousLeadOn_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("neighbour");
-        QTest::newRow("next") << "cmdNext" << "frmBGOptions";
-        QTest::newRow("previous") << "cmdPrevious" << "frmGenStats";
+        QTest::newRow("next") << "cmdNext"
+                              << "frmBGOptions";
+        QTest::newRow("previous") << "cmdPrevious"
+                                  << "frmGenStats";
     }
     void nextAndPreviousLeadOn() {
         QFETCH(QString, button);
@@ -343,7 +346,7 @@ private slots:
         const bool loaded = window.load();
         db::SetDatabasePath(dir_.filePath("tarvos.mdb").toStdString());
         QVERIFY(!loaded);
-        const QStringList messages = app::test_hooks::TakeShownMessages();
+        const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].startsWith("The character's skills could not be built from the rules."));
         QVERIFY(messages[0].contains("Skill_Categories"));
@@ -355,7 +358,7 @@ private slots:
         ExpectLoadDialogs();
         QVERIFY(window.load());
         window.show();
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::TakeShownMessages();
         CheckCancelAndEscAskBeforeExit(window);
     }
 

@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "support/wizard_driver.h"
+#include "ui/message_box.h"
 #include "wizard/frm_bg_options.h"
 #include "wizard/frm_extra_money.h"
 #include "wizard/frm_special_items.h"
@@ -100,8 +100,8 @@ private slots:
     }
 
     void init() {
-        app::test_hooks::SetRecordMessagesOnly(true);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::TakeShownMessages();
     }
 
     void eachButtonChecksItsPrice_data() {
@@ -154,7 +154,7 @@ private slots:
             QVERIFY2(guard.seen().isEmpty(), qPrintable(guard.seen().join(", ")));
             QCOMPARE(character.LanguageRanksLeft, int16_t{3});
         } else {
-            if (dialog == "frmLanguages") app::test_hooks::SetNextAnswer(true);  // it asks about unspent ranks
+            if (dialog == "frmLanguages") ui::test_hooks::SetNextAnswer(true);  // it asks about unspent ranks
             WhenModalAppears(dialog, [&](QWidget* shown) {
                 appeared = true;
                 if (action == kPickThenOk) Pick(shown);
@@ -227,7 +227,7 @@ private slots:
         window.show();
         WhenModalAppears("frmExtraMoney", [](QWidget* shown) { ClickButton(shown, "cmdOK"); });
         ClickButton(&window, "cmdExtraMoney(1)");
-        QCOMPARE(app::test_hooks::TakeShownMessages(),
+        QCOMPARE(ui::test_hooks::TakeShownMessages(),
                  QStringList{"You have not selected any amount. No background options will be deducted."});
         QCOMPARE(character.BackgroundOptionsLeft, int16_t{2});
     }
@@ -271,7 +271,7 @@ private slots:
         WhenModalAppears("frmName", [&](QWidget* name) {
             WhenModalAppears("frmBGOptions", [&](QWidget* again) {
                 countOnReturn = Child<QLabel>(again, "lblBGOptions")->text();
-                app::test_hooks::SetNextAnswer(true);
+                ui::test_hooks::SetNextAnswer(true);
                 ClickButton(again, "cmdCancel");
             });
             ClickButton(name, "cmdPrevious");

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/message_box.h"
 #include "model/category_rules.h"
 #include "model/dice.h"
 #include "support/modal_driver.h"
+#include "ui/message_box.h"
 #include "view/frm_buy_stat_gain.h"
 #include "view/frm_view.h"
 
@@ -58,7 +58,7 @@ class BuyStatGainTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::test_hooks::SetRecordMessagesOnly(true); }
+    void initTestCase() { ui::test_hooks::SetRecordMessagesOnly(true); }
 
     // The dialog shows Agility's second roll on load; another stat rolls when chosen; Re-roll
     // rolls again from the same start; OK raises the stat and takes exactly 8 points.

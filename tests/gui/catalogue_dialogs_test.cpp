@@ -7,12 +7,12 @@
 #include <QProgressBar>
 #include <QTest>
 
-#include "app/catalogue_dialogs.h"
-#include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "db/skill_catalogue.h"
 #include "support/modal_driver.h"
+#include "ui/message_box.h"
+#include "wizard/catalogue_dialogs.h"
 
 using namespace varnholt;
 
@@ -76,7 +76,7 @@ private slots:
         exec("INSERT INTO Skill_Type_Profession VALUES (1, 3, 1, 'Sp:\"Any\"')");
         seeding.commit();
         db::SetDatabasePath(path_);
-        app::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::SetRecordMessagesOnly(true);
     }
     void cleanupTestCase() { std::remove(path_.c_str()); }
 
@@ -92,8 +92,8 @@ private slots:
             for (char key : {'7', '6', '5', '4', '3', '2', '1'}) QTest::keyClick(window, key);
             testing::ClickButton(window, "cmdOK");
         });
-        app::test_hooks::SetNextText("Polo");
-        app::CatalogueDialogs dialogs;
+        ui::test_hooks::SetNextText("Polo");
+        wizard::CatalogueDialogs dialogs;
         db::BuildCategoryTable(character, dialogs.prompts());
 
         testing::WhenModalAppears("frmSkillSelection", [&](QWidget* window) {
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(character.Skills[1].SkillType, model::kOccupational);
         QCOMPARE(character.Skills[0].SkillType, model::kNoSkillType);
         // The profession's open specific skill was asked for with its exact texts.
-        QVERIFY(app::test_hooks::TakeShownMessages().contains(
+        QVERIFY(ui::test_hooks::TakeShownMessages().contains(
             "You may select a specific skill from Mace to be Everyman. Please enter below."));
         QCOMPARE(character.Skills.size(), size_t(3));  // Mace is not Multiple: it has no template
     }
@@ -131,7 +131,7 @@ private slots:
             db::Database db(path_);
             db::Statement(db, "UPDATE Skill_Costs SET Cost = 'cheap' WHERE IDSkillCat = 52").run();
         }
-        app::CatalogueDialogs dialogs;
+        wizard::CatalogueDialogs dialogs;
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::BuildCategoryTable(character, dialogs.prompts()));
         QVERIFY(ProgressWindow() == nullptr);
         db::Database db(path_);

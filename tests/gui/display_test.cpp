@@ -12,9 +12,9 @@
 #include <cmath>
 
 #include "model/character.h"
+#include "shared_windows/skill_browser.h"
 #include "wizard/frm_adolescence.h"
 #include "wizard/frm_languages.h"
-#include "wizard/skill_browser.h"
 
 using namespace varnholt;
 
@@ -154,7 +154,7 @@ private slots:
         QFETCH(int, offset);
         QWidget host;
         host.setAutoFillBackground(true);
-        wizard::RankSquare square(0, &host);
+        shared_windows::RankSquare square(0, &host);
         square.setFilled(filled);
         square.resize(square.sizeHint());
         square.move(offset, offset);
@@ -180,7 +180,7 @@ private slots:
     // The screen's own path at scale 2: a grab has twice the pixels and the square still shows.
     void grabAtScaleTwo() {
         QWidget host;
-        auto* square = new wizard::RankSquare(0, &host);
+        auto* square = new shared_windows::RankSquare(0, &host);
         square->setFilled(true);
         square->resize(square->sizeHint());
         square->move(4, 4);

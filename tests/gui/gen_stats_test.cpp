@@ -10,12 +10,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "ui/message_box.h"
 #include "wizard/frm_gen_stats.h"
 
 using namespace varnholt;
@@ -36,7 +36,7 @@ public:
             auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!modal || !modal->isVisible()) return;
             if (auto* cancel = modal->findChild<QPushButton*>("cmdCancel")) {
-                app::test_hooks::SetNextAnswer(true);
+                ui::test_hooks::SetNextAnswer(true);
                 cancel->click();
             } else {
                 modal->reject();
@@ -79,10 +79,10 @@ private slots:
         CreateRulesTables(database);
         CreateCharacterTables(database);
         db::SetDatabasePath(path);
-        app::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::SetRecordMessagesOnly(true);
     }
 
-    void init() { app::test_hooks::TakeShownMessages(); }
+    void init() { ui::test_hooks::TakeShownMessages(); }
 
     void loadsStartingValuesAndBonuses() {
         model::Character character = MakeCharacter();
@@ -232,13 +232,13 @@ private slots:
         model::Character character = MakeCharacter();
         wizard::frmGenStats window(character);
         window.show();
-        app::test_hooks::SetNextAnswer(false);
+        ui::test_hooks::SetNextAnswer(false);
         ClickButton(&window, "cmdNext");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You still have points left. Continue?"});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"You still have points left. Continue?"});
         QVERIFY(window.isVisible());
-        app::test_hooks::SetNextAnswer(true);
+        ui::test_hooks::SetNextAnswer(true);
         ClickButton(&window, "cmdNext");
-        QCOMPARE(app::test_hooks::TakeShownMessages(),
+        QCOMPARE(ui::test_hooks::TakeShownMessages(),
                  QStringList({"You still have points left. Continue?", "You haven't generated your Potential stats."}));
         QVERIFY(window.isVisible());
     }
@@ -256,7 +256,7 @@ private slots:
         QTest::keyClick(Bar(&window, 3), Qt::Key_Return);
         QTest::keyClick(&window, Qt::Key_Enter);
         QVERIFY(window.isVisible());
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
     }
 
     void nextWritesTheStatsAndAppearance() {
@@ -271,7 +271,7 @@ private slots:
         model::ScriptedDice dice{10, 10, 10, 10, 10};
         model::ScopedDiceSource scoped(dice);
         CloseModals neighbours;
-        app::test_hooks::SetNextAnswer(true);
+        ui::test_hooks::SetNextAnswer(true);
         ClickButton(&window, "cmdNext");
         QVERIFY(!window.isVisible());
         QCOMPARE(character.TempStats[7], int16_t{100});
@@ -300,20 +300,20 @@ private slots:
         {
             wizard::frmGenStats window(character);
             window.show();
-            app::test_hooks::SetNextAnswer(false);
+            ui::test_hooks::SetNextAnswer(false);
             QTest::keyClick(&window, Qt::Key_Escape);
             QVERIFY(window.isVisible());
-            app::test_hooks::SetNextAnswer(true);
+            ui::test_hooks::SetNextAnswer(true);
             ClickButton(&window, "cmdCancel");
             QVERIFY(!window.isVisible());
-            QCOMPARE(app::test_hooks::TakeShownMessages().size(), 2);
+            QCOMPARE(ui::test_hooks::TakeShownMessages().size(), 2);
         }
         {
             wizard::frmGenStats window(character);
             window.show();
             window.close();
             QVERIFY(!window.isVisible());
-            QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+            QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
         }
     }
 

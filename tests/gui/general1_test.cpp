@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "support/wizard_driver.h"
+#include "ui/message_box.h"
 #include "wizard/frm_general1.h"
 
 using namespace varnholt;
@@ -101,10 +101,10 @@ private slots:
         const std::string path = dir_.filePath("tarvos.mdb").toStdString();
         CreateFixture(path);
         db::SetDatabasePath(path);
-        app::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::SetRecordMessagesOnly(true);
     }
 
-    void init() { app::test_hooks::TakeShownMessages(); }
+    void init() { ui::test_hooks::TakeShownMessages(); }
 
     void loadsSortedListsAndStartsEmpty() {
         model::Character character;
@@ -171,7 +171,7 @@ private slots:
         auto* list = Child<QListWidget>(&window, "lstAddBase");
         for (int i = 0; i < listsSelected; ++i) list->item(i)->setSelected(true);
         ClickButton(&window, "cmdNext");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{message});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{message});
         QVERIFY(window.isVisible());
     }
 
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(!Child<QListWidget>(&window, "lstAddBase")->isEnabled());
         WhenModalAppears("frmGenStats", [](QWidget* stats) { static_cast<QDialog*>(stats)->reject(); });
         ClickButton(&window, "cmdNext");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
         QCOMPARE(character.Profession.Realm, int16_t(storedRealm));
         QCOMPARE(character.Evil, evil);
         const std::array<int16_t, 4> none{-1, -1, -1, -1};
@@ -278,7 +278,7 @@ private slots:
             QTest::keyClick(Child<QWidget>(&window, name), Qt::Key_Return);
             QVERIFY2(window.isVisible(), name);
         }
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
     }
 
     void cancelAsksBeforeEndingGeneration() {
@@ -299,7 +299,7 @@ private slots:
         model::Character character;
         wizard::frmGeneral1 window(character);
         db::SetDatabasePath(fixture);
-        const QStringList messages = app::test_hooks::TakeShownMessages();
+        const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().startsWith("The races and professions could not be read.") &&
                      messages.front().contains(QString::fromStdString(path)),

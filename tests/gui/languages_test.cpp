@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/message_box.h"
 #include "model/adolescence_rules.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
+#include "ui/message_box.h"
 #include "wizard/frm_languages.h"
 #include "wizard/wizard_flow.h"
 
@@ -51,8 +51,8 @@ class LanguagesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::test_hooks::SetRecordMessagesOnly(true); }
-    void init() { app::test_hooks::TakeShownMessages(); }
+    void initTestCase() { ui::test_hooks::SetRecordMessagesOnly(true); }
+    void init() { ui::test_hooks::TakeShownMessages(); }
 
     void showsTheLanguagesSortedWithTheirColumns() {
         model::Character character = LanguageCharacter(3);
@@ -93,10 +93,10 @@ private slots:
         QCOMPARE(left->text(), QString("2"));
         QCOMPARE(character.Skills[1].RanksCurrent, 2);  // nothing written before OK
 
-        app::test_hooks::SetNextAnswer(true);
+        ui::test_hooks::SetNextAnswer(true);
         ClickButton(&window, "cmdOK");
         QVERIFY(!window.isVisible());
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList({"You still have ranks left. Continue?"}));
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList({"You still have ranks left. Continue?"}));
         QCOMPARE(character.Skills[1].RanksCurrent, 3);
         QCOMPARE(character.Skills[1].BonusRank, 9);
         QCOMPARE(character.LanguageRanksLeft, 3);
@@ -110,7 +110,7 @@ private slots:
         list->setCurrentItem(ItemWithData(list, 1));
         ClickButton(&window, "cmdLangUp");
         const QString before = ItemWithData(list, 1)->text();
-        app::test_hooks::SetNextAnswer(false);
+        ui::test_hooks::SetNextAnswer(false);
         ClickButton(&window, "cmdOK");
         QVERIFY(window.isVisible());
         QCOMPARE(ItemWithData(list, 1)->text(), before);
@@ -126,7 +126,7 @@ private slots:
         ClickButton(&window, "cmdLangUp");
         QTest::keyClick(&window, Qt::Key_Return);  // OK is the default button
         QVERIFY(!window.isVisible());
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
         QCOMPARE(character.Skills[2].RanksCurrent, 1);
     }
 
@@ -140,7 +140,7 @@ private slots:
         });
         wizard::ShowLanguages(character);
         QCOMPARE(character.Skills[1].RanksCurrent, 2);
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
 };
 

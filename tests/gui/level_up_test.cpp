@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/message_box.h"
 #include "db/database_path.h"
 #include "model/bought_stat_gain.h"
 #include "model/category_rules.h"
@@ -23,6 +22,7 @@
 #include "model/skill_rules.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "ui/message_box.h"
 #include "view/frm_view.h"
 #include "view/view_flow.h"
 
@@ -166,13 +166,13 @@ private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
         varnholt::testing::UseShippedRules(dir_.path());
-        app::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::SetRecordMessagesOnly(true);
         generated_ = varnholt::testing::GenerateCharacter("Template", kRace, kThoughtbinder, 0, kTemp, kPot);
         const Purchases p = PlanPurchases(generated_);
         QVERIFY(p.restricted >= 0 && p.everyman >= 0 && p.occupational >= 0 && p.category >= 0);
     }
 
-    void init() { app::test_hooks::TakeShownMessages(); }
+    void init() { ui::test_hooks::TakeShownMessages(); }
 
     // Update, ranks bought with the plus buttons, Save; the reloaded character is the one the
     // window held, with the restricted skill's odd half ranks carried in HalfRank.
@@ -218,7 +218,7 @@ private slots:
         ClickButton(view.window.get(), "cmdSave");
         QVERIFY(!view.window->isVisible());
         QCOMPARE(view.window->result(), int(QDialog::Accepted));
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
 
         const model::Character reloaded = varnholt::testing::LoadSaved(id);
         model::Character expected = held;
@@ -356,7 +356,7 @@ private slots:
         db::SetDatabasePath(dir_.filePath("missing/tarvos.mdb").toStdString());
         ClickButton(view.window.get(), "cmdSave");
         db::SetDatabasePath(path);
-        const QStringList messages = app::test_hooks::TakeShownMessages();
+        const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.front().startsWith("The character could not be saved."));
         QVERIFY(view.window->isVisible());
@@ -419,7 +419,7 @@ private slots:
             } else if (auto* categories = modal->findChild<QListWidget*>("lstCats")) {
                 categories->setCurrentRow(0);
             }
-            app::test_hooks::SetNextAnswer(true);
+            ui::test_hooks::SetNextAnswer(true);
             press(modal, "cmdOK");
         });
         answerer.start();

@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/message_box.h"
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
-#include "wizard/frm_change_name.h"
+#include "ui/message_box.h"
+#include "view/frm_change_name.h"
 #include "wizard/frm_name.h"
 
 using namespace varnholt;
@@ -66,8 +66,8 @@ private slots:
         }
         db::SetDatabasePath(path.toStdString());
         db::SaveNewCharacter(NamedCharacter("Brannoc"));
-        app::test_hooks::SetRecordMessagesOnly(true);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::TakeShownMessages();
     }
 
     void doneRefusesABadOrTakenName_data() {
@@ -86,7 +86,7 @@ private slots:
         window.show();
         Child<QLineEdit>(&window, "txtName")->setText(name);
         ClickButton(&window, "cmdOK");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{message});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{message});
         QVERIFY(window.isVisible());
         QCOMPARE(StoredNames(), QStringList{"Brannoc"});
     }
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(text->maxLength(), 128);
         text->setText(" Aldric Vey-2`s ");
         QTest::keyClick(text, Qt::Key_Return);  // Done is the default button
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(character.Name, std::string(" Aldric Vey-2`s "));
         QCOMPARE(StoredNames(), QStringList({"Brannoc", " Aldric Vey-2`s "}));
@@ -146,7 +146,7 @@ private slots:
         db::SetDatabasePath(dir_.filePath("missing/tarvos.mdb").toStdString());
         ClickButton(&window, "cmdOK");
         db::SetDatabasePath(goodPath);
-        const QStringList messages = app::test_hooks::TakeShownMessages();
+        const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.front().startsWith("The character could not be saved."));
         QVERIFY(window.isVisible());
@@ -167,7 +167,7 @@ private slots:
         QString countShown;
         WhenModalAppears("frmBGOptions", [&](QWidget* options) {
             countShown = Child<QLabel>(options, "lblBGOptions")->text();
-            app::test_hooks::SetNextAnswer(true);
+            ui::test_hooks::SetNextAnswer(true);
             ClickButton(options, "cmdCancel");
         });
         ClickButton(&window, "cmdPrevious");
@@ -193,10 +193,10 @@ private slots:
             text->setText("Cedra of Vell");
             ClickButton(dialog, "cmdOK");
         });
-        QVERIFY(wizard::ShowChangeName(character, &host));
+        QVERIFY(view::ShowChangeName(character, &host));
         QCOMPARE(selected, QString("Cedra"));
         QCOMPARE(maxLength, 128);
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{kTaken});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{kTaken});
         QCOMPARE(character.Name, std::string("Cedra of Vell"));
         QCOMPARE(host.windowTitle(), QString("Cedra of Vell"));
         QCOMPARE(StoredNames(), QStringList({"Brannoc", "Cedra of Vell"}));
@@ -209,14 +209,14 @@ private slots:
             Child<QLineEdit>(dialog, "txtName")->setText("Other");
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        QVERIFY(!wizard::ShowChangeName(character, nullptr));
+        QVERIFY(!view::ShowChangeName(character, nullptr));
         QCOMPARE(character.Name, std::string("Cedra"));
         WhenModalAppears("frmChangeName", [](QWidget* dialog) {
             Child<QLineEdit>(dialog, "txtName")->setText("CEDRA");
             ClickButton(dialog, "cmdOK");
         });
-        QVERIFY(wizard::ShowChangeName(character, nullptr));
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList());
+        QVERIFY(view::ShowChangeName(character, nullptr));
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
         QCOMPARE(StoredNames(), QStringList({"Brannoc", "CEDRA"}));
     }
 

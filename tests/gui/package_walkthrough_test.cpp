@@ -14,12 +14,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/message_box.h"
 #include "db/package_reads.h"
 #include "model/package_benefits.h"
 #include "model/package_stat_gains.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "ui/message_box.h"
 #include "view/frm_view.h"
 
 using namespace varnholt;
@@ -108,7 +108,7 @@ class PackageWalkthroughTest : public QObject {
         }
         for (int row = 0; row < list->count(); ++row)
             seen.ranksAtOk[list->item(row)->data(Qt::UserRole).toInt()] = RanksOnLine(list->item(row)->text());
-        if (left->text().toInt() > 0) app::test_hooks::SetNextAnswer(true);
+        if (left->text().toInt() > 0) ui::test_hooks::SetNextAnswer(true);
         ClickButton(dialog, "cmdOK");
     }
 
@@ -181,7 +181,7 @@ private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
         varnholt::testing::UseShippedRules(dir_.path());
-        app::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::SetRecordMessagesOnly(true);
         model::Character generated =
             varnholt::testing::GenerateCharacter("Brannoc", kRace, kNightrunner, kChannelling, kTemp, kPot);
         id_ = varnholt::testing::SaveNew(generated);
@@ -194,11 +194,10 @@ private slots:
         window_ = std::make_unique<view::frmView>(character_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        if (startLevel >= 1)
-            WhenModalAppears("frmStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdOK"); });
+        if (startLevel >= 1) WhenModalAppears("frmStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdOK"); });
         ClickButton(window_.get(), "cmdUpdate");
         QCOMPARE(int(character_.Level), startLevel + 1);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::TakeShownMessages();
 
         buy(kGuildApprentice);
         buy(kStreetUrchin);
@@ -217,7 +216,7 @@ private slots:
         QVERIFY(pointsLeft() >= 0);
 
         // Nothing but the ranks-left question was shown: no error on the way.
-        for (const QString& message : app::test_hooks::TakeShownMessages())
+        for (const QString& message : ui::test_hooks::TakeShownMessages())
             QCOMPARE(message, QString("You still have ranks left. Proceed?"));
 
         const model::Character held = character_;

@@ -12,7 +12,6 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/message_box.h"
 #include "db/database_path.h"
 #include "db/rules_lists.h"
 #include "db/skill_catalogue.h"
@@ -26,6 +25,7 @@
 #include "support/first_choice_prompts.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "ui/message_box.h"
 
 using namespace varnholt;
 using varnholt::testing::ClickButton;
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(dir_.isValid());
         // Under Xvfb a run can keep its sheets to look at them.
         if (qEnvironmentVariableIsSet("VARNHOLT_KEEP_SHEETS")) dir_.setAutoRemove(false);
-        app::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::SetRecordMessagesOnly(true);
     }
     void cleanupTestCase() {
         if (!dir_.autoRemove()) qInfo("sheets kept in %s", qPrintable(dir_.path()));
@@ -427,7 +427,7 @@ private slots:
         print::PrintCharacterSheet(character, nullptr);
         QCOMPARE(PdfPageCount(dir_.filePath("chosen.pdf")), 2);
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
 
     void printWithoutPrinterOffersThePdf_data() {
@@ -439,13 +439,13 @@ private slots:
         if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a default printer");
         QFETCH(bool, acceptPdf);
         const QString file = dir_.filePath(QString("fallback_%1.pdf").arg(acceptPdf));
-        app::test_hooks::TakeShownMessages();
-        app::test_hooks::SetNextAnswer(acceptPdf);
+        ui::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetNextAnswer(acceptPdf);
         if (acceptPdf) print::test_hooks::SetNextSheetFileName(file);
         WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdPrint"); });
         print::PrintCharacterSheet(SheetCharacter(), nullptr);
 
-        const QStringList shown = app::test_hooks::TakeShownMessages();
+        const QStringList shown = ui::test_hooks::TakeShownMessages();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].startsWith("No printer is set up on this computer"));
         QVERIFY(shown[0].contains("save the character sheet as a PDF file"));
@@ -470,12 +470,12 @@ private slots:
     }
 
     void cancelPrintsNothing() {
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::TakeShownMessages();
         const QStringList before = QDir(dir_.path()).entryList(QDir::Files);
         WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdCancel"); });
         print::PrintCharacterSheet(SheetCharacter(), nullptr);
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), before);
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
 
     void aPrinterGetsTheSameSheet() {
@@ -504,11 +504,11 @@ private slots:
         QVERIFY(!print::SaveCharacterSheetPdf(SheetCharacter(), path).isEmpty());
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::TakeShownMessages();
         print::test_hooks::SetNextSheetFileName(path);
         WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
         print::PrintCharacterSheet(SheetCharacter(), nullptr);
-        const QStringList shown = app::test_hooks::TakeShownMessages();
+        const QStringList shown = ui::test_hooks::TakeShownMessages();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].startsWith("The character sheet could not be saved as " + QDir::toNativeSeparators(path)));
         QVERIFY(QApplication::overrideCursor() == nullptr);

@@ -7,11 +7,11 @@
 
 #include "app/application.h"
 #include "app/frm_main.h"
-#include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "ui/message_box.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
@@ -94,11 +94,11 @@ private slots:
     void init() {
         QVERIFY(dir_.isValid());
         testing::UseShippedRules(dir_.path());
-        app::test_hooks::SetRecordMessagesOnly(true);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::TakeShownMessages();
     }
 
-    void cleanup() { app::test_hooks::SetRecordMessagesOnly(false); }
+    void cleanup() { ui::test_hooks::SetRecordMessagesOnly(false); }
 
     void listsSavedCharactersSortedWithoutRegardToCase() {
         const int64_t bravo = InsertCharacter("Bravo", 1);
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(Texts(roster), (QStringList{"alpha", "Alpha", "Bravo", "Charlie"}));  // ties keep saving order
         const QList<int64_t> ids{lowerAlpha, upperAlpha, bravo, charlie};
         for (int i = 0; i < ids.size(); ++i) QCOMPARE(IdAt(roster, i), ids[i]);
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
 
     // The item data, not the text, names the row: each "Twin" opens and deletes its own.
@@ -126,15 +126,15 @@ private slots:
             QVERIFY(SelectId(roster, id));
             testing::CloseModalIfAppears("frmView");
             ClickButton(&roster, "cmdView");
-            QVERIFY2(app::test_hooks::TakeShownMessages().filter("could not").isEmpty(), "loading failed");
+            QVERIFY2(ui::test_hooks::TakeShownMessages().filter("could not").isEmpty(), "loading failed");
             QCOMPARE(character.Name, std::string("Twin"));
             QCOMPARE(int(character.Level), level);
         }
 
         QVERIFY(SelectId(roster, second));
-        app::test_hooks::SetNextAnswer(true);
+        ui::test_hooks::SetNextAnswer(true);
         ClickButton(&roster, "cmdDelete");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"Are you sure you want to delete Twin?"});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"Are you sure you want to delete Twin?"});
         for (const char* table : {"Characters", "Characters_Skill_Categories", "Characters_Skills"}) {
             QCOMPARE(CountRows(table, second), 0);
             QCOMPARE(CountRows(table, first), 1);
@@ -149,9 +149,9 @@ private slots:
         app::frmMain roster(character);
         const int64_t later = InsertCharacter("Latecomer", 1);  // saved after the list was read
         QVERIFY(SelectId(roster, kept));
-        app::test_hooks::SetNextAnswer(false);
+        ui::test_hooks::SetNextAnswer(false);
         ClickButton(&roster, "cmdDelete");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"Are you sure you want to delete Keeper?"});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"Are you sure you want to delete Keeper?"});
         QCOMPARE(CountRows("Characters", kept), 1);
         QCOMPARE(CountRows("Characters_Skills", kept), 1);
         QVERIFY(Listed(roster, later));
@@ -171,7 +171,7 @@ private slots:
         testing::CloseModalIfAppears("questionBox");  // should the question wrongly be asked
         ClickButton(&roster, "cmdView");
         ClickButton(&roster, "cmdDelete");
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
         QCOMPARE(Count(roster), withCharacters ? 1 : 0);
         QVERIFY(character.Name.empty());
     }
@@ -201,7 +201,7 @@ private slots:
         }
         model::Character character;
         app::frmMain roster(character);
-        const QStringList messages = app::test_hooks::TakeShownMessages();
+        const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().contains("Characters"), qPrintable(messages.front()));
         QCOMPARE(Count(roster), 0);
@@ -263,7 +263,7 @@ private slots:
         }
         db::SetDatabasePath(path.toStdString());
         QCOMPARE(app::RunFromSplash(*qApp), 1);
-        const QStringList messages = app::test_hooks::TakeShownMessages();
+        const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().contains(path) && messages.front().contains(words), qPrintable(messages.front()));
         QVERIFY2(messages.front().endsWith("Varnholt will now close."), qPrintable(messages.front()));

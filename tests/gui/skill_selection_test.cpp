@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/catalogue_dialogs.h"
-#include "app/message_box.h"
 #include "support/modal_driver.h"
+#include "ui/message_box.h"
+#include "wizard/catalogue_dialogs.h"
 #include "wizard/frm_skill_selection.h"
 
 using namespace varnholt;
@@ -51,8 +51,8 @@ class SkillSelectionTest : public QObject {
 
 private slots:
     void init() {
-        app::test_hooks::SetRecordMessagesOnly(true);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::TakeShownMessages();
     }
 
     void showsTheGroupSortedWithItsInstruction() {
@@ -83,13 +83,13 @@ private slots:
 
         ClickLine(list, 1);
         testing::ClickButton(&dialog, "cmdOK");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You must select 2 skill(s)."});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"You must select 2 skill(s)."});
         QVERIFY(dialog.isVisible());
 
         ClickLine(list, 3);
         ClickLine(list, 2);
         testing::ClickButton(&dialog, "cmdOK");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You may only select 2 skill(s)."});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"You may only select 2 skill(s)."});
         QVERIFY(dialog.isVisible());
         // Esc does not leave either.
         QTest::keyClick(list, Qt::Key_Escape);
@@ -98,7 +98,7 @@ private slots:
         // Clicking a selected line again deselects it; then OK is accepted.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         testing::ClickButton(&dialog, "cmdOK");
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.selectedIds(), (std::vector<int32_t>{2, 1}));
     }
@@ -117,7 +117,7 @@ private slots:
         };
         ClickLine(list, 4);
         doubleClick(1);  // two selected: refused like OK
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You may only select 1 skill(s)."});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"You may only select 1 skill(s)."});
         QVERIFY(dialog.isVisible());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
@@ -137,7 +137,7 @@ private slots:
         auto* list = testing::Child<QListWidget>(&dialog, "lstSkills");
         ClickLine(list, 3);
         testing::ClickButton(&dialog, "cmdOK");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You must select 2 skill(s)."});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"You must select 2 skill(s)."});
         ClickLine(list, 4);
         testing::ClickButton(&dialog, "cmdOK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -146,7 +146,7 @@ private slots:
     void shownModallyThroughTheCataloguePrompts() {
         const model::Character character = Group("C1F", {2});
         const model::SkillChoice choice(character);
-        app::CatalogueDialogs dialogs;
+        wizard::CatalogueDialogs dialogs;
         testing::WhenModalAppears("frmSkillSelection", [](QWidget* window) {
             auto* list = testing::Child<QListWidget>(window, "lstSkills");
             ClickLine(list, 2);

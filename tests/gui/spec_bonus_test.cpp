@@ -4,9 +4,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/message_box.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
+#include "ui/message_box.h"
 #include "wizard/frm_spec_bonus.h"
 
 using namespace varnholt;
@@ -51,8 +51,8 @@ class SpecBonusTest : public QObject {
 
 private slots:
     void init() {
-        app::test_hooks::SetRecordMessagesOnly(true);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::TakeShownMessages();
     }
 
     void aCategoryTakenThisVisitIsRefusedAndAnotherTakesFive() {
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(!ok->isEnabled());
 
         list->setCurrentItem(ItemWithData(list, 0));
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You've already taken a bonus for that category."});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"You've already taken a bonus for that category."});
         QVERIFY(!ok->isEnabled());
         list->setCurrentItem(ItemWithData(list, 2));
         QVERIFY(ok->isEnabled());
@@ -87,7 +87,7 @@ private slots:
         Child<QRadioButton>(&dialog, "optBonus(1)")->click();
         QCOMPARE(ListTexts(list), (QStringList{"Climbing", "Language (Westron)"}));
         list->setCurrentItem(ItemWithData(list, 2));
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You've already taken a bonus for that skill."});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"You've already taken a bonus for that skill."});
         list->setCurrentItem(ItemWithData(list, 1));
         ClickButton(&dialog, "cmdOK");
         QCOMPARE(character.Skills[1].BonusSpec, int16_t{10});

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "model/dice.h"
+#include "shared_windows/frm_stat_gain.h"
 #include "support/modal_driver.h"
-#include "view/frm_stat_gain.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
@@ -44,7 +44,7 @@ private slots:
         PushDoubles(dice, 7);  // Re-roll: +14 each, capped at 90
         model::ScopedDiceSource scope(dice);
 
-        view::frmStatGain dialog(character);
+        shared_windows::frmStatGain dialog(character);
         QCOMPARE(dialog.windowTitle(), QString("Extra Stat Gain Rolls"));
         QCOMPARE(Shown(&dialog, "lblOrig", 0), QString("50"));
         QCOMPARE(Shown(&dialog, "lblTemp", 0), QString("47"));
@@ -70,7 +70,7 @@ private slots:
         PushDoubles(dice, 9);
         model::ScopedDiceSource scope(dice);
         WhenModalAppears("frmStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdCancel"); });
-        QVERIFY(!view::ShowStatGain(character));
+        QVERIFY(!shared_windows::ShowStatGain(character));
         QCOMPARE(character.TempStats, before);
         QVERIFY(character.DialogCancelled);
     }
@@ -91,7 +91,7 @@ private slots:
             openAfterEsc = dialog->isVisible();
             ClickButton(dialog, "cmdOK");
         });
-        view::ShowLevelStatGains(character);
+        shared_windows::ShowLevelStatGains(character);
         QCOMPARE(title, QString("Stat Gain Rolls"));
         QVERIFY(!cancelShown);
         QVERIFY(openAfterEsc);

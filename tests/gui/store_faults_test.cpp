@@ -8,12 +8,12 @@
 #include <QTest>
 
 #include "app/frm_main.h"
-#include "app/message_box.h"
 #include "db/database_path.h"
 #include "db/faulty_vfs.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/store_fixture.h"
+#include "ui/message_box.h"
 
 using namespace varnholt;
 using varnholt::testing::ClickButton;
@@ -42,9 +42,9 @@ private slots:
         path_ = db::DatabasePath();
         id_ = varnholt::testing::SaveNew(varnholt::testing::GenerateCharacter("Aldric", 1, 11, 0, kTemp, kPot));
         baseline_ = varnholt::testing::DumpCharacterTables(path_);
-        app::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::SetRecordMessagesOnly(true);
     }
-    void init() { app::test_hooks::TakeShownMessages(); }
+    void init() { ui::test_hooks::TakeShownMessages(); }
     void cleanup() {
         varnholt::testing::SetFaultPlan({});
         db::SetDatabasePath(path_);
@@ -72,14 +72,14 @@ private slots:
         model::Character character;
         app::frmMain roster(character);
         roster.show();
-        QVERIFY2(app::test_hooks::TakeShownMessages().isEmpty(), "the roster could not be read");
+        QVERIFY2(ui::test_hooks::TakeShownMessages().isEmpty(), "the roster could not be read");
         QCOMPARE(List(roster)->model()->rowCount(), 1);
 
         SelectRow(roster, 0);
         varnholt::testing::SetFaultPlan(plan);
-        app::test_hooks::SetNextAnswer(true);
+        ui::test_hooks::SetNextAnswer(true);
         ClickButton(&roster, "cmdDelete");
-        QStringList shown = app::test_hooks::TakeShownMessages();
+        QStringList shown = ui::test_hooks::TakeShownMessages();
         QCOMPARE(shown.size(), 2);  // the question, then the failure
         QVERIFY2(shown[1].startsWith("The character Aldric could not be deleted.\n\n"), qPrintable(shown[1]));
         QVERIFY2(shown[1].contains(QString::fromStdString(path_)) && shown[1].contains(words), qPrintable(shown[1]));
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(sawView);
         QVERIFY(renameStayedOpen);
         QVERIFY(viewStayedOpen);
-        shown = app::test_hooks::TakeShownMessages();
+        shown = ui::test_hooks::TakeShownMessages();
         QCOMPARE(shown.size(), 2);
         const QString leads[] = {"The character could not be renamed.", "The character could not be saved."};
         for (int i = 0; i < 2; ++i) {

@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/message_box.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "ui/message_box.h"
 #include "wizard/frm_talents.h"
 
 using namespace varnholt;
@@ -51,8 +51,8 @@ class TalentsTest : public QObject {
 
 private slots:
     void init() {
-        app::test_hooks::SetRecordMessagesOnly(true);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::TakeShownMessages();
     }
 
     void lesserDisablesTheFlawModesAndSelectedModesShowTheList() {
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(!Enabled(&dialog, "cmdGenerate"));
         QCOMPARE(Text(&dialog, "txtCost"), QString("5"));
         ClickButton(&dialog, "cmdOK");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"Not enough background options"});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"Not enough background options"});
         QVERIFY(dialog.isVisible());
         QCOMPARE(character.BackgroundOptionsLeft, int16_t{4});
 
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(!Enabled(&dialog, "cmdGenerate"));
         QCOMPARE(Text(&dialog, "txtCost"), QString());
         ClickButton(&dialog, "cmdOK");
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
         QVERIFY(dialog.isVisible());
     }
 
@@ -185,7 +185,7 @@ private slots:
         model::Character character;
         character.BackgroundOptionsLeft = 2;
         QVERIFY(!wizard::ShowTalents(character));
-        const QStringList messages = app::test_hooks::TakeShownMessages();
+        const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains("Talents") && messages[0].contains("row 1"), qPrintable(messages[0]));
         QCOMPARE(character.BackgroundOptionsLeft, int16_t{2});

@@ -13,13 +13,13 @@
 #include <memory>
 #include <optional>
 
-#include "app/message_box.h"
 #include "db/character_store.h"
 #include "db/package_reads.h"
 #include "model/package_benefits.h"
 #include "model/package_stat_gains.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "ui/message_box.h"
 #include "view/frm_tp_bonus_skills.h"
 #include "view/frm_tp_extra_money.h"
 #include "view/frm_tp_stat_gains.h"
@@ -148,7 +148,7 @@ class TrainingPackageTest : public QObject {
             const QString name = list->item(row)->text().left(30).trimmed();
             if (name.endsWith(" *")) {
                 if (!seen.variantLine.isEmpty()) continue;
-                app::test_hooks::SetNextText("Tested");
+                ui::test_hooks::SetNextText("Tested");
                 ClickButton(window, "cmdSkillUp");
                 if (list->currentItem() && list->currentItem()->text().startsWith(name.chopped(2) + " (Tested)"))
                     seen.variantLine = list->currentItem()->text();
@@ -162,7 +162,7 @@ class TrainingPackageTest : public QObject {
         }
         for (int row = 0; row < list->count(); ++row)
             seen.ranksShown[list->item(row)->data(Qt::UserRole).toInt()] = RanksOnLine(list->item(row)->text());
-        if (left->text().toInt() > 0) app::test_hooks::SetNextAnswer(true);
+        if (left->text().toInt() > 0) ui::test_hooks::SetNextAnswer(true);
         ClickButton(window, "cmdOK");
     }
 
@@ -298,12 +298,12 @@ private slots:
         bare.PackageList[0].IDPackage = 6;
         bare.PackageList[0].Name = "Border Scout";
         bare.ChosenPackage = 0;
-        app::test_hooks::SetRecordMessagesOnly(true);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::TakeShownMessages();
         view::frmTPBonusSkills dialog(bare, {{8880, 1, 1, 2}, {9991, 1, 1, 1}});
         QVERIFY(!dialog.start());
-        const QStringList messages = app::test_hooks::TakeShownMessages();
-        app::test_hooks::SetRecordMessagesOnly(false);
+        const QStringList messages = ui::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(false);
         QCOMPARE(messages.size(), 2);
         QVERIFY(messages[0].contains("Training_Packages_Bonus_Ranks"));
         QVERIFY(messages[0].contains("Border Scout"));
@@ -341,13 +341,13 @@ private slots:
         QCOMPARE(Child<QLabel>(&dialog, "lblNumRanksLeft")->text(), QString("2"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        app::test_hooks::TakeShownMessages();
-        app::test_hooks::SetNextAnswer(false);
+        ui::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetNextAnswer(false);
         ClickButton(&dialog, "cmdOK");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You still have ranks left. Proceed?"});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"You still have ranks left. Proceed?"});
         QVERIFY(dialog.isVisible());
         QCOMPARE(int(character.Skills[0].RanksCurrent), 9);
-        app::test_hooks::SetNextAnswer(true);
+        ui::test_hooks::SetNextAnswer(true);
         ClickButton(&dialog, "cmdOK");
         QVERIFY(!dialog.isVisible());
         QCOMPARE(int(character.Skills[0].RanksCurrent), 10);
@@ -364,12 +364,12 @@ private slots:
         character.PackageList[0].Money = "lots";
         character.PackageList[0].StatGains = "Pr";
         character.ChosenPackage = 0;
-        app::test_hooks::SetRecordMessagesOnly(true);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::TakeShownMessages();
         view::ShowTPExtraMoney(character);
         view::ShowTPStatGains(character);
-        const QStringList messages = app::test_hooks::TakeShownMessages();
-        app::test_hooks::SetRecordMessagesOnly(false);
+        const QStringList messages = ui::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(false);
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[0], QString("The Money text \"lots\" of training package 12 (Court Spy) in table "
                                       "Training_Packages cannot be read; the package gives no money."));
@@ -381,16 +381,16 @@ private slots:
         model::Character character;
         character.TempStats.fill(50);
         character.PotStats.fill(80);
-        app::test_hooks::SetRecordMessagesOnly(true);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::TakeShownMessages();
         view::frmTPStatGains dialog(character, {false, 2, 2});  // Constitution, then only Constitution
         dialog.show();
         ClickButton(&dialog, "cmdOK");
         QVERIFY(dialog.isVisible());
         for (int i = 0; i < 10; ++i) QVERIFY(!Child<QRadioButton>(&dialog, QString("optStat(%1)").arg(i))->isEnabled());
         ClickButton(&dialog, "cmdRedo");
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"You must select a stat."});
-        app::test_hooks::SetRecordMessagesOnly(false);
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"You must select a stat."});
+        ui::test_hooks::SetRecordMessagesOnly(false);
         ClickButton(&dialog, "cmdOK");
         QVERIFY(!dialog.isVisible());
     }

@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/message_box.h"
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_path.h"
@@ -21,6 +20,7 @@
 #include "model/view_figures.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "ui/message_box.h"
 #include "view/frm_view.h"
 
 using namespace varnholt;
@@ -88,7 +88,7 @@ class ViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::test_hooks::SetRecordMessagesOnly(true); }
+    void initTestCase() { ui::test_hooks::SetRecordMessagesOnly(true); }
 
     // Every label of the general information tab shows its figure.
     void generalInformationShowsTheFigures() {
@@ -234,7 +234,7 @@ private slots:
         });
         ClickButton(&window, "cmdName");
         QCOMPARE(window.windowTitle(), QString("Halvard Stonebrow"));
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
 };
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/catalogue_dialogs.h"
 #include "support/modal_driver.h"
+#include "wizard/catalogue_dialogs.h"
 #include "wizard/frm_rank_weapon_cats.h"
 
 using namespace varnholt;
@@ -129,7 +129,7 @@ private slots:
 
     void shownModallyThroughTheCataloguePrompts() {
         model::Character character = WeaponTable();
-        app::CatalogueDialogs dialogs;
+        wizard::CatalogueDialogs dialogs;
         testing::WhenModalAppears("frmRankWeaponCats", [](QWidget* window) {
             for (char key : {'2', '1', '3', '4', '5', '6', '7'}) QTest::keyClick(window, key);
             testing::ClickButton(window, "cmdOK");

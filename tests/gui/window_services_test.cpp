@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "support/modal_driver.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 
 using namespace varnholt;
 
@@ -17,7 +17,7 @@ namespace {
 // A wizard-like window whose Esc and close box ask the exit question too.
 class AskingDialog : public QDialog {
 public:
-    void reject() override { app::ConfirmExitGeneration(*this); }
+    void reject() override { ui::ConfirmExitGeneration(*this); }
 };
 
 }  // namespace
@@ -26,7 +26,7 @@ class WindowServicesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { app::test_hooks::TakeShownMessages(); }
+    void cleanup() { ui::test_hooks::TakeShownMessages(); }
 
     // The text input box takes no more than a name can hold, typed or pasted, and the test hook
     // answers no more than the box would take.
@@ -41,11 +41,11 @@ private slots:
             edit->insert(QString(50, QChar('y')));  // as a paste inserts
             QTest::keyClick(edit, Qt::Key_Return);
         });
-        const QString typed = app::AskText(nullptr, "Name?", "Varnholt");
-        QCOMPARE(maxLength, app::kMaxAskTextLength);
-        QCOMPARE(typed, QString(app::kMaxAskTextLength, QChar('x')));
-        app::test_hooks::SetNextText(QString(300, QChar('z')));
-        QCOMPARE(app::AskText(nullptr, "Name?", "Varnholt").size(), app::kMaxAskTextLength);
+        const QString typed = ui::AskText(nullptr, "Name?", "Varnholt");
+        QCOMPARE(maxLength, ui::kMaxAskTextLength);
+        QCOMPARE(typed, QString(ui::kMaxAskTextLength, QChar('x')));
+        ui::test_hooks::SetNextText(QString(300, QChar('z')));
+        QCOMPARE(ui::AskText(nullptr, "Name?", "Varnholt").size(), ui::kMaxAskTextLength);
     }
 
     void confirmExitGeneration_data() {
@@ -62,16 +62,16 @@ private slots:
         AskingDialog dialog;
         bool stillOpenAfterAnswer = false;
         QTimer::singleShot(0, &dialog, [&] {
-            app::test_hooks::SetNextAnswer(answer);
+            ui::test_hooks::SetNextAnswer(answer);
             if (throughOwnReject)
                 QTest::keyClick(&dialog, Qt::Key_Escape);
             else
-                QCOMPARE(app::ConfirmExitGeneration(dialog), answer);
+                QCOMPARE(ui::ConfirmExitGeneration(dialog), answer);
             stillOpenAfterAnswer = dialog.isVisible();
             if (stillOpenAfterAnswer) dialog.QDialog::done(QDialog::Accepted);
         });
         const int result = dialog.exec();
-        QCOMPARE(app::test_hooks::TakeShownMessages(), QStringList{"Exit character generation?"});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"Exit character generation?"});
         QCOMPARE(stillOpenAfterAnswer, !answer);
         QCOMPARE(result, answer ? int(QDialog::Rejected) : int(QDialog::Accepted));
     }
@@ -100,11 +100,11 @@ private slots:
             window->close();
         });
         if (box == "messageBox")
-            app::ShowMessage(inner, "Loading...");
+            ui::ShowMessage(inner, "Loading...");
         else if (box == "questionBox")
-            app::AskYesNo(inner, "Loading?");
+            ui::AskYesNo(inner, "Loading?");
         else
-            app::AskText(inner, "Loading?", "Title");
+            ui::AskText(inner, "Loading?", "Title");
         const QPoint expected = shown.geometry().center();
         QVERIFY2((boxCentre - expected).manhattanLength() <= 4,
                  qPrintable(QString("box centre %1,%2, shown window centre %3,%4")
@@ -117,7 +117,7 @@ private slots:
     void centerFormPlacesTheWindowMidScreen() {
         QDialog dialog;
         dialog.setFixedSize(300, 200);
-        app::CenterForm(dialog);
+        ui::CenterForm(dialog);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         const QPoint middle = dialog.frameGeometry().center();
         QVERIFY2(qAbs(middle.x() - area.center().x()) <= 1 && qAbs(middle.y() - area.center().y()) <= 1,

@@ -21,7 +21,6 @@
 #include <sstream>
 
 #include "app/frm_main.h"
-#include "app/message_box.h"
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_path.h"
@@ -32,6 +31,7 @@
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/wizard_driver.h"
+#include "ui/message_box.h"
 #include "wizard/wizard_flow.h"
 
 using namespace varnholt;
@@ -277,7 +277,7 @@ void MinimalChoices(ModalScript& script) {
         box->accept();
     });
     script.always("frmLanguages", [](QWidget* window) {
-        if (LabelText(window, "lblNumRanksLeft") != "0") app::test_hooks::SetNextAnswer(true);
+        if (LabelText(window, "lblNumRanksLeft") != "0") ui::test_hooks::SetNextAnswer(true);
         ClickButton(window, "cmdOK");
     });
 }
@@ -291,10 +291,10 @@ private slots:
     void init() {
         QVERIFY(dir_.isValid());
         UseCopyOfBuiltRules(dir_);
-        app::test_hooks::SetRecordMessagesOnly(true);
-        app::test_hooks::TakeShownMessages();
+        ui::test_hooks::SetRecordMessagesOnly(true);
+        ui::test_hooks::TakeShownMessages();
     }
-    void cleanup() { app::test_hooks::SetRecordMessagesOnly(false); }
+    void cleanup() { ui::test_hooks::SetRecordMessagesOnly(false); }
 
     // One character with a scripted choice in every window; the stored rows read back into a
     // fresh Character equal what the wizard built.
@@ -328,8 +328,8 @@ private slots:
             dice.TakeRolls();
             dice.Plan({2, 4, 6, 8, 10});  // appearance: potential Presence - 25 + 30
             // The profession's own variant of Region Lore, then the adolescence ranks' one.
-            app::test_hooks::SetNextText("Hearthvale");
-            app::test_hooks::SetNextText("Hearthvale");
+            ui::test_hooks::SetNextText("Hearthvale");
+            ui::test_hooks::SetNextText("Hearthvale");
             ClickButton(window, "cmdNext");
         });
 
@@ -367,7 +367,7 @@ private slots:
             QCOMPARE(LabelText(window, "lblNumRanksLeft"), QString("14"));
             HobbyRankUp(window, character, SkillIndex(character, kFarming, model::kNotMultiple));
             poolAfterEachRank << LabelText(window, "lblNumRanksLeft");
-            app::test_hooks::SetNextText("Ponies");  // the template asks which kind of riding
+            ui::test_hooks::SetNextText("Ponies");  // the template asks which kind of riding
             HobbyRankUp(window, character, SkillIndex(character, kRiding, ""));
             poolAfterEachRank << LabelText(window, "lblNumRanksLeft");
             HobbyRankUp(window, character, SkillIndex(character, kRiding, "Ponies"));
@@ -388,7 +388,7 @@ private slots:
             ClickButton(window, "cmdSpecialItems(0)");
             dice.Plan({40, 97});
             ClickButton(window, "cmdExtraMoney(0)");
-            app::test_hooks::SetNextAnswer(true);  // 16 of the 20 ranks stay unspent
+            ui::test_hooks::SetNextAnswer(true);  // 16 of the 20 ranks stay unspent
             ClickButton(window, "cmdExtraLang");
             dice.Plan({3, 8, 5, 5, 2, 9, 1, 4, 7, 7, 6, 2, 10, 3, 4, 1, 9, 5, 2, 8});
             ClickButton(window, "cmdExtraStatGains");
@@ -449,7 +449,7 @@ private slots:
                               "frmAdolescence", "frmBGOptions", "frmSpecialItems", "frmExtraMoney", "frmLanguages",
                               "frmStatGain", "frmSpecBonus", "frmTalents", "frmName"}));
         QCOMPARE(
-            app::test_hooks::TakeShownMessages(),
+            ui::test_hooks::TakeShownMessages(),
             (QStringList{"You may select a specific skill from Region Lore to be Everyman. Please enter below.",
                          "Select a specific skill for Region Lore to gain 2 rank(s) in (due to Adolescence Ranks).",
                          "You must select a specific skill for Riding.", "You still have ranks left. Continue?"}));
@@ -506,7 +506,7 @@ private slots:
         ClickButton(&roster, "cmdView");
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         QCOMPARE(viewCaption, QString("Aldric Thorn-2"));
-        QVERIFY(app::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
 
     // Every shipped profession, each with another race, from frmGeneral1 to a saved character
@@ -560,7 +560,7 @@ private slots:
         });
         script.always("frmGenStats", [](QWidget* window) {
             ClickButton(window, "cmdCalculate");
-            app::test_hooks::SetNextAnswer(true);  // the pool is left as it stands
+            ui::test_hooks::SetNextAnswer(true);  // the pool is left as it stands
             ClickButton(window, "cmdNext");
         });
         MinimalChoices(script);
@@ -577,7 +577,7 @@ private slots:
         QVERIFY2(dice.faults().isEmpty(), qPrintable(dice.faults().join("; ")));
         QCOMPARE(script.seen().back(), QString("frmName"));
         QCOMPARE(realmEnabled.isEmpty(), realm == 0);
-        const QStringList failures = app::test_hooks::TakeShownMessages().filter(
+        const QStringList failures = ui::test_hooks::TakeShownMessages().filter(
             QRegularExpression("error|could not|must|only", QRegularExpression::CaseInsensitiveOption));
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
         const int32_t id = testing::StoredCharacterId(name);
@@ -612,7 +612,7 @@ private slots:
         });
         script.then("frmGenStats", [](QWidget* window) {
             ClickButton(window, "cmdCalculate");
-            app::test_hooks::SetNextAnswer(true);
+            ui::test_hooks::SetNextAnswer(true);
             ClickButton(window, "cmdNext");
         });
         script.then("frmRankWeaponCats", [](QWidget* window) {

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/message_box.h"
 #include "support/modal_driver.h"
+#include "ui/message_box.h"
 
 namespace varnholt::testing {
 
@@ -112,13 +112,13 @@ std::vector<int16_t> PlannedDice::TakeRolls() {
 }
 
 void CheckCancelAndEscAskBeforeExit(QDialog& window) {
-    app::test_hooks::SetNextAnswer(false);
+    ui::test_hooks::SetNextAnswer(false);
     ClickButton(&window, "cmdCancel");
     QVERIFY(window.isVisible());
-    app::test_hooks::SetNextAnswer(true);
+    ui::test_hooks::SetNextAnswer(true);
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
-    QCOMPARE(app::test_hooks::TakeShownMessages(),
+    QCOMPARE(ui::test_hooks::TakeShownMessages(),
              QStringList({"Exit character generation?", "Exit character generation?"}));
 }
 

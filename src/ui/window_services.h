@@ -6,7 +6,7 @@ class QDialog;
 class QKeyEvent;
 class QWidget;
 
-namespace varnholt::app {
+namespace varnholt::ui {
 
 // Places the window in the middle of the screen.
 void CenterForm(QWidget& window);
@@ -42,4 +42,4 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-}  // namespace varnholt::app
+}  // namespace varnholt::ui

@@ -1,9 +1,9 @@
-#include "app/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace varnholt::app {
+namespace varnholt::ui {
 
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -27,4 +27,4 @@ QHBoxLayout* CentredButtonRow(std::initializer_list<QPushButton*> buttons) {
     return row;
 }
 
-}  // namespace varnholt::app
+}  // namespace varnholt::ui

@@ -1,4 +1,4 @@
-#include "wizard/skill_browser.h"
+#include "shared_windows/skill_browser.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,14 +16,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/dialog_buttons.h"
-#include "app/message_box.h"
+#include "ui/dialog_buttons.h"
+#include "ui/fonts.h"
+#include "ui/message_box.h"
 
-namespace varnholt::wizard {
+namespace varnholt::shared_windows {
 
 namespace {
 
-using app::MakeButton;
+using ui::MakeButton;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -85,11 +86,10 @@ QWidget* MakeHeadings(QWidget* parent, const QFont& fixed, int indent) {
         label->move(indent + static_cast<int>(column * charWidth), row * rowHeight);
     };
     place(QStringLiteral("Bonuses"), kRankBonus + 9, 0, italic);
-    const std::pair<int, const char*> columns[] = {{kName, "Skill"},         {kRanks, "# Ranks"},
-                                                   {kDevelopment, "Dev."},   {kClass, "Class."},
-                                                   {kRankBonus, "Rank"},     {kItemBonus, "Item"},
-                                                   {kCategoryBonus, "Cat."}, {kSpecialBonus, "Spec."},
-                                                   {kTotalBonus, "Total"}};
+    const std::pair<int, const char*> columns[] = {
+        {kName, "Skill"},         {kRanks, "# Ranks"},      {kDevelopment, "Dev."},
+        {kClass, "Class."},       {kRankBonus, "Rank"},     {kItemBonus, "Item"},
+        {kCategoryBonus, "Cat."}, {kSpecialBonus, "Spec."}, {kTotalBonus, "Total"}};
     for (const auto& [column, text] : columns) {
         // "Spec." is a little wider than its column; "Total" keeps a small gap after it.
         place(QString::fromLatin1(text), column == kTotalBonus ? column + 0.5 : column, 1, small);
@@ -100,26 +100,6 @@ QWidget* MakeHeadings(QWidget* parent, const QFont& fixed, int indent) {
 }
 
 }  // namespace
-
-QFont FixedPitchFont() {
-    QFont font(QStringLiteral("Courier New"), 9);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    return font;
-}
-
-QLabel* MakePoolCountLabel(const QString& name, QLabel& caption, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFrameShape(QFrame::Box);
-    label->setAlignment(Qt::AlignCenter);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-    caption.setBuddy(label);
-    return label;
-}
 
 RankSquare::RankSquare(int number, QWidget* parent) : QWidget(parent), number_(number) {
     InstallRankSquareAccessibility();
@@ -168,7 +148,7 @@ public:
     explicit NamePrompt(QWidget* parent) : parent_(parent) {}
     std::string askSpecificSkill(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) override {
-        return app::AskText(parent_, Q(prompt), Q(title), Q(defaultText)).toStdString();
+        return ui::AskText(parent_, Q(prompt), Q(title), Q(defaultText)).toStdString();
     }
 
 private:
@@ -241,11 +221,11 @@ void SkillBrowser::build() {
     frame->addWidget(lblProgressionCat_, 4, 0, 1, 1);
     frame->addWidget(lblProgressionSkill_, 5, 0, 1, 1);
 
-    const char* bonusCaptions[] = {"Profession Bonus:", "Stat Bonus:", "Rank Bonus:", "Special Bonus:",
-                                   "Total Category Bonus:"};
+    const char* bonusCaptions[] = {
+        "Profession Bonus:", "Stat Bonus:", "Rank Bonus:", "Special Bonus:", "Total Category Bonus:"};
     for (int i = 0; i < 5; ++i) {
-        auto* caption = MakeLabel(QString::fromLatin1(bonusCaptions[i]), QStringLiteral("lblBonus(%1)").arg(i),
-                                  fraSkillCategory_);
+        auto* caption =
+            MakeLabel(QString::fromLatin1(bonusCaptions[i]), QStringLiteral("lblBonus(%1)").arg(i), fraSkillCategory_);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setFont(normalFont);
         auto* value = MakeLabel(QStringLiteral("XXXX"), QStringLiteral("lblBonusLabel(%1)").arg(i), fraSkillCategory_);
@@ -261,7 +241,7 @@ void SkillBrowser::build() {
     layout->addWidget(fraSkillCategory_);
 
     // The skill list with its headings at the columns of the lines.
-    const QFont fixed = FixedPitchFont();
+    const QFont fixed = ui::FixedPitchFont();
     lstSkills_ = new QListWidget(this);
     lstSkills_->setObjectName(QStringLiteral("lstSkills"));
     lstSkills_->setAccessibleName(QStringLiteral("Skills"));
@@ -413,7 +393,8 @@ void SkillBrowser::drawPanel(const model::CategoryPanel& panel) {
     lblRankCost_->setText(Q(panel.rankCostText));
     lblProgressionCat_->setText(Q(panel.progressionCatText));
     lblProgressionSkill_->setText(Q(panel.progressionSkillText));
-    for (size_t i = 0; i < lblBonusLabel_.size(); ++i) lblBonusLabel_[i]->setText(QString::number(panel.bonusValues[i]));
+    for (size_t i = 0; i < lblBonusLabel_.size(); ++i)
+        lblBonusLabel_[i]->setText(QString::number(panel.bonusValues[i]));
 
     const QSignalBlocker blocker(lstSkills_);
     lstSkills_->clear();
@@ -445,8 +426,11 @@ void SkillBrowser::updateSkillAdjust() { lblSkillAdj_->setText(logic_ ? Q(logic_
 void SkillBrowser::applyChange(const model::BrowserChange& change) {
     using Kind = model::BrowserChange::Kind;
     switch (change.kind) {
-        case Kind::None: return;
-        case Kind::Category: refresh(); break;
+        case Kind::None:
+            return;
+        case Kind::Category:
+            refresh();
+            break;
         case Kind::SkillLine:
         case Kind::NewSkillLine: {
             QListWidgetItem* item = change.kind == Kind::SkillLine ? itemOfSkill(change.skillIndex) : nullptr;
@@ -454,7 +438,8 @@ void SkillBrowser::applyChange(const model::BrowserChange& change) {
                 item->setText(Q(change.line));
             } else {
                 std::vector<std::string> texts;
-                for (int row = 0; row < lstSkills_->count(); ++row) texts.push_back(lstSkills_->item(row)->text().toStdString());
+                for (int row = 0; row < lstSkills_->count(); ++row)
+                    texts.push_back(lstSkills_->item(row)->text().toStdString());
                 item = new QListWidgetItem(Q(change.line));
                 item->setData(Qt::UserRole, change.skillIndex);
                 lstSkills_->insertItem(model::SortedInsertPosition(texts, change.line), item);
@@ -472,8 +457,8 @@ void SkillBrowser::applyChange(const model::BrowserChange& change) {
 }
 
 void SkillBrowser::setAdjustmentVisible(bool visible) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{lblSkillCatAdj_, lblSkillAdj_, cmdSkillCatDown_, cmdSkillCatUp_,
-                                                           cmdSkillDown_, cmdSkillUp_})
+    for (QWidget* widget : std::initializer_list<QWidget*>{lblSkillCatAdj_, lblSkillAdj_, cmdSkillCatDown_,
+                                                           cmdSkillCatUp_, cmdSkillDown_, cmdSkillUp_})
         widget->setVisible(visible);
 }
 
@@ -490,4 +475,4 @@ void SkillBrowser::setPoolLabels(QLabel* caption, QLabel* value) {
     adjustLayout_->addWidget(value, 0, 2, 1, 2);
 }
 
-}  // namespace varnholt::wizard
+}  // namespace varnholt::shared_windows

@@ -1,4 +1,4 @@
-#include "view/stat_gain_parts.h"
+#include "shared_windows/stat_gain_parts.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -11,7 +11,7 @@
 
 #include "model/character.h"
 
-namespace varnholt::view {
+namespace varnholt::shared_windows {
 
 QLabel* StatCaption(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -64,8 +64,8 @@ QGridLayout* StatValueRow(StatValues& values, QWidget* parent) {
         const char* text;
     } captions[] = {{"Label5", "Original"}, {"Label3", "Current"}, {"Label4", "Potential"}};
     for (int column = 0; column < 3; ++column) {
-        QLabel* caption = StatCaption(QString::fromLatin1(captions[column].name),
-                                    QString::fromLatin1(captions[column].text), parent);
+        QLabel* caption =
+            StatCaption(QString::fromLatin1(captions[column].name), QString::fromLatin1(captions[column].text), parent);
         caption->setAlignment(Qt::AlignCenter);
         row->addWidget(caption, 0, column);
     }
@@ -87,4 +87,4 @@ void LayOutStatChoice(QDialog& dialog, QGridLayout* options, QGridLayout* values
     layout->addLayout(buttons);
 }
 
-}  // namespace varnholt::view
+}  // namespace varnholt::shared_windows

@@ -1,11 +1,11 @@
-#include "app/catalogue_dialogs.h"
+#include "wizard/catalogue_dialogs.h"
 
-#include "app/frm_progress.h"
-#include "app/message_box.h"
+#include "ui/message_box.h"
+#include "wizard/frm_progress.h"
 #include "wizard/frm_rank_weapon_cats.h"
 #include "wizard/frm_skill_selection.h"
 
-namespace varnholt::app {
+namespace varnholt::wizard {
 
 CatalogueDialogs::CatalogueDialogs(QWidget* parent) : parent_(parent) {}
 
@@ -35,8 +35,8 @@ void CatalogueDialogs::assignWeaponCosts(model::Character& character) {
 
 std::string CatalogueDialogs::askSpecificSkill(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) {
-    return AskText(parent_, QString::fromStdString(prompt), QString::fromStdString(title),
-                   QString::fromStdString(defaultText))
+    return ui::AskText(parent_, QString::fromStdString(prompt), QString::fromStdString(title),
+                       QString::fromStdString(defaultText))
         .toStdString();
 }
 
@@ -46,4 +46,4 @@ std::vector<int32_t> CatalogueDialogs::selectSkills(const model::SkillChoice& ch
     return dialog.selectedIds();
 }
 
-}  // namespace varnholt::app
+}  // namespace varnholt::wizard

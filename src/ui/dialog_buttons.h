@@ -8,7 +8,7 @@ class QPushButton;
 class QString;
 class QWidget;
 
-namespace varnholt::app {
+namespace varnholt::ui {
 
 // A named button that never takes Enter over from the dialog's default button.
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent);
@@ -19,4 +19,4 @@ QPushButton* MakeDefaultButton(const QString& text, const QString& name, QWidget
 // The buttons side by side in the middle of a row.
 QHBoxLayout* CentredButtonRow(std::initializer_list<QPushButton*> buttons);
 
-}  // namespace varnholt::app
+}  // namespace varnholt::ui

@@ -10,7 +10,7 @@ class QLabel;
 class QString;
 class QWidget;
 
-namespace varnholt::view {
+namespace varnholt::shared_windows {
 
 // A named caption in bold.
 QLabel* StatCaption(const QString& name, const QString& text, QWidget* parent);
@@ -40,4 +40,4 @@ QGridLayout* StatValueRow(StatValues& values, QWidget* parent);
 // the buttons, one under the other with a gap between.
 void LayOutStatChoice(QDialog& dialog, QGridLayout* options, QGridLayout* values, QHBoxLayout* buttons);
 
-}  // namespace varnholt::view
+}  // namespace varnholt::shared_windows

@@ -11,7 +11,7 @@
 class QLabel;
 class QPushButton;
 
-namespace varnholt::view {
+namespace varnholt::shared_windows {
 
 class frmStatGain : public QDialog {
 public:
@@ -49,4 +49,4 @@ bool ShowStatGain(model::Character& character, QWidget* parent = nullptr);
 // always receives the ten results and DialogCancelled is false afterwards.
 void ShowLevelStatGains(model::Character& character, QWidget* parent = nullptr);
 
-}  // namespace varnholt::view
+}  // namespace varnholt::shared_windows

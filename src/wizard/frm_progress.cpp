@@ -1,13 +1,13 @@
-#include "app/frm_progress.h"
+#include "wizard/frm_progress.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 
-#include "app/window_services.h"
+#include "ui/window_services.h"
 
-namespace varnholt::app {
+namespace varnholt::wizard {
 
 frmProgress::frmProgress(QWidget* parent) : QDialog(parent) {
     setObjectName("frmProgress");
@@ -36,14 +36,14 @@ frmProgress::frmProgress(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Label4, 3, 0, Qt::AlignLeft);
     layout->addWidget(Label2, 3, 1, Qt::AlignRight);
 
-    PrepareDialog(*this);
+    ui::PrepareDialog(*this);
     // Single border, no caption buttons.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint);
 }
 
 void frmProgress::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 void frmProgress::beginPhase(const QString& caption, int maximum) {
@@ -63,4 +63,4 @@ void frmProgress::setProgress(int value) {
     progReading_->repaint();
 }
 
-}  // namespace varnholt::app
+}  // namespace varnholt::wizard

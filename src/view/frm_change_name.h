@@ -9,7 +9,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace varnholt::wizard {
+namespace varnholt::view {
 
 class frmChangeName : public QDialog {
 public:
@@ -32,4 +32,4 @@ private:
 // parent window's caption becomes character.Name. Returns whether the name changed.
 bool ShowChangeName(model::Character& character, QWidget* parent = nullptr);
 
-}  // namespace varnholt::wizard
+}  // namespace varnholt::view

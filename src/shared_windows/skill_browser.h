@@ -17,7 +17,7 @@ class QListWidgetItem;
 class QPushButton;
 class QGridLayout;
 
-namespace varnholt::wizard {
+namespace varnholt::shared_windows {
 
 // A small square that is drawn filled or empty (one "Developed" rank of the shown category).
 // It reports itself to accessibility tools as an indicator named after its rank.
@@ -114,10 +114,4 @@ private:
     QGridLayout* adjustLayout_ = nullptr;
 };
 
-// The fixed-pitch font of the program's lists (Courier New 9 points, or its stand-in).
-QFont FixedPitchFont();
-
-// The boxed, bold, centred count of the points or ranks left, beside its caption (the buddy).
-QLabel* MakePoolCountLabel(const QString& name, QLabel& caption, QWidget* parent);
-
-}  // namespace varnholt::wizard
+}  // namespace varnholt::shared_windows

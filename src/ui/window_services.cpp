@@ -1,4 +1,4 @@
-#include "app/window_services.h"
+#include "ui/window_services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/message_box.h"
+#include "ui/message_box.h"
 
-namespace varnholt::app {
+namespace varnholt::ui {
 
 void CenterForm(QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -65,4 +65,4 @@ WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
-}  // namespace varnholt::app
+}  // namespace varnholt::ui

@@ -1,4 +1,4 @@
-#include "view/frm_stat_gain.h"
+#include "shared_windows/frm_stat_gain.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/window_services.h"
-#include "view/stat_gain_parts.h"
+#include "shared_windows/stat_gain_parts.h"
+#include "ui/dialog_buttons.h"
+#include "ui/window_services.h"
 
-namespace varnholt::view {
+namespace varnholt::shared_windows {
 
 frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
     : QDialog(parent), character_(character), rolls_(character) {
@@ -47,10 +47,10 @@ frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
         }
     }
 
-    auto* cmdOK = app::MakeDefaultButton("&OK", "cmdOK", this);
-    auto* cmdRedo = app::MakeButton("&Re-roll", "cmdRedo", this);
-    cmdCancel_ = app::MakeButton("&Cancel", "cmdCancel", this);
-    QHBoxLayout* buttons = app::CentredButtonRow({cmdOK, cmdRedo, cmdCancel_});
+    auto* cmdOK = ui::MakeDefaultButton("&OK", "cmdOK", this);
+    auto* cmdRedo = ui::MakeButton("&Re-roll", "cmdRedo", this);
+    cmdCancel_ = ui::MakeButton("&Cancel", "cmdCancel", this);
+    QHBoxLayout* buttons = ui::CentredButtonRow({cmdOK, cmdRedo, cmdCancel_});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -66,7 +66,7 @@ frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
         lblPot_[s]->setText(QString::number(rolls_.Potential()[s]));
     }
     roll();
-    app::PrepareDialogWithoutCloseBox(*this);
+    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmStatGain::SetLevelAdvancementMode() {
@@ -94,7 +94,7 @@ void frmStatGain::reject() {
 
 void frmStatGain::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    app::CenterForm(*this);
+    ui::CenterForm(*this);
 }
 
 bool ShowStatGain(model::Character& character, QWidget* parent) {
@@ -110,4 +110,4 @@ void ShowLevelStatGains(model::Character& character, QWidget* parent) {
     dialog.exec();
 }
 
-}  // namespace varnholt::view
+}  // namespace varnholt::shared_windows

@@ -7,7 +7,7 @@
 class QLabel;
 class QProgressBar;
 
-namespace varnholt::app {
+namespace varnholt::wizard {
 
 class frmProgress : public QDialog {
 public:
@@ -29,4 +29,4 @@ private:
     QProgressBar* progReading_;
 };
 
-}  // namespace varnholt::app
+}  // namespace varnholt::wizard

@@ -1,4 +1,4 @@
-#include "app/message_box.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -11,7 +11,7 @@
 #include "db/database_path.h"
 #include "db/db_error_text.h"
 
-namespace varnholt::app {
+namespace varnholt::ui {
 
 namespace {
 std::deque<bool> nextAnswers;
@@ -97,4 +97,4 @@ QStringList TakeShownMessages() {
 void SetRecordMessagesOnly(bool on) { recordOnly = on; }
 }  // namespace test_hooks
 
-}  // namespace varnholt::app
+}  // namespace varnholt::ui

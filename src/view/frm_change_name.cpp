@@ -1,4 +1,4 @@
-#include "wizard/frm_change_name.h"
+#include "view/frm_change_name.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/message_box.h"
-#include "app/window_services.h"
 #include "db/character_store.h"
 #include "db/database.h"
 #include "model/name_rules.h"
-#include "wizard/frm_name.h"
+#include "shared_windows/name_check.h"
+#include "ui/message_box.h"
+#include "ui/window_services.h"
 
-namespace varnholt::wizard {
+namespace varnholt::view {
 
 frmChangeName::frmChangeName(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
     setObjectName("frmChangeName");
@@ -51,12 +51,12 @@ frmChangeName::frmChangeName(model::Character& character, QWidget* parent) : QDi
     connect(cmdOK_, &QPushButton::clicked, this, &frmChangeName::okClicked);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    app::PrepareDialogWithoutControlBox(*this);
+    ui::PrepareDialogWithoutControlBox(*this);
 }
 
 void frmChangeName::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (app::CenterOnFirstShow(*this, centred_)) {
+    if (ui::CenterOnFirstShow(*this, centred_)) {
         txtName_->setFocus();
         txtName_->selectAll();
     }
@@ -65,13 +65,13 @@ void frmChangeName::showEvent(QShowEvent* event) {
 void frmChangeName::okClicked() {
     const QString name = txtName_->text();
     try {
-        if (!AcceptableName(this, name, character_.Name)) {
+        if (!shared_windows::AcceptableName(this, name, character_.Name)) {
             txtName_->setFocus();
             return;
         }
         db::RenameCharacter(character_, name.toStdString());
     } catch (const db::DbError& error) {
-        app::ShowFailure(this, "The character could not be renamed.", error);
+        ui::ShowFailure(this, "The character could not be renamed.", error);
         return;
     }
     accept();
@@ -85,4 +85,4 @@ bool ShowChangeName(model::Character& character, QWidget* parent) {
     return character.Name != before;
 }
 
-}  // namespace varnholt::wizard
+}  // namespace varnholt::view

@@ -7,7 +7,7 @@
 
 #include "model/catalogue_prompts.h"
 
-namespace varnholt::app {
+namespace varnholt::wizard {
 
 class frmProgress;
 
@@ -39,4 +39,4 @@ private:
     QPointer<frmProgress> progress_;
 };
 
-}  // namespace varnholt::app
+}  // namespace varnholt::wizard

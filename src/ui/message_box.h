@@ -7,7 +7,7 @@
 #include <exception>
 #include <optional>
 
-namespace varnholt::app {
+namespace varnholt::ui {
 
 // "OK" only, no icon; the title defaults to the application's title "Varnholt".
 void ShowMessage(QWidget* parent, const QString& text, const QString& title = QString());
@@ -36,4 +36,4 @@ QStringList TakeShownMessages();
 void SetRecordMessagesOnly(bool on);
 }  // namespace test_hooks
 
-}  // namespace varnholt::app
+}  // namespace varnholt::ui

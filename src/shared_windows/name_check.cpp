@@ -1,0 +1,32 @@
+#include "shared_windows/name_check.h"
+
+#include "db/character_store.h"
+#include "model/name_rules.h"
+#include "ui/message_box.h"
+
+namespace varnholt::shared_windows {
+
+bool AcceptableName(QWidget* parent, const QString& name, const std::string& currentName) {
+    switch (model::CheckName(name.toStdString())) {
+        case model::NameCheck::Empty:
+            ui::ShowMessage(parent, "You must enter a name for your character.", "No Name Entered");
+            return false;
+        case model::NameCheck::RefusedCharacter:
+            ui::ShowMessage(parent, "Character name can only contain characters A-Z, a-z, 0-9, -, `, and space",
+                            "Invalid Characters Entered");
+            return false;
+        case model::NameCheck::Valid:
+            break;
+    }
+    // One saved character per name: a name another character bears would write into its row.
+    if (db::NameTaken(name.toStdString(), currentName)) {
+        ui::ShowMessage(parent,
+                        "Another saved character already has this name (capital and small letters count as "
+                        "the same). Please choose a different name.",
+                        "Name Already Taken");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace varnholt::shared_windows

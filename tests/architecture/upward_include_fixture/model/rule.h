@@ -1,0 +1,2 @@
+#pragma once
+#include "ui/widget.h"  // a rule that reaches up into the window kit
