@@ -36,7 +36,7 @@ int RunApplication(QApplication& qtApp) {
         return 1;
     }
     if (location.source == db::DatabaseSource::NotFound) {
-        ShowError(nullptr, QString::fromStdString(db::DatabaseNotFoundText(location)) + "\n\nVarnholt will now close.");
+        ui::ShowError(nullptr, QString::fromStdString(db::DatabaseNotFoundText(location)) + "\n\nVarnholt will now close.");
         return 1;
     }
     db::SetDatabasePath(location.path);
