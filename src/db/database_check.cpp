@@ -1,13 +1,52 @@
 #include "db/database_check.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "db/database.h"
+#include "db/db_error_text.h"
 
 namespace varnholt::db {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kCharacterTableCount = 3;
+
+// What the engine found wrong with the first rules table that is not whole; empty when all are.
+// "PRAGMA quick_check(table)" reads only that table and its indexes, so the cost stays that of
+// the rules however many characters are saved.
+std::string RulesTableDamage(Database& database) {
+    for (const std::string& table : RulesTables()) {
+        // Pragma arguments cannot be bound; the names are this program's own constants.
+        Statement check(database, "PRAGMA quick_check(\"" + table + "\")", table);
+        if (check.next()) {
+            const std::string verdict = check.getText("quick_check");
+            if (verdict != "ok") return "its table " + table + " does not read back whole: " + verdict;
+        }
+    }
+    return {};
+}
+
+// A file cut short (a copy that stopped, a full disk) is shorter than its header says; the pages
+// lost may hold only characters, which the check does not read, so this is seen here.
+std::string Truncation(Database& database, const std::string& path) {
+    Statement pages(database, "PRAGMA page_count");
+    Statement size(database, "PRAGMA page_size");
+    if (!pages.next() || !size.next()) return {};
+    const uintmax_t expected =
+        static_cast<uintmax_t>(pages.getInt64("page_count")) * static_cast<uintmax_t>(size.getInt64("page_size"));
+    std::error_code error;
+    const uintmax_t actual = fs::file_size(path, error);
+    if (error || actual >= expected) return {};
+    return "it was cut short: it holds " + std::to_string(actual) + " bytes where its header counts " +
+           std::to_string(expected);
+}
+
+}  // namespace
 
 const std::vector<std::string>& RequiredTables() {
     static const std::vector<std::string> tables = {"Races",
@@ -37,14 +76,19 @@ const std::vector<std::string>& RequiredTables() {
     return tables;
 }
 
-std::string CheckRulesDatabase(const std::string& path) {
+std::vector<std::string> RulesTables() {
+    const std::vector<std::string>& all = RequiredTables();
+    return {all.begin(), all.end() - kCharacterTableCount};
+}
+
+std::string CheckRulesDatabase(const std::string& path) { return CheckRulesDatabase(path, path); }
+
+std::string CheckRulesDatabase(const std::string& path, const std::string& openName) {
     const std::string named = "The rules database \"" + path + "\"";
     const std::string remedy =
         " Varnholt keeps its rules and saved characters in this file; build or install the "
         "program again to create it.";
-    const std::string restore =
-        " Put back a saved copy of the file, or move it aside and build or install the "
-        "program again.";
+    const std::string restore = " " + RestoreCopyAdvice(path);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status)) return named + " was not found." + remedy;
@@ -57,18 +101,40 @@ std::string CheckRulesDatabase(const std::string& path) {
     try {
         // A reading connection still undoes the journal of a save that was cut off (a crash,
         // a power cut), so such a file is accepted with its last complete save.
-        Database database(path, OpenMode::ReadOnly);
+        Database database(openName, OpenMode::ReadOnly);
         for (const std::string& table : RequiredTables())
             if (!database.tableExists(table)) missing.push_back(table);
-        // A truncated or partly overwritten file can still list its tables; the quick check reads
-        // every page, so such damage is found now rather than in the middle of a save.
-        Statement check(database, "PRAGMA quick_check(1)");
-        if (check.next() && check.getText("quick_check") != "ok") damage = check.getText("quick_check");
+        damage = Truncation(database, path);
+        // A partly overwritten rules table would otherwise be met in the middle of generation.
+        if (damage.empty() && missing.empty()) damage = RulesTableDamage(database);
     } catch (const DbError& failure) {
-        return named + " cannot be opened: it is damaged or is not a database (the database engine reports: " +
-               failure.engineMessage() + ")." + restore;
+        const std::string engine = " (the database engine reports: " + failure.engineMessage() + ")";
+        switch (failure.code() & 0xff) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+                return named + " is in use by another program: Varnholt waited 3 seconds for it" + engine +
+                       ". Close the other program and start Varnholt again.";
+            case SQLITE_IOERR:
+                return named + " could not be read because the disk reported an error" + engine +
+                       ". Check the disk (or, for a shared folder, the network) and start Varnholt again; if the "
+                       "error stays, the disk is failing: put a saved copy of the file on another disk." +
+                       restore;
+            case SQLITE_NOTADB:
+                return named + " is not a database: another kind of file has taken its name" + engine + "." + restore;
+            case SQLITE_CORRUPT:
+                return named + " is damaged" + engine + "." + restore;
+            case SQLITE_READONLY:
+                return named +
+                       " holds the journal of a save that was cut off, and Varnholt may not write the "
+                       "file to undo it" +
+                       engine +
+                       ". Make the file and its folder writable and start "
+                       "Varnholt again.";
+            default:
+                return named + " cannot be opened" + engine + "." + restore;
+        }
     }
-    if (!damage.empty()) return named + " is damaged (the database engine reports: " + damage + ")." + restore;
+    if (!damage.empty()) return named + " is damaged: " + damage + "." + restore;
     if (missing.empty()) return {};
     std::string list;
     for (const std::string& table : missing) list += (list.empty() ? "" : ", ") + table;

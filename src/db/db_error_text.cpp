@@ -39,8 +39,9 @@ std::string PlainDbProblem(const DbError& error, const std::string& path) {
                    " could not be read or written because the disk reported an error: nothing was changed, "
                    "and the characters saved before are kept.";
         case SQLITE_CORRUPT:
+            return file + " is damaged: nothing was changed. " + RestoreCopyAdvice(path);
         case SQLITE_NOTADB:
-            return file + " is damaged or is not a database: nothing was changed. Put back a saved copy of the file.";
+            return file + " is not a database: nothing was changed. " + RestoreCopyAdvice(path);
         case SQLITE_FULL:
             return "The disk that holds the database file \"" + path +
                    "\" is full: your changes were not saved. Free some space and try again.";
@@ -65,6 +66,14 @@ std::string PlainDbProblem(const DbError& error, const std::string& path) {
                ": the file is incomplete or from another program.";
     }
     return {};
+}
+
+std::string RestoreCopyAdvice(const std::string& path) {
+    return "To put back a saved copy: close Varnholt (every copy of it) first, copy the saved file over \"" + path +
+           "\", and delete \"" + path + "-journal\" and \"" + path +
+           "-wal\" if they are there (or put back the ones saved together with the copy); a leftover journal "
+           "would replay an older save into the copy and damage it. Without a saved copy, move the file aside "
+           "and build or install the program again: the rules come back, the saved characters do not.";
 }
 
 std::string DbErrorText(const DbError& error, const std::string& path) {

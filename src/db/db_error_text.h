@@ -17,4 +17,8 @@ std::string PlainDbProblem(const DbError& error, const std::string& path);
 // is no plain sentence for it.
 std::string DbErrorText(const DbError& error, const std::string& path);
 
+// How to put back a saved copy of the file at path without a leftover journal replaying an
+// older save into it: close the program first, and remove or restore "-journal" and "-wal" too.
+std::string RestoreCopyAdvice(const std::string& path);
+
 }  // namespace varnholt::db

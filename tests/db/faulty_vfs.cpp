@@ -14,6 +14,7 @@ namespace {
 struct FaultyFile {
     sqlite3_file base;
     sqlite3_file* real;
+    bool mainDatabase;
 };
 
 // Our header padded so the default VFS's file object after it stays 8-byte aligned.
@@ -22,6 +23,7 @@ constexpr size_t kHeaderSize = (sizeof(FaultyFile) + 7) / 8 * 8;
 sqlite3_vfs* defaultVfs = nullptr;
 sqlite3_vfs faultyVfs;
 FaultPlan plan;
+int reads = 0;
 int writes = 0;
 int syncs = 0;
 int faults = 0;
@@ -44,6 +46,7 @@ int Close(sqlite3_file* file) {
     return rc;
 }
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+    if (reinterpret_cast<FaultyFile*>(file)->mainDatabase && Fails(FaultKind::Read, ++reads)) return SQLITE_IOERR_READ;
     return Real(file)->pMethods->xRead(Real(file), buffer, amount, offset);
 }
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
@@ -106,6 +109,7 @@ const sqlite3_io_methods kMethods = {1,
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     auto* faulty = reinterpret_cast<FaultyFile*>(file);
     faulty->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kHeaderSize);
+    faulty->mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     if (plan.readOnlyMain && (flags & SQLITE_OPEN_MAIN_DB)) {
         flags &= ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         flags |= SQLITE_OPEN_READONLY;
@@ -164,9 +168,10 @@ void Register() {
 void SetFaultPlan(const FaultPlan& newPlan) {
     Register();
     plan = newPlan;
-    writes = syncs = faults = 0;
+    reads = writes = syncs = faults = 0;
 }
 
+int ReadsSeen() { return reads; }
 int WritesSeen() { return writes; }
 int SyncsSeen() { return syncs; }
 int FaultsInjected() { return faults; }

@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/frm_main.h"
 #include "db/database.h"
+#include "db/database_check.h"
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
@@ -205,6 +206,41 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().contains("Characters"), qPrintable(messages.front()));
         QCOMPARE(Count(roster), 0);
+    }
+
+    // Start-up does not read the saved characters' rows; a character whose rows are damaged is
+    // reported when it is opened, and the others still open.
+    void damagedCharacterIsReportedWhenOpened() {
+        const model::StatArray stats{60, 60, 60, 60, 60, 60, 60, 60, 60, 60};
+        const int32_t aldo = testing::SaveNew(testing::GenerateCharacter("Aldo", 1, 1, 4, stats, stats));
+        const int32_t berit = testing::SaveNew(testing::GenerateCharacter("Berit", 1, 1, 4, stats, stats));
+        int64_t page = 0;
+        {
+            db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+            db::Statement last(database,
+                               "SELECT pageno FROM dbstat WHERE name = 'Characters_Skills' AND pagetype = 'leaf' "
+                               "ORDER BY path DESC LIMIT 1");
+            QVERIFY(last.next());
+            page = last.getInt64("pageno");
+        }
+        QFile file(QString::fromStdString(db::DatabasePath()));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek((page - 1) * 4096));
+        file.write(QByteArray(4096, '\x5a'));  // Berit's last skill rows, saved last
+        file.close();
+
+        QCOMPARE(db::CheckRulesDatabase(db::DatabasePath()), std::string());
+        model::Character character;
+        app::frmMain roster(character);
+        QCOMPARE(Count(roster), 2);
+        QVERIFY(SelectId(roster, berit));
+        ClickButton(&roster, "cmdView");
+        const QStringList messages = ui::test_hooks::TakeShownMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().startsWith("The character Berit could not be loaded."), qPrintable(messages.front()));
+        QVERIFY2(messages.front().contains("is damaged: nothing was changed. To put back a saved copy: close Varnholt"),
+                 qPrintable(messages.front()));
+        QCOMPARE(testing::LoadSaved(aldo).Name, std::string("Aldo"));
     }
 
     void escOnTheSplashDoesNothingAndEnterOpensTheRoster() {
