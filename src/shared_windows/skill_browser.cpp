@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/column_heading.h"
 #include "ui/dialog_buttons.h"
 #include "ui/fonts.h"
+#include "ui/input_box_prompt.h"
 #include "ui/message_box.h"
 
 namespace varnholt::shared_windows {
@@ -66,36 +68,26 @@ QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
     return label;
 }
 
-// The headings above the skill list: each starts at the column of its values. They use a
-// proportional font a point smaller than the list's, so that neighbouring headings keep a gap
-// whatever size the desktop font has.
-QWidget* MakeHeadings(QWidget* parent, const QFont& fixed, int indent) {
+// The headings above the skill list: each starts at the column of its values, a point smaller
+// than the list's font, so that neighbouring headings keep a gap whatever the desktop font.
+ui::ColumnHeading* MakeHeadings(QWidget* parent, const QFont& fixed, int indent) {
     using namespace model::skill_line;
-    auto* headings = new QWidget(parent);
-    headings->setObjectName(QStringLiteral("fraSkillHeadings"));
-    QFont small = headings->font();
-    small.setPointSizeF(fixed.pointSizeF() - 1);
-    QFont italic = small;
-    italic.setItalic(true);
-    const double charWidth = QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0'));
-    const int rowHeight = QFontMetrics(small).height();
-    const auto place = [&](const QString& text, double column, int row, const QFont& font) {
-        auto* label = new QLabel(text, headings);
-        label->setFont(font);
-        label->adjustSize();
-        label->move(indent + static_cast<int>(column * charWidth), row * rowHeight);
-    };
-    place(QStringLiteral("Bonuses"), kRankBonus + 9, 0, italic);
+    std::vector<ui::ColumnHeading::Word> words = {{kRankBonus + 9.0, QStringLiteral("Bonuses"), 0, true}};
+    QStringList caption{QStringLiteral("Bonuses")};
     const std::pair<int, const char*> columns[] = {
         {kName, "Skill"},         {kRanks, "# Ranks"},      {kDevelopment, "Dev."},
         {kClass, "Class."},       {kRankBonus, "Rank"},     {kItemBonus, "Item"},
         {kCategoryBonus, "Cat."}, {kSpecialBonus, "Spec."}, {kTotalBonus, "Total"}};
     for (const auto& [column, text] : columns) {
         // "Spec." is a little wider than its column; "Total" keeps a small gap after it.
-        place(QString::fromLatin1(text), column == kTotalBonus ? column + 0.5 : column, 1, small);
+        words.push_back({column == kTotalBonus ? column + 0.5 : column, QString::fromLatin1(text), 1});
+        caption.append(QString::fromLatin1(text));
     }
-    headings->setFixedHeight(2 * rowHeight + 2);
-    headings->setMinimumWidth(indent + static_cast<int>(82 * charWidth));
+    auto* headings = new ui::ColumnHeading(caption.join(QLatin1Char(' ')), fixed, parent);
+    headings->setObjectName(QStringLiteral("fraSkillHeadings"));
+    headings->setIndent(indent);
+    headings->setWords(std::move(words), -1);
+    headings->setLineWidth(82);
     return headings;
 }
 
@@ -142,20 +134,7 @@ void RankSquare::paintEvent(QPaintEvent*) {
     painter.fillPath(ring, ink);
 }
 
-// The variant-name question of a template's plus, asked through the program's input box.
-class SkillBrowser::NamePrompt final : public model::SpecificSkillPrompt {
-public:
-    explicit NamePrompt(QWidget* parent) : parent_(parent) {}
-    std::string askSpecificSkill(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) override {
-        return ui::AskText(parent_, Q(prompt), Q(title), Q(defaultText)).toStdString();
-    }
-
-private:
-    QWidget* parent_;
-};
-
-SkillBrowser::SkillBrowser(QWidget* parent) : QWidget(parent), namePrompt_(std::make_unique<NamePrompt>(this)) {
+SkillBrowser::SkillBrowser(QWidget* parent) : QWidget(parent), namePrompt_(std::make_unique<ui::InputBoxPrompt>(this)) {
     setObjectName(QStringLiteral("SkillBrowser"));
     build();
 }

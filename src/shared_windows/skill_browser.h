@@ -17,6 +17,10 @@ class QListWidgetItem;
 class QPushButton;
 class QGridLayout;
 
+namespace varnholt::ui {
+class InputBoxPrompt;
+}
+
 namespace varnholt::shared_windows {
 
 // A small square that is drawn filled or empty (one "Developed" rank of the shown category).
@@ -74,8 +78,6 @@ signals:
     void poolChanged();
 
 private:
-    class NamePrompt;
-
     void build();
     void onCategoryActivated(int comboIndex);
     void moveCategory(int step);
@@ -88,7 +90,7 @@ private:
 
     model::Character* character_ = nullptr;
     model::BrowserHost* host_ = nullptr;
-    std::unique_ptr<NamePrompt> namePrompt_;
+    std::unique_ptr<ui::InputBoxPrompt> namePrompt_;
     std::unique_ptr<model::SkillBrowserLogic> logic_;
     bool filling_ = false;
 

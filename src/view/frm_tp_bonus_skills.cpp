@@ -14,41 +14,16 @@
 #include "model/browser_logic.h"
 #include "model/training_packages.h"
 #include "shared_windows/skill_browser.h"
+#include "ui/column_heading.h"
 #include "ui/dialog_buttons.h"
 #include "ui/fonts.h"
+#include "ui/input_box_prompt.h"
 #include "ui/labels.h"
 #include "ui/message_box.h"
 #include "ui/window_services.h"
 #include "view/frm_tp_select_category.h"
 
 namespace varnholt::view {
-
-namespace {
-
-// The variant name asked for a template line, through the program's input box.
-class VariantNamePrompt final : public model::SpecificSkillPrompt {
-public:
-    explicit VariantNamePrompt(QWidget* parent) : parent_(parent) {}
-    std::string askSpecificSkill(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) override {
-        return ui::AskText(parent_, QString::fromStdString(prompt), QString::fromStdString(title),
-                           QString::fromStdString(defaultText))
-            .trimmed()
-            .toStdString();
-    }
-
-private:
-    QWidget* parent_;
-};
-
-// Column heads over the list: "Skill", then "Ranks  Max" ending over the "Y" column.
-QString ColumnHeads() {
-    std::string heads = "Skill";
-    model::PadToColumn(heads, 31);
-    return QString::fromStdString(heads + "Ranks  Max");
-}
-
-}  // namespace
 
 frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<model::BonusChoice> choices,
                                    QWidget* parent)
@@ -60,9 +35,12 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
         QStringLiteral("Select the skill you wish to modify, then adjust using the '-' and '+' buttons."), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
-    auto* label2 = new QLabel(ColumnHeads(), this);
+    // "Skill", then "Ranks  Max" ending over the "Y" column.
+    std::string heads = "Skill";
+    model::PadToColumn(heads, 31);
+    auto* label2 = new ui::ColumnHeading(QString::fromStdString(heads + "Ranks  Max"), ui::FixedPitchFont(), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setFont(ui::FixedPitchFont());
+    label2->setWords({{0, QStringLiteral("Skill")}, {31, QStringLiteral("Ranks")}, {38, QStringLiteral("Max")}});
 
     lstSkills_ = new QListWidget(this);
     lstSkills_->setObjectName(QStringLiteral("lstSkills"));
@@ -71,7 +49,7 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     const QFontMetrics metrics(lstSkills_->font());
     lstSkills_->setMinimumWidth(metrics.horizontalAdvance(QString(40, QLatin1Char('M'))) + 40);
     lstSkills_->setMinimumHeight(metrics.lineSpacing() * 12);
-    label2->setContentsMargins(lstSkills_->frameWidth() + 2, 0, 0, 0);
+    label2->setIndent(lstSkills_->frameWidth() + 2);
 
     auto* cmdSkillDown = new QPushButton(QStringLiteral("-"), this);
     cmdSkillDown->setObjectName(QStringLiteral("cmdSkillDown"));
@@ -174,7 +152,7 @@ int frmTPBonusSkills::selectedLine() const {
 void frmTPBonusSkills::plus() {
     const int line = selectedLine();
     if (line < 0) return;
-    VariantNamePrompt prompt(this);
+    ui::InputBoxPrompt prompt(this);
     const int raised = allocation_->plus(line, prompt);
     if (raised < 0) return;
     showLines(allocation_->lines()[static_cast<size_t>(raised)].skill);

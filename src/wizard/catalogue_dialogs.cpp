@@ -1,17 +1,16 @@
 #include "wizard/catalogue_dialogs.h"
 
-#include "ui/message_box.h"
 #include "wizard/frm_progress.h"
 #include "wizard/frm_rank_weapon_cats.h"
 #include "wizard/frm_skill_selection.h"
 
 namespace varnholt::wizard {
 
-CatalogueDialogs::CatalogueDialogs(QWidget* parent) : parent_(parent) {}
+CatalogueDialogs::CatalogueDialogs(QWidget* parent) : parent_(parent), specificSkill_(parent) {}
 
 CatalogueDialogs::~CatalogueDialogs() { finish(); }
 
-model::CataloguePrompts CatalogueDialogs::prompts() { return {*this, *this, *this, *this}; }
+model::CataloguePrompts CatalogueDialogs::prompts() { return {*this, *this, specificSkill_, *this}; }
 
 void CatalogueDialogs::beginPhase(const std::string& caption, int maximum) {
     if (!progress_) progress_ = new frmProgress(parent_);
@@ -31,13 +30,6 @@ void CatalogueDialogs::finish() {
 void CatalogueDialogs::assignWeaponCosts(model::Character& character) {
     wizard::frmRankWeaponCats dialog(character, parent_);
     dialog.exec();
-}
-
-std::string CatalogueDialogs::askSpecificSkill(const std::string& prompt, const std::string& title,
-                                               const std::string& defaultText) {
-    return ui::AskText(parent_, QString::fromStdString(prompt), QString::fromStdString(title),
-                       QString::fromStdString(defaultText))
-        .toStdString();
 }
 
 std::vector<int32_t> CatalogueDialogs::selectSkills(const model::SkillChoice& choice) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "model/catalogue_prompts.h"
+#include "ui/input_box_prompt.h"
 
 namespace varnholt::wizard {
 
@@ -13,7 +14,6 @@ class frmProgress;
 
 class CatalogueDialogs final : public model::ProgressReporter,
                                public model::WeaponCostAssigner,
-                               public model::SpecificSkillPrompt,
                                public model::SkillSelectionPrompt {
 public:
     explicit CatalogueDialogs(QWidget* parent = nullptr);
@@ -29,12 +29,11 @@ public:
     void setProgress(int value) override;
     void finish() override;
     void assignWeaponCosts(model::Character& character) override;
-    std::string askSpecificSkill(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) override;
     std::vector<int32_t> selectSkills(const model::SkillChoice& choice) override;
 
 private:
     QWidget* parent_;
+    ui::InputBoxPrompt specificSkill_;
     // A child of parent_, so guarded: it is gone if the parent went first.
     QPointer<frmProgress> progress_;
 };

@@ -87,7 +87,7 @@ bool frmAdolescence::load() {
         wizard::CatalogueDialogs dialogs(this);
         db::BuildCategoryTable(character_, dialogs.prompts());
         db::BuildSkillTable(character_, dialogs.prompts());
-        db::ApplyAdolescenceRanks(character_, dialogs);
+        db::ApplyAdolescenceRanks(character_, dialogs.prompts().specificSkill);
         LanguageWindowOf languageWindow(this);
         db::PrepareLanguages(character_, languageWindow);
         db::BuildHobbySkills(character_);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "shared_windows/skill_browser.h"
+#include "ui/column_heading.h"
 #include "ui/dialog_buttons.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
@@ -17,50 +18,6 @@
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
-
-namespace {
-
-// The heading over the language lines. Its text is the caption with its blanks; it is drawn
-// with each word over its column of the fixed-pitch lines, which proportional blanks miss.
-class ColumnHeading : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    // The words take the size of the fixed-pitch font, so a large desktop font does not run
-    // them into each other.
-    void setColumns(const QFont& fixed, std::vector<std::pair<int, QString>> words) {
-        charWidth_ = QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0'));
-        QFont heading = font();
-        heading.setPointSizeF(fixed.pointSizeF());
-        setFont(heading);
-        words_ = std::move(words);
-        updateGeometry();
-    }
-
-    QSize sizeHint() const override {
-        if (words_.empty()) return QLabel::sizeHint();
-        const auto& [column, word] = words_.back();
-        return {indent() + static_cast<int>(column * charWidth_) + fontMetrics().horizontalAdvance(word) + 2,
-                fontMetrics().height()};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (words_.empty()) return QLabel::paintEvent(event);
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        const int baseline = (height() - fontMetrics().height()) / 2 + fontMetrics().ascent();
-        for (const auto& [column, word] : words_)
-            painter.drawText(indent() + static_cast<int>(column * charWidth_), baseline, word);
-    }
-
-private:
-    double charWidth_ = 0;
-    std::vector<std::pair<int, QString>> words_;
-};
-
-}  // namespace
 
 frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
     : QDialog(parent), character_(character), allocation_(character) {
@@ -76,9 +33,9 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
     layout->addWidget(label1);
 
     auto* label2 =
-        new ColumnHeading(QStringLiteral("Language") + QString(48, QLatin1Char(' ')) + QStringLiteral("Ranks") +
-                              QString(4, QLatin1Char(' ')) + QStringLiteral("Maximum"),
-                          this);
+        new ui::ColumnHeading(QStringLiteral("Language") + QString(48, QLatin1Char(' ')) + QStringLiteral("Ranks") +
+                                  QString(4, QLatin1Char(' ')) + QStringLiteral("Maximum"),
+                              ui::FixedPitchFont(), this);
     label2->setObjectName(QStringLiteral("Label2"));
     layout->addWidget(label2);
 
@@ -92,9 +49,7 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
     lstLanguages_->setMinimumHeight(fixedMetrics.lineSpacing() * 10);
     label2->setBuddy(lstLanguages_);
     label2->setIndent(lstLanguages_->frameWidth() + 3);
-    label2->setColumns(
-        ui::FixedPitchFont(),
-        {{0, QStringLiteral("Language")}, {28, QStringLiteral("Ranks")}, {35, QStringLiteral("Maximum")}});
+    label2->setWords({{0, QStringLiteral("Language")}, {28, QStringLiteral("Ranks")}, {35, QStringLiteral("Maximum")}});
     layout->addWidget(lstLanguages_);
     for (int j : allocation_.listOrder()) {
         auto* item = new QListWidgetItem(QString::fromStdString(allocation_.line(j)), lstLanguages_);

@@ -13,6 +13,7 @@
 
 #include "model/character.h"
 #include "shared_windows/skill_browser.h"
+#include "ui/column_heading.h"
 #include "wizard/frm_adolescence.h"
 #include "wizard/frm_languages.h"
 
@@ -260,20 +261,20 @@ private slots:
         DesktopFont large(14);
         model::Character character;
         wizard::frmAdolescence adolescence(character);
-        QWidget* headings = adolescence.findChild<QWidget*>("fraSkillHeadings");
+        auto* headings = adolescence.findChild<ui::ColumnHeading*>("fraSkillHeadings");
         QVERIFY(headings);
-        QList<QLabel*> row;
-        int lowest = 0;
-        for (QLabel* heading : headings->findChildren<QLabel*>()) lowest = std::max(lowest, heading->y());
-        for (QLabel* heading : headings->findChildren<QLabel*>())
-            if (heading->y() == lowest) row.append(heading);
-        QCOMPARE(row.size(), 9);
-        std::sort(row.begin(), row.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
-        for (int i = 1; i < row.size(); ++i) {
-            const QLabel* before = row[i - 1];
-            const int textEnd = before->x() + before->fontMetrics().horizontalAdvance(before->text());
-            QVERIFY2(textEnd < row[i]->x(), qPrintable(before->text() + " runs into " + row[i]->text()));
-        }
+        const std::vector<QRect> words = headings->wordRects();
+        QStringList texts = headings->text().split(' ');
+        texts.replace(2, "# Ranks");  // one heading of two words
+        texts.removeAt(3);
+        QCOMPARE(texts.size(), static_cast<qsizetype>(words.size()));
+        std::vector<std::pair<QRect, QString>> row;
+        for (size_t i = 0; i < words.size(); ++i)
+            if (words[i].y() == words.back().y()) row.emplace_back(words[i], texts[static_cast<qsizetype>(i)]);
+        QCOMPARE(row.size(), size_t{9});
+        for (size_t i = 1; i < row.size(); ++i)
+            QVERIFY2(row[i - 1].first.right() < row[i].first.left(),
+                     qPrintable(row[i - 1].second + " runs into " + row[i].second));
 
         wizard::frmLanguages languages(character);
         auto* heading = languages.findChild<QLabel*>("Label2");
