@@ -319,6 +319,9 @@ void CheckTalentRows(const TableRows& t, Report& r) {
         const std::optional<int64_t> high = r.number(t, row, "UpperBound", 1, 100);
         if (low && high && *low > *high) r.add(t, row, "UpperBound", "lies below LowerBound");
         if (row["Name"].null || row["Name"].text.empty()) r.add(t, row, "Name", "is empty");
+        if (row["Description"].null || row["Description"].text.empty())
+            r.add(t, row, "Description",
+                  "is empty: say what the " + std::string(t.name == "Flaws" ? "flaw" : "talent") + " does");
     }
 }
 

@@ -162,11 +162,13 @@ CREATE TABLE Training_Packages_Special (
 );
 CREATE INDEX Training_Packages_Special_IDPackage ON Training_Packages_Special (IDPackage);
 
+-- Talents and flaws: Description says what one does at the table; the talents dialog shows it.
 CREATE TABLE Talents (
   Type INTEGER NOT NULL,
   LowerBound INTEGER NOT NULL,
   UpperBound INTEGER NOT NULL,
-  Name TEXT NOT NULL
+  Name TEXT NOT NULL,
+  Description TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX Talents_Type ON Talents (Type);
 
@@ -174,6 +176,7 @@ CREATE TABLE Flaws (
   Type INTEGER NOT NULL,
   LowerBound INTEGER NOT NULL,
   UpperBound INTEGER NOT NULL,
-  Name TEXT NOT NULL
+  Name TEXT NOT NULL,
+  Description TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX Flaws_Type ON Flaws (Type);

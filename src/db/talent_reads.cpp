@@ -11,17 +11,18 @@ namespace {
 
 void readTable(Database& database, const std::string& table, std::array<std::vector<model::TalentEntry>, 4>& lists) {
     // The table name is one of two fixed names; the Type is bound.
-    Statement select(
-        database,
-        "SELECT rowid AS RowNumber, LowerBound, UpperBound, Name FROM " + table + " WHERE Type = ? ORDER BY rowid",
-        table);
+    Statement select(database,
+                     "SELECT rowid AS RowNumber, LowerBound, UpperBound, Name, Description FROM " + table +
+                         " WHERE Type = ? ORDER BY rowid",
+                     table);
     for (int16_t type = 1; type <= 4; ++type) {
         select.reset();
         select.bind(1, type);
         while (select.next()) {
             try {
-                lists[static_cast<size_t>(type - 1)].push_back(
-                    {select.getInt16("LowerBound"), select.getInt16("UpperBound"), select.getText("Name")});
+                lists[static_cast<size_t>(type - 1)].push_back({select.getInt16("LowerBound"),
+                                                                select.getInt16("UpperBound"), select.getText("Name"),
+                                                                select.getText("Description")});
             } catch (const DbError& error) {
                 throw DbError(error.operation() + " (row " + std::to_string(select.getInt64("RowNumber")) + ")", table,
                               error.engineMessage(), error.code());

@@ -75,14 +75,22 @@ bool TalentChoice::showPrice() {
 
 void TalentChoice::fillList() {
     listNames_.clear();
+    listEntries_.clear();
     if (!validDegree(degree_)) return;
-    for (const TalentEntry& entry : tables_.Talents[static_cast<size_t>(degree_)]) listNames_.push_back(entry.Name);
+    listEntries_ = tables_.Talents[static_cast<size_t>(degree_)];
+    for (const TalentEntry& entry : listEntries_) listNames_.push_back(entry.Name);
+}
+
+void TalentChoice::clearShown() {
+    talentText_.clear();
+    flawText_.clear();
+    talentEffect_.clear();
+    flawEffect_.clear();
 }
 
 void TalentChoice::ChooseDegree(int degree) {
     if (!validDegree(degree)) return;
-    talentText_.clear();
-    flawText_.clear();
+    clearShown();
     degree_ = degree;
     for (int m = 0; m < kModeCount; ++m) modeEnabled_[static_cast<size_t>(m)] = ModeEnabledFor(degree, m);
     if (validMode(mode_) && !modeEnabled_[static_cast<size_t>(mode_)]) {
@@ -100,8 +108,7 @@ void TalentChoice::ChooseDegree(int degree) {
 
 void TalentChoice::ChooseMode(int mode) {
     if (!validMode(mode) || !modeEnabled_[static_cast<size_t>(mode)]) return;
-    talentText_.clear();
-    flawText_.clear();
+    clearShown();
     mode_ = mode;
     generateEnabled_ = true;
     listVisible_ = IsSelectedMode(mode);
@@ -114,7 +121,9 @@ void TalentChoice::ChooseMode(int mode) {
 
 void TalentChoice::PickTalent(int index) {
     if (index < 0 || index >= static_cast<int>(listNames_.size())) return;
-    talentText_ = listNames_[static_cast<size_t>(index)];
+    const TalentEntry& entry = listEntries_[static_cast<size_t>(index)];
+    talentText_ = entry.Name;
+    talentEffect_ = entry.Description;
 }
 
 void TalentChoice::Generate() {
@@ -122,13 +131,19 @@ void TalentChoice::Generate() {
     if (!IsSelectedMode(mode_)) {
         const auto& talents = tables_.Talents[static_cast<size_t>(degree_)];
         const int found = FindTalentEntry(talents, UniformRoll(1, 100));
-        if (found >= 0) talentText_ = talents[static_cast<size_t>(found)].Name;
+        if (found >= 0) {
+            talentText_ = talents[static_cast<size_t>(found)].Name;
+            talentEffect_ = talents[static_cast<size_t>(found)].Description;
+        }
     }
     const int flawType = FlawType(degree_, mode_);
     if (flawType == 0) return;
     const auto& flaws = tables_.Flaws[static_cast<size_t>(flawType - 1)];
     const int found = FindTalentEntry(flaws, UniformRoll(1, 100));
-    if (found >= 0) flawText_ = flaws[static_cast<size_t>(found)].Name;
+    if (found >= 0) {
+        flawText_ = flaws[static_cast<size_t>(found)].Name;
+        flawEffect_ = flaws[static_cast<size_t>(found)].Description;
+    }
 }
 
 TalentChoice::Outcome TalentChoice::Confirm(Character& character) const {

@@ -11,11 +11,12 @@
 
 namespace varnholt::model {
 
-// One row of Talents or Flaws: a percentage range and a name.
+// One row of Talents or Flaws: a percentage range, a name and what it does at the table.
 struct TalentEntry {
     int16_t LowerBound = 0;
     int16_t UpperBound = 0;
     std::string Name;
+    std::string Description{};  // what it does at the table
 };
 
 // The eight lists, in the order the tables hold their rows; index = Type - 1 = TalentDegree.
@@ -72,11 +73,15 @@ public:
     const std::string& CostText() const { return costText_; }
     const std::string& TalentText() const { return talentText_; }
     const std::string& FlawText() const { return flawText_; }
+    // What the talent and the flaw shown do; empty while none is shown.
+    const std::string& TalentEffect() const { return talentEffect_; }
+    const std::string& FlawEffect() const { return flawEffect_; }
 
 private:
     // Writes the price into the cost text; returns whether the combination is allowed.
     bool showPrice();
     void fillList();
+    void clearShown();
 
     TalentTables tables_;
     int16_t optionsLeft_;
@@ -86,9 +91,12 @@ private:
     bool generateEnabled_ = false;
     bool listVisible_ = false;
     std::vector<std::string> listNames_;
+    std::vector<TalentEntry> listEntries_;  // the entries behind listNames_
     std::string costText_;
     std::string talentText_;
     std::string flawText_;
+    std::string talentEffect_;
+    std::string flawEffect_;
 };
 
 }  // namespace varnholt::model

@@ -35,6 +35,19 @@ QLineEdit* readOnlyBox(const QString& name, QWidget* parent) {
     return box;
 }
 
+// A word-wrapped label under a box that says what its talent or flaw does; two lines high so
+// the window keeps its size as the texts change.
+QLabel* effectLabel(const QString& name, const QString& accessibleName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
+    return label;
+}
+
 // Sets which button of an exclusive group is checked; -1 clears them all.
 void checkOnly(QButtonGroup* group, int id) {
     group->setExclusive(false);
@@ -67,6 +80,8 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     txtFlaw_ = readOnlyBox("txtFlaw", this);
     label2->setBuddy(txtFlaw_);
     txtTalent_->setMinimumWidth(320);
+    lblTalentEffect_ = effectLabel("lblTalentEffect", "What the talent does", this);
+    lblFlawEffect_ = effectLabel("lblFlawEffect", "What the flaw does", this);
 
     auto* fraDegree = new QGroupBox("Degree of Talent", this);
     fraDegree->setObjectName("fraDegree");
@@ -111,8 +126,10 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     auto* boxes = new QGridLayout;
     boxes->addWidget(label1, 0, 0);
     boxes->addWidget(txtTalent_, 0, 1);
-    boxes->addWidget(label2, 1, 0);
-    boxes->addWidget(txtFlaw_, 1, 1);
+    boxes->addWidget(lblTalentEffect_, 1, 1);
+    boxes->addWidget(label2, 2, 0);
+    boxes->addWidget(txtFlaw_, 2, 1);
+    boxes->addWidget(lblFlawEffect_, 3, 1);
     auto* frames = new QHBoxLayout;
     frames->addWidget(fraDegree);
     frames->addWidget(fraSelection);
@@ -181,6 +198,8 @@ void frmTalents::refresh(bool refillList) {
     lstTalentsFlaws_->setVisible(choice_.ListVisible());
     txtTalent_->setText(QString::fromStdString(choice_.TalentText()));
     txtFlaw_->setText(QString::fromStdString(choice_.FlawText()));
+    lblTalentEffect_->setText(QString::fromStdString(choice_.TalentEffect()));
+    lblFlawEffect_->setText(QString::fromStdString(choice_.FlawEffect()));
     txtCost_->setText(QString::fromStdString(choice_.CostText()));
     cmdGenerate_->setEnabled(choice_.GenerateEnabled());
     syncing_ = false;

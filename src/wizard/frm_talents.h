@@ -1,6 +1,7 @@
 #pragma once
 // The talents and flaws dialog of the background options: a degree and a selection mode give a
-// price; Generate rolls as the mode says; OK pays the price, Cancel pays nothing.
+// price; Generate rolls as the mode says, and the effect of the talent and flaw shown is written
+// under them; OK pays the price, Cancel pays nothing.
 
 #include <QDialog>
 #include <array>
@@ -9,6 +10,7 @@
 #include "model/talent_rules.h"
 
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -34,6 +36,8 @@ private:
     QListWidget* lstTalentsFlaws_ = nullptr;
     QLineEdit* txtTalent_ = nullptr;
     QLineEdit* txtFlaw_ = nullptr;
+    QLabel* lblTalentEffect_ = nullptr;  // what the talent shown does
+    QLabel* lblFlawEffect_ = nullptr;    // what the flaw shown does
     QLineEdit* txtCost_ = nullptr;
     QButtonGroup* degreeGroup_ = nullptr;
     QButtonGroup* modeGroup_ = nullptr;

@@ -19,22 +19,27 @@ protected:
 };
 
 TEST_F(TalentReadsTest, ReadsEachTypeInTableOrder) {
-    Run("INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES "
-        "(2, 51, 100, 'Night Eyes'), (1, 1, 100, 'Keen Nose'), (2, 1, 50, 'Quick Hands'), (5, 1, 100, 'Stray');"
-        "INSERT INTO Flaws (Type, LowerBound, UpperBound, Name) VALUES (4, 1, 90, 'Cursed'), (4, 91, 100, 'Hunted');");
+    Run("INSERT INTO Talents (Type, LowerBound, UpperBound, Name, Description) VALUES "
+        "(2, 51, 100, 'Night Eyes', 'Sees in the dark.'), (1, 1, 100, 'Keen Nose', '+5 to Tracking.'),"
+        " (2, 1, 50, 'Quick Hands', ''), (5, 1, 100, 'Stray', '');"
+        "INSERT INTO Flaws (Type, LowerBound, UpperBound, Name, Description) VALUES (4, 1, 90, 'Cursed', 'Doomed.'),"
+        " (4, 91, 100, 'Hunted', 'A guild hunts them.');");
     const model::TalentTables tables = ReadTalentTables();
     ASSERT_EQ(tables.Talents[0].size(), 1u);
     EXPECT_EQ(tables.Talents[0][0].Name, "Keen Nose");
+    EXPECT_EQ(tables.Talents[0][0].Description, "+5 to Tracking.");
     ASSERT_EQ(tables.Talents[1].size(), 2u);
     EXPECT_EQ(tables.Talents[1][0].Name, "Night Eyes");
     EXPECT_EQ(tables.Talents[1][0].LowerBound, 51);
     EXPECT_EQ(tables.Talents[1][0].UpperBound, 100);
     EXPECT_EQ(tables.Talents[1][1].Name, "Quick Hands");
+    EXPECT_EQ(tables.Talents[1][1].Description, "");
     EXPECT_TRUE(tables.Talents[2].empty());
     EXPECT_TRUE(tables.Talents[3].empty());
     EXPECT_TRUE(tables.Flaws[0].empty());
     ASSERT_EQ(tables.Flaws[3].size(), 2u);
     EXPECT_EQ(tables.Flaws[3][1].Name, "Hunted");
+    EXPECT_EQ(tables.Flaws[3][1].Description, "A guild hunts them.");
 }
 
 TEST_F(TalentReadsTest, ABadRowIsReportedWithTableAndRow) {

@@ -1,5 +1,6 @@
 // The talents and flaws dialog, offscreen, with scripted dice and a small fixture database.
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,10 +31,11 @@ enum { Lesser, Minor, Major, Greater };
 model::TalentTables SmallTables() {
     model::TalentTables tables;
     tables.Talents[Lesser] = {{1, 100, "Keen Nose"}};
-    tables.Talents[Minor] = {{1, 60, "Quick Hands"}, {61, 100, "Night Eyes"}};
+    tables.Talents[Minor] = {{1, 60, "Quick Hands", "+10 to Sleight of Hand."},
+                             {61, 100, "Night Eyes", "Sees by starlight."}};
     tables.Talents[Major] = {{1, 100, "Iron Will"}};
     tables.Talents[Greater] = {{1, 50, "Storm Blood"}, {51, 100, "Far Sight"}};
-    tables.Flaws[Lesser] = {{1, 100, "Stammer"}};
+    tables.Flaws[Lesser] = {{1, 100, "Stammer", "-5 to Public Speaking."}};
     tables.Flaws[Minor] = {{1, 100, "Limp"}};
     tables.Flaws[Major] = {{1, 100, "Dread of Water"}};
     tables.Flaws[Greater] = {{1, 100, "Cursed"}};
@@ -42,6 +44,7 @@ model::TalentTables SmallTables() {
 
 void Choose(QWidget* dialog, const QString& name) { Child<QRadioButton>(dialog, name)->click(); }
 QString Text(QWidget* dialog, const QString& name) { return Child<QLineEdit>(dialog, name)->text(); }
+QString Effect(QWidget* dialog, const QString& name) { return Child<QLabel>(dialog, name)->text(); }
 bool Enabled(QWidget* dialog, const QString& name) { return Child<QWidget>(dialog, name)->isEnabled(); }
 
 }  // namespace
@@ -71,10 +74,14 @@ private slots:
         QCOMPARE(Text(&dialog, "txtCost"), QString("1"));
         list->setCurrentItem(list->item(1));
         QCOMPARE(Text(&dialog, "txtTalent"), QString("Night Eyes"));
+        QCOMPARE(Effect(&dialog, "lblTalentEffect"), QString("Sees by starlight."));
+        list->setCurrentItem(list->item(0));  // the pick may change, and its effect with it
+        QCOMPARE(Effect(&dialog, "lblTalentEffect"), QString("+10 to Sleight of Hand."));
 
         Choose(&dialog, "optDegree(0)");  // Lesser: the list follows the degree
         QCOMPARE(ListTexts(list), QStringList{"Keen Nose"});
         QCOMPARE(Text(&dialog, "txtTalent"), QString());
+        QCOMPARE(Effect(&dialog, "lblTalentEffect"), QString());
         for (int mode : {0, 2, 3}) QVERIFY(!Enabled(&dialog, QString("optSelection(%1)").arg(mode)));
         for (int mode : {1, 4, 5}) QVERIFY(Enabled(&dialog, QString("optSelection(%1)").arg(mode)));
         QVERIFY(Child<QRadioButton>(&dialog, "optSelection(5)")->isChecked());
@@ -97,8 +104,11 @@ private slots:
         ClickButton(&dialog, "cmdGenerate");
         QCOMPARE(Text(&dialog, "txtTalent"), QString("Night Eyes"));
         QCOMPARE(Text(&dialog, "txtFlaw"), QString("Stammer"));
+        QCOMPARE(Effect(&dialog, "lblTalentEffect"), QString("Sees by starlight."));
+        QCOMPARE(Effect(&dialog, "lblFlawEffect"), QString("-5 to Public Speaking."));
         ClickButton(&dialog, "cmdGenerate");
         QCOMPARE(Text(&dialog, "txtTalent"), QString("Quick Hands"));
+        QCOMPARE(Effect(&dialog, "lblTalentEffect"), QString("+10 to Sleight of Hand."));
         QCOMPARE(dice.Remaining(), size_t{0});
         ClickButton(&dialog, "cmdOK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -149,26 +159,30 @@ private slots:
             db::Database database(path, db::OpenMode::Create);
             CreateRulesTables(database);
             database.execScript(
-                "INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES (3, 1, 100, 'Iron Will');"
-                "INSERT INTO Flaws (Type, LowerBound, UpperBound, Name) VALUES (3, 1, 100, 'Dread of Water');");
+                "INSERT INTO Talents (Type, LowerBound, UpperBound, Name, Description) VALUES "
+                "(3, 1, 100, 'Iron Will', '+10 to Discipline.');"
+                "INSERT INTO Flaws (Type, LowerBound, UpperBound, Name, Description) VALUES "
+                "(3, 1, 100, 'Dread of Water', '-10 to Swimming.');");
         }
         db::SetDatabasePath(path);
         model::Character character;
         character.BackgroundOptionsLeft = 2;
         model::ScriptedDice dice{40, 80};
         model::ScopedDiceSource scope(dice);
-        QString talent, flaw;
+        QString talent, flaw, effects;
         WhenModalAppears("frmTalents", [&](QWidget* dialog) {
             Choose(dialog, "optDegree(2)");
             Choose(dialog, "optSelection(2)");  // Major with a Major flaw, for 1
             ClickButton(dialog, "cmdGenerate");
             talent = Text(dialog, "txtTalent");
             flaw = Text(dialog, "txtFlaw");
+            effects = Effect(dialog, "lblTalentEffect") + " " + Effect(dialog, "lblFlawEffect");
             ClickButton(dialog, "cmdOK");
         });
         QVERIFY(wizard::ShowTalents(character));
         QCOMPARE(talent, QString("Iron Will"));
         QCOMPARE(flaw, QString("Dread of Water"));
+        QCOMPARE(effects, QString("+10 to Discipline. -10 to Swimming."));
         QCOMPARE(character.BackgroundOptionsLeft, int16_t{1});
     }
 

@@ -186,6 +186,39 @@ TEST(TalentChoice, GreaterSelectedWithNoFlawAtFourOptions) {
     EXPECT_EQ(character.BackgroundOptionsLeft, 4);
 }
 
+// Whatever puts a talent or flaw into its box, a roll or a pick, also shows what it does; a new
+// degree or mode clears both.
+TEST(TalentChoice, TheShownTalentAndFlawComeWithTheirEffects) {
+    TalentTables tables = smallTables();
+    tables.Talents[Minor][0].Description = "+10 to Sleight of Hand.";
+    tables.Talents[Minor][1].Description = "Sees in the dark.";
+    tables.Talents[Greater][1].Description = "Sees far.";
+    tables.Flaws[Lesser][0].Description = "-5 to Public Speaking.";
+    ScriptedDice dice{70, 5};
+    ScopedDiceSource scope(dice);
+
+    TalentChoice choice(tables, 5);
+    choice.ChooseDegree(Minor);
+    choice.ChooseMode(RandomFlaw);
+    EXPECT_EQ(choice.TalentEffect(), "");
+    choice.Generate();
+    EXPECT_EQ(choice.TalentEffect(), "Sees in the dark.");
+    EXPECT_EQ(choice.FlawEffect(), "-5 to Public Speaking.");
+
+    choice.ChooseMode(SelectedNoFlaw);
+    EXPECT_EQ(choice.TalentEffect(), "");
+    EXPECT_EQ(choice.FlawEffect(), "");
+    choice.PickTalent(0);
+    EXPECT_EQ(choice.TalentEffect(), "+10 to Sleight of Hand.");
+    choice.ChooseDegree(Greater);  // the list now holds the Greater talents
+    EXPECT_EQ(choice.TalentEffect(), "");
+    choice.PickTalent(1);
+    EXPECT_EQ(choice.TalentText(), "Far Sight");
+    EXPECT_EQ(choice.TalentEffect(), "Sees far.");
+    choice.PickTalent(2);  // no such line: the pick stays
+    EXPECT_EQ(choice.TalentEffect(), "Sees far.");
+}
+
 TEST(TalentChoice, ConfirmPaysTheShownPriceWithoutAGenerate) {
     Character character;
     character.BackgroundOptionsLeft = 5;

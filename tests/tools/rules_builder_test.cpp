@@ -27,9 +27,9 @@ std::string ReadAll(const fs::path& path) {
 class RulesBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("varnholt_builder_" + std::to_string(::getpid()) + "_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root =
+            fs::temp_directory_path() / ("varnholt_builder_" + std::to_string(::getpid()) + "_" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root / "rules" / "tables");
         for (const char* schema : {"schema_rules.sql", "schema_characters.sql"})
@@ -100,7 +100,7 @@ TEST_F(RulesBuilderTest, RebuildKeepsSavedCharacters) {
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM Skill_Categories"), rulesRowsBefore);
 
     // A failed rebuild changes nothing: rules and characters stay as they were.
-    appendRows("Talents", "1 | 1 | not-a-number | Broken\n");
+    appendRows("Talents", "1 | 1 | not-a-number | Broken | Breaks the build.\n");
     EXPECT_THROW(BuildRulesDatabase(rulesDir(), dbPath), RulesSourceError);
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM Characters"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM Skill_Categories"), rulesRowsBefore);
@@ -117,7 +117,7 @@ TEST_F(RulesBuilderTest, MalformedRowNamesFileAndLine) {
         {"Professions", "1 | Warden | 3", "expected 5 fields"},
         {"Professions", "1 | Warden | 3 | 0 | 1 | 9", "expected 5 fields"},
         {"Professions", "1 | Warden | many | 0 | 1", "column Prime_Stats: \"many\" is not a whole number"},
-        {"Talents", "1 | 1.5 | 5 | Keen", "column LowerBound: \"1.5\" is not a whole number"},
+        {"Talents", "1 | 1.5 | 5 | Keen | Smells well.", "column LowerBound: \"1.5\" is not a whole number"},
         {"Skills", "1 | 1 | Climbing | Maybe | No", "column Multiple: \"Maybe\" is neither Yes nor No"},
         {"Training_Packages", "1 | Scout | 2 | 10 | | Sure", "column Vocation: \"Sure\" is neither Yes nor No"},
     };

@@ -179,6 +179,10 @@ const BrokenCase kBrokenCases[] = {
     {"rolls left at the top", "DELETE FROM Talents WHERE Type = 4 AND LowerBound = 91", "Talents",
      "Type=4, LowerBound=76", "UpperBound"},
     {"degree without flaws", "DELETE FROM Flaws WHERE Type = 3", "Flaws", "Type=3", "Type"},
+    {"talent without an effect", "UPDATE Talents SET Description = '' WHERE Type = 2 AND LowerBound = 15", "Talents",
+     "Type=2, LowerBound=15", "Description"},
+    {"flaw without an effect", "UPDATE Flaws SET Description = '' WHERE Type = 4 AND LowerBound = 91", "Flaws",
+     "Type=4, LowerBound=91", "Description"},
 };
 
 TEST_F(RulesValidatorTest, BrokenCopyNamesTableRowAndColumn) {
