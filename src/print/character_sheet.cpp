@@ -123,7 +123,7 @@ void WriteCharacterSheet(const model::Character& character, QPagedPaintDevice& d
     QPainter painter;
     if (!painter.begin(&device)) throw SheetPrintError("The print job could not be started.");
     try {
-        DrawSheetPageOne(painter, character, SheetHeaderPicture());
+        DrawSheetPageOne(painter, PageOneValues(character), SheetHeaderPicture());
         DrawSkillListingPages(painter, device, BuildSkillListing(character));
     } catch (...) {
         if (printer) printer->abort();

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "model/character.h"
+#include "print/page_one_values.h"
 
 namespace varnholt::print {
 
@@ -16,8 +16,8 @@ QFont SheetFont(int pointSize);
 // The header picture shipped with the program (308 x 46 pixels).
 QImage SheetHeaderPicture();
 
-// Draws page one on the current page of the painter's device, from the figures the character
-// window shows for this character.
-void DrawSheetPageOne(QPainter& painter, const model::Character& character, const QImage& header);
+// Draws page one on the current page of the painter's device: every label, rule and box, and the
+// values (or, on a blank sheet, write-in lines in their place).
+void DrawSheetPageOne(QPainter& painter, const PageOneValues& values, const QImage& header);
 
 }  // namespace varnholt::print
