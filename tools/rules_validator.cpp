@@ -133,6 +133,8 @@ std::vector<RulesViolation> ValidateRules(db::Database& database) {
     validation::CheckReferences(data, report);
     validation::CheckFixedIdentifiers(data, report);
     validation::CheckCoverage(data, report);
+    validation::CheckNames(data, report);
+    validation::CheckSkillTypeLogic(data, report);
     return report.take();
 }
 

@@ -98,5 +98,7 @@ void CheckFormats(const RulesData& data, Report& report);
 void CheckReferences(const RulesData& data, Report& report);
 void CheckFixedIdentifiers(const RulesData& data, Report& report);
 void CheckCoverage(const RulesData& data, Report& report);
+void CheckNames(const RulesData& data, Report& report);           // printed widths, distinct spell lists
+void CheckSkillTypeLogic(const RulesData& data, Report& report);  // conditions, occupations, restrictions
 
 }  // namespace varnholt::tools::validation
