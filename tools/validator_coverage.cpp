@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "model/rules_codes.h"
+
 #include "validator_internal.h"
 
 namespace varnholt::tools::validation {
@@ -109,7 +111,7 @@ void CheckFixedSkills(const RulesData& data, Report& report) {
         if ((*language)["Multiple"].text != "1")
             report.add(t, *language, "Multiple", "languages are variants of skill 68: Multiple Yes");
     }
-    for (int64_t id = 186; id <= 193; ++id) {
+    for (int64_t id = model::spell_list_skill::kFirst; id <= model::spell_list_skill::kLast; ++id) {
         const Row* row = FindRow(t, "IDSkill", id);
         if (!row) {
             report.add(t.name, Key("IDSkill", id), "IDSkill",
@@ -430,7 +432,7 @@ void CheckPackageCoverage(const RulesData& data, Report& report) {
         const auto choices = Value(row, "NumSkillChoices");
         if (!relevant || !choices) continue;
         const bool category = row["SkillCategory"].text == "1";
-        const bool code = *relevant == 8880 || *relevant == 8881 || (*relevant >= 9991 && *relevant <= 9999);
+        const bool code = model::IsPackageChoiceCode(*relevant);
         skillRow = skillRow || !category;
         categoryRow = categoryRow || (category && !code);
         shared = shared || *choices >= 2;
@@ -439,7 +441,7 @@ void CheckPackageCoverage(const RulesData& data, Report& report) {
     if (!skillRow) report.add(ranks.name, "-", "SkillCategory", "no package gives ranks to a skill");
     if (!categoryRow) report.add(ranks.name, "-", "SkillCategory", "no package gives ranks to a category");
     if (!shared) report.add(ranks.name, "-", "NumSkillChoices", "no package shares skill ranks among several skills");
-    for (const int64_t code : {8880, 8881, 9991, 9992, 9993, 9994, 9995, 9996, 9997, 9998, 9999})
+    for (const int64_t code : model::package_choice_code::kAll)
         if (!codes.count(code))
             report.add(ranks.name, "IDRelevant=" + std::to_string(code), "IDRelevant",
                        "no package uses this category choice code");

@@ -9,6 +9,7 @@
 #include "model/package_benefits.h"
 #include "model/package_stat_gains.h"
 #include "model/progression.h"
+#include "model/rules_codes.h"
 #include "model/skill_type_rules.h"
 
 namespace varnholt::tools::validation {
@@ -74,19 +75,17 @@ void RequireYesNo(Report& report, const TableRows& table, const Row& row, const 
 }
 
 void CheckRaces(const TableRows& t, Report& r) {
-    static const char* mods[] = {"Mod_AG", "Mod_CO", "Mod_ME", "Mod_RE", "Mod_SD",
-                                 "Mod_EM", "Mod_IN", "Mod_PR", "Mod_QU", "Mod_ST"};
     static const char* resistances[] = {"RR_Mod_Essence", "RR_Mod_Channelling", "RR_Mod_Mentalism", "RR_Mod_Poison",
                                         "RR_Mod_Disease"};
-    static const char* progressions[] = {"Skill_Body_Dev", "Skill_PP_Channeling", "Skill_PP_Essence",
-                                         "Skill_PP_Mentalism", "Skill_PP_Arcane"};
     for (const Row& row : t.rows) {
         r.number(t, row, "IDRace", 1, kMaxKey);
         RequireName(r, t, row, "Name");
-        for (const char* column : mods) r.number(t, row, column, -50, 50);
+        for (std::string_view column : model::kRaceStatModColumns) r.number(t, row, std::string(column), -50, 50);
         for (const char* column : resistances) r.number(t, row, column, -100, 100);
         r.number(t, row, "BG_Options", 2, 6);
-        for (const char* column : progressions) RequireProgression(r, t, row, column, false);
+        RequireProgression(r, t, row, "Skill_Body_Dev", false);
+        for (std::string_view column : model::kRacePowerPointColumns)
+            RequireProgression(r, t, row, std::string(column), false);
         r.number(t, row, "Hobby_Ranks", 0, 100);
         r.number(t, row, "Soul_Departure", 1, 100);
         const Cell& multiplier = row["Recovery_Multiplier"];
@@ -275,8 +274,6 @@ void CheckPackageCosts(const TableRows& t, Report& r) {
     }
 }
 
-bool IsCategoryChoiceCode(int64_t code) { return code == 8880 || code == 8881 || (code >= 9991 && code <= 9999); }
-
 void CheckBonusRanks(const TableRows& t, Report& r) {
     for (const Row& row : t.rows) {
         r.number(t, row, "IDPackage", 1, kMaxKey);
@@ -295,10 +292,10 @@ void CheckBonusRanks(const TableRows& t, Report& r) {
         if (*choices != 0 && *shared == 0)
             r.add(t, row, "NumSkillBonusRanks", "NumSkillChoices without skill ranks to share");
         if (*choices == 0 && *ranks == 0) r.add(t, row, "BonusRanks", "the row gives nothing");
-        if (category && IsCategoryChoiceCode(*relevant) && *choices == 0)
+        if (category && model::IsPackageChoiceCode(*relevant) && *choices == 0)
             r.add(t, row, "NumSkillChoices",
                   "a category choice code is only resolved for a row that shares skill ranks");
-        if (!category && IsCategoryChoiceCode(*relevant))
+        if (!category && model::IsPackageChoiceCode(*relevant))
             r.add(t, row, "SkillCategory", "a category choice code needs SkillCategory Yes");
     }
 }

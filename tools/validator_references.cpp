@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "model/rules_codes.h"
+
 #include "validator_internal.h"
 
 namespace varnholt::tools::validation {
@@ -172,7 +174,7 @@ void CheckReferences(const RulesData& data, Report& report) {
             Require(report, bonusRanks, row, "IDRelevant", keys.skills, "Skills");
             continue;
         }
-        if (*relevant == 8880 || *relevant == 8881 || (*relevant >= 9991 && *relevant <= 9999)) continue;
+        if (model::IsPackageChoiceCode(*relevant)) continue;
         Require(report, bonusRanks, row, "IDRelevant", keys.categories, "Skill_Categories");
         // Shared skill ranks need that many skills in the category to go to.
         const auto choices = Value(row, "NumSkillChoices");

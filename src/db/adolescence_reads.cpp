@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/database_path.h"
+#include "db/rules_rows.h"
 #include "db/skill_catalogue.h"
 #include "model/skill_rules.h"
 
@@ -49,15 +50,12 @@ void ApplyAdolescenceRanks(model::Character& character, model::SpecificSkillProm
                          "SELECT IDSkillCat, IDSkill, Rank FROM Adolescence_Ranks WHERE IDRace = ? ORDER BY rowid",
                          "Adolescence_Ranks");
         select.bind(1, character.Race.IDRace);
-        while (select.next()) {
-            AdolescenceRow row;
-            try {
-                row = {select.getInt32("IDSkillCat"), select.getInt32("IDSkill"), select.getInt16("Rank")};
-            } catch (const DbError& error) {
-                throw BadRulesRow("Adolescence_Ranks", RaceRowName(character, select), error.what());
-            }
-            rows.push_back(row);
-        }
+        rows = ReadRulesRows(
+            select,
+            [](const Statement& row) {
+                return AdolescenceRow{row.getInt32("IDSkillCat"), row.getInt32("IDSkill"), row.getInt16("Rank")};
+            },
+            [&](const Statement& row) { return RaceRowName(character, row); });
     }
 
     character.LanguageRanksLeft = 0;
@@ -96,17 +94,16 @@ void ReadRaceLanguages(model::Character& character) {
         Statement select(database, "SELECT Modifier, Rank, Time FROM Language_Race WHERE IDRace = ? ORDER BY rowid",
                          "Language_Race");
         select.bind(1, character.Race.IDRace);
-        while (select.next()) {
-            try {
-                const bool known = !select.isNull("Time") && select.getSingle("Time") == 0.0f;
-                rows.push_back({select.getText("Modifier"), select.getInt16("Rank"), known});
-            } catch (const DbError& error) {
-                throw BadRulesRow("Language_Race",
-                                  "IDRace " + std::to_string(character.Race.IDRace) + ", Modifier \"" +
-                                      select.getText("Modifier") + "\"",
-                                  error.what());
-            }
-        }
+        rows = ReadRulesRows(
+            select,
+            [](const Statement& row) {
+                const bool known = !row.isNull("Time") && row.getSingle("Time") == 0.0f;
+                return LanguageRow{row.getText("Modifier"), row.getInt16("Rank"), known};
+            },
+            [&](const Statement& row) {
+                return "IDRace " + std::to_string(character.Race.IDRace) + ", Modifier \"" + row.getText("Modifier") +
+                       "\"";
+            });
     }
 
     character.LanguageChoices.clear();

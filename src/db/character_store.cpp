@@ -7,6 +7,7 @@
 
 #include "db/database.h"
 #include "db/database_path.h"
+#include "db/race_profession_reads.h"
 #include "model/category_rules.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
@@ -20,9 +21,6 @@ using model::Progression;
 using model::RankCostParts;
 using model::Skill;
 using model::SkillCategory;
-
-constexpr const char* kStatSuffixes[model::kStatCount] = {"Ag", "Co", "Me", "Re", "SD",
-                                                          "Em", "In", "Pr", "Qu", "St"};
 
 // The row a stored text came from, named only when an error is reported:
 // "IDCharacter=3, IDSkill=68, Qualifier=Old Tongue".
@@ -80,8 +78,10 @@ void ReadCharacterRow(Statement& row, Character& loaded) {
     for (int i = 0; i < 4; ++i)
         loaded.ExtraBaseLists[static_cast<size_t>(i)] = row.getInt16("ExtraBaseList" + std::to_string(i + 1));
     for (int i = 0; i < model::kStatCount; ++i) {
-        loaded.TempStats[static_cast<size_t>(i)] = row.getInt16(std::string("Temp") + kStatSuffixes[i]);
-        loaded.PotStats[static_cast<size_t>(i)] = row.getInt16(std::string("Pot") + kStatSuffixes[i]);
+        loaded.TempStats[static_cast<size_t>(i)] =
+            row.getInt16("Temp" + std::string(model::kStatAbbreviations[static_cast<size_t>(i)]));
+        loaded.PotStats[static_cast<size_t>(i)] =
+            row.getInt16("Pot" + std::string(model::kStatAbbreviations[static_cast<size_t>(i)]));
     }
     loaded.WeaponOrder = row.getText("WeaponOrder");
     loaded.Appearance = row.getByte("Appearance");
@@ -94,25 +94,7 @@ void ReadRace(Database& database, Character& loaded, int32_t idCharacter) {
         throw DbError("find race", "Races",
                       "no race with IDRace=" + std::to_string(loaded.Race.IDRace) + " for saved character \"" +
                           loaded.Name + "\" (IDCharacter=" + std::to_string(idCharacter) + ")");
-    model::RaceRecord& race = loaded.Race;
-    race.Name = row.getText("Name");
-    static constexpr const char* kModColumns[model::kStatCount] = {"Mod_AG", "Mod_CO", "Mod_ME", "Mod_RE", "Mod_SD",
-                                                                   "Mod_EM", "Mod_IN", "Mod_PR", "Mod_QU", "Mod_ST"};
-    for (int i = 0; i < model::kStatCount; ++i) race.StatMods[static_cast<size_t>(i)] = row.getInt16(kModColumns[i]);
-    race.RR_Mod_Essence = row.getInt16("RR_Mod_Essence");
-    race.RR_Mod_Channelling = row.getInt16("RR_Mod_Channelling");
-    race.RR_Mod_Mentalism = row.getInt16("RR_Mod_Mentalism");
-    race.RR_Mod_Poison = row.getInt16("RR_Mod_Poison");
-    race.RR_Mod_Disease = row.getInt16("RR_Mod_Disease");
-    race.BG_Options = row.getInt16("BG_Options");
-    race.Skill_Body_Dev = row.getText("Skill_Body_Dev");
-    race.SkillPP[0] = row.getText("Skill_PP_Channeling");
-    race.SkillPP[1] = row.getText("Skill_PP_Essence");
-    race.SkillPP[2] = row.getText("Skill_PP_Mentalism");
-    race.SkillPP[3] = row.getText("Skill_PP_Arcane");
-    race.Hobby_Ranks = row.getInt16("Hobby_Ranks");
-    race.Soul_Departure = row.getInt16("Soul_Departure");
-    race.Recovery_Multiplier = row.getText("Recovery_Multiplier");
+    ReadRaceRow(row, loaded.Race, RaceColumns::All);
 }
 
 void ReadProfession(Database& database, Character& loaded, int32_t idCharacter) {
@@ -121,12 +103,10 @@ void ReadProfession(Database& database, Character& loaded, int32_t idCharacter) 
     if (!row.next())
         throw DbError("find profession", "Professions",
                       "no profession with IDProfession=" + std::to_string(loaded.Profession.IDProfession) +
-                          " for saved character \"" + loaded.Name + "\" (IDCharacter=" +
-                          std::to_string(idCharacter) + ")");
+                          " for saved character \"" + loaded.Name + "\" (IDCharacter=" + std::to_string(idCharacter) +
+                          ")");
     // Realm stays as saved: a profession of Spell_User_Type 0 has the player's choice.
-    loaded.Profession.Name = row.getText("Name");
-    loaded.Profession.Prime_Stats = row.getInt16("Prime_Stats");
-    loaded.Profession.Spell_User_Type = row.getInt16("Spell_User_Type");
+    ReadProfessionRow(row, loaded.Profession, false);
 }
 
 // The race's progression for a marked category, checked so a bad Races text names its row.

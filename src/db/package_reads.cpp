@@ -4,7 +4,7 @@
 
 #include "db/database.h"
 #include "db/database_path.h"
-#include "db/skill_catalogue.h"
+#include "db/rules_rows.h"
 
 namespace varnholt::db {
 
@@ -21,21 +21,19 @@ std::vector<model::PackageRecord> ReadPackageList(int32_t idProfession) {
         Statement select(
             database, "SELECT IDPackage, Name, Time, Money, StatGains, Vocation FROM Training_Packages ORDER BY rowid",
             "Training_Packages");
-        while (select.next()) {
-            const int32_t id = select.getInt32("IDPackage");
-            try {
+        packages = ReadRulesRows(
+            select,
+            [](const Statement& row) {
                 model::PackageRecord package;
-                package.IDPackage = id;
-                package.Name = select.getText("Name");
-                package.Time = select.getByte("Time");
-                package.Money = select.getText("Money");
-                package.StatGains = select.getText("StatGains");
-                package.Vocation = select.getYesNo("Vocation");
-                packages.push_back(std::move(package));
-            } catch (const DbError& error) {
-                throw BadRulesRow("Training_Packages", PackageRow(id), error.what());
-            }
-        }
+                package.IDPackage = row.getInt32("IDPackage");
+                package.Name = row.getText("Name");
+                package.Time = row.getByte("Time");
+                package.Money = row.getText("Money");
+                package.StatGains = row.getText("StatGains");
+                package.Vocation = row.getYesNo("Vocation");
+                return package;
+            },
+            [](const Statement& row) { return PackageRow(row.getInt32("IDPackage")); });
     }
     if (packages.empty()) return packages;
 
@@ -60,45 +58,39 @@ std::vector<model::PackageRecord> ReadPackageList(int32_t idProfession) {
 }
 
 std::vector<model::BonusRankRow> ReadBonusRankRows(int32_t idPackage) {
-    std::vector<model::BonusRankRow> rows;
     Database database(DatabasePath(), OpenMode::ReadOnly);
     Statement select(database,
                      "SELECT SkillCategory, IDRelevant, BonusRanks, NumSkillChoices, NumSkillBonusRanks "
                      "FROM Training_Packages_Bonus_Ranks WHERE IDPackage = ? ORDER BY rowid",
                      "Training_Packages_Bonus_Ranks");
     select.bind(1, idPackage);
-    while (select.next()) {
-        try {
-            model::BonusRankRow row;
-            row.SkillCategory = select.getYesNo("SkillCategory");
-            row.IDRelevant = select.getInt32("IDRelevant");
-            row.BonusRanks = select.getInt16("BonusRanks");
-            row.NumSkillChoices = select.getInt16("NumSkillChoices");
-            row.NumSkillBonusRanks = select.getInt16("NumSkillBonusRanks");
-            rows.push_back(row);
-        } catch (const DbError& error) {
-            throw BadRulesRow("Training_Packages_Bonus_Ranks", PackageRow(idPackage), error.what());
-        }
-    }
-    return rows;
+    return ReadRulesRows(
+        select,
+        [](const Statement& row) {
+            model::BonusRankRow read;
+            read.SkillCategory = row.getYesNo("SkillCategory");
+            read.IDRelevant = row.getInt32("IDRelevant");
+            read.BonusRanks = row.getInt16("BonusRanks");
+            read.NumSkillChoices = row.getInt16("NumSkillChoices");
+            read.NumSkillBonusRanks = row.getInt16("NumSkillBonusRanks");
+            return read;
+        },
+        PackageRow(idPackage));
 }
 
 std::vector<model::SpecialItemRow> ReadSpecialItems(int32_t idPackage) {
-    std::vector<model::SpecialItemRow> rows;
     Database database(DatabasePath(), OpenMode::ReadOnly);
     Statement select(database,
                      "SELECT Description, Chance FROM Training_Packages_Special WHERE IDPackage = ? "
                      "ORDER BY ItemOrder, rowid",
                      "Training_Packages_Special");
     select.bind(1, idPackage);
-    while (select.next()) {
-        try {
-            rows.push_back({select.getText("Description"), select.getByte("Chance")});
-        } catch (const DbError& error) {
-            throw BadRulesRow("Training_Packages_Special", PackageRow(idPackage), error.what());
-        }
-    }
-    return rows;
+    return ReadRulesRows(
+        select,
+        [](const Statement& row) {
+            return model::SpecialItemRow{row.getText("Description"), row.getByte("Chance")};
+        },
+        PackageRow(idPackage));
 }
 
 }  // namespace varnholt::db

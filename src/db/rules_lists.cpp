@@ -4,6 +4,7 @@
 
 #include "db/database.h"
 #include "db/database_path.h"
+#include "db/race_profession_reads.h"
 
 namespace varnholt::db {
 
@@ -27,27 +28,12 @@ std::vector<NamedRow> ReadProfessionNames() {
 }
 
 std::optional<model::RaceRecord> ReadRaceChoice(int32_t idRace, const model::RaceRecord& current) {
-    static const std::array<const char*, model::kStatCount> kModColumns{
-        "Mod_AG", "Mod_CO", "Mod_ME", "Mod_RE", "Mod_SD", "Mod_EM", "Mod_IN", "Mod_PR", "Mod_QU", "Mod_ST"};
-    static const std::array<const char*, 4> kPowerPointColumns{"Skill_PP_Channeling", "Skill_PP_Essence",
-                                                               "Skill_PP_Mentalism", "Skill_PP_Arcane"};
     Database database(DatabasePath(), OpenMode::ReadOnly);
     Statement select(database, "SELECT * FROM Races WHERE IDRace = ?", "Races");
     select.bind(1, idRace);
     if (!select.next()) return std::nullopt;
     model::RaceRecord race = current;
-    race.Name = select.getText("Name");
-    race.IDRace = select.getInt32("IDRace");
-    for (int i = 0; i < model::kStatCount; ++i) race.StatMods[i] = select.getInt16(kModColumns[i]);
-    race.RR_Mod_Essence = select.getInt16("RR_Mod_Essence");
-    race.RR_Mod_Channelling = select.getInt16("RR_Mod_Channelling");
-    race.RR_Mod_Mentalism = select.getInt16("RR_Mod_Mentalism");
-    race.RR_Mod_Poison = select.getInt16("RR_Mod_Poison");
-    race.RR_Mod_Disease = select.getInt16("RR_Mod_Disease");
-    race.BG_Options = select.getInt16("BG_Options");
-    race.Skill_Body_Dev = select.getText("Skill_Body_Dev");
-    for (size_t i = 0; i < kPowerPointColumns.size(); ++i) race.SkillPP[i] = select.getText(kPowerPointColumns[i]);
-    race.Hobby_Ranks = select.getInt16("Hobby_Ranks");
+    ReadRaceRow(select, race, RaceColumns::Choice);
     return race;
 }
 
@@ -57,11 +43,7 @@ std::optional<model::ProfessionRecord> ReadProfession(int32_t idProfession) {
     select.bind(1, idProfession);
     if (!select.next()) return std::nullopt;
     model::ProfessionRecord profession;
-    profession.Name = select.getText("Name");
-    profession.IDProfession = select.getInt32("IDProfession");
-    profession.Prime_Stats = select.getInt16("Prime_Stats");
-    profession.Realm = select.getInt16("Realm_Power");
-    profession.Spell_User_Type = select.getInt16("Spell_User_Type");
+    ReadProfessionRow(select, profession, true);
     return profession;
 }
 

@@ -105,7 +105,7 @@ void ProfessionPhase(Database& db, model::Character& character, model::SpecificS
             const TypeRow row = ReadTypeRow(rows, "Skill_Type_Profession", "IDProfession", character);
             switch (model::ClassifyTypeModifier(row.modifier, false)) {
                 case TypeModifierKind::NotChannelling:
-                    if (character.Profession.Realm == 4) break;
+                    if (character.Profession.Realm == model::realm_code::kChannelling) break;
                     [[fallthrough]];
                 case TypeModifierKind::Plain:
                     SetFirstSkillType(character, row.idSkill, row.type);

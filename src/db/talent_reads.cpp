@@ -4,6 +4,7 @@
 
 #include "db/database.h"
 #include "db/database_path.h"
+#include "db/rules_rows.h"
 
 namespace varnholt::db {
 
@@ -18,16 +19,13 @@ void readTable(Database& database, const std::string& table, std::array<std::vec
     for (int16_t type = 1; type <= 4; ++type) {
         select.reset();
         select.bind(1, type);
-        while (select.next()) {
-            try {
-                lists[static_cast<size_t>(type - 1)].push_back({select.getInt16("LowerBound"),
-                                                                select.getInt16("UpperBound"), select.getText("Name"),
-                                                                select.getText("Description")});
-            } catch (const DbError& error) {
-                throw DbError(error.operation() + " (row " + std::to_string(select.getInt64("RowNumber")) + ")", table,
-                              error.engineMessage(), error.code());
-            }
-        }
+        lists[static_cast<size_t>(type - 1)] = ReadRulesRows(
+            select,
+            [](const Statement& row) {
+                return model::TalentEntry{row.getInt16("LowerBound"), row.getInt16("UpperBound"), row.getText("Name"),
+                                          row.getText("Description")};
+            },
+            [](const Statement& row) { return std::to_string(row.getInt64("RowNumber")); });
     }
 }
 

@@ -1,36 +1,32 @@
 #include "model/category_rules.h"
 
 #include "model/progression.h"
+#include "model/rules_codes.h"
 #include "model/stat_rules.h"
 
 namespace varnholt::model {
 
 namespace {
 
-constexpr int32_t kBodyDevelopmentCategory = 12;
 constexpr int16_t kEm = 32, kIn = 64, kPr = 128;
-
-// Columns of the race's power-point progressions, by RealmIndex.
-constexpr const char* kPowerPointColumns[4] = {"Skill_PP_Channeling", "Skill_PP_Essence", "Skill_PP_Mentalism",
-                                               "Skill_PP_Arcane"};
 
 // RealmIndex values making up a RealmCode, ascending; empty for a code that names no realm.
 std::vector<int> RealmIndicesOf(int16_t realmCode) {
     switch (realmCode) {
-        case 1:
-            return {2};
-        case 2:
-            return {1};
-        case 4:
-            return {0};
-        case 8:
-            return {3};
-        case 3:
-            return {1, 2};
-        case 5:
-            return {0, 2};
-        case 6:
-            return {0, 1};
+        case realm_code::kMentalism:
+            return {realm_index::kMentalism};
+        case realm_code::kEssence:
+            return {realm_index::kEssence};
+        case realm_code::kChannelling:
+            return {realm_index::kChanneling};
+        case realm_code::kArcane:
+            return {realm_index::kArcane};
+        case realm_code::kMentalismEssence:
+            return {realm_index::kEssence, realm_index::kMentalism};
+        case realm_code::kMentalismChannelling:
+            return {realm_index::kChanneling, realm_index::kMentalism};
+        case realm_code::kEssenceChannelling:
+            return {realm_index::kChanneling, realm_index::kEssence};
         default:
             return {};
     }
@@ -38,19 +34,19 @@ std::vector<int> RealmIndicesOf(int16_t realmCode) {
 
 std::array<int16_t, 3> RealmStats(int16_t realmCode, bool onLoad) {
     switch (realmCode) {
-        case 1:
+        case realm_code::kMentalism:
             return {kPr, 0, 0};
-        case 2:
+        case realm_code::kEssence:
             return {kEm, 0, 0};
-        case 3:
+        case realm_code::kMentalismEssence:
             return {kEm, kPr, 0};
-        case 4:
+        case realm_code::kChannelling:
             return {kIn, 0, 0};
-        case 5:
+        case realm_code::kMentalismChannelling:
             return {kIn, kPr, 0};
-        case 6:
+        case realm_code::kEssenceChannelling:
             return {kIn, kEm, 0};
-        case 8:
+        case realm_code::kArcane:
             return onLoad ? std::array<int16_t, 3>{kIn, kEm, kPr} : std::array<int16_t, 3>{kIn, kPr, kEm};
         default:
             return {0, 0, 0};
@@ -82,7 +78,8 @@ std::vector<RaceProgressionSource> RaceProgressionSources(const Character& chara
     if (category.IDSkillCat == kBodyDevelopmentCategory) return {{"Skill_Body_Dev", character.Race.Skill_Body_Dev}};
     std::vector<RaceProgressionSource> sources;
     for (int index : RealmIndicesOf(character.Profession.Realm))
-        sources.push_back({kPowerPointColumns[index], character.Race.SkillPP[static_cast<size_t>(index)]});
+        sources.push_back({std::string(kRacePowerPointColumns[static_cast<size_t>(index)]),
+                           character.Race.SkillPP[static_cast<size_t>(index)]});
     return sources;
 }
 

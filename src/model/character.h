@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/rules_codes.h"
+
 namespace varnholt::model {
 
-constexpr int kStatCount = 10;
 using StatArray = std::array<int16_t, kStatCount>;
 
 // The stats' names as windows and the sheet show them, in stat order.

@@ -7,6 +7,7 @@
 
 #include "model/browser_logic.h"
 #include "model/dice.h"
+#include "model/rules_codes.h"
 #include "model/skill_rules.h"
 #include "model/stat_rules.h"
 
@@ -103,11 +104,13 @@ std::vector<BonusChoice> GiveDirectBonusRanks(Character& character, const std::v
     return choices;
 }
 
-bool IsWeaponOrderCode(int32_t code) { return code >= 9991 && code <= 9997; }
+bool IsWeaponOrderCode(int32_t code) {
+    return code >= package_choice_code::kFirstWeaponOrder && code <= package_choice_code::kLastWeaponOrder;
+}
 
 int32_t WeaponOrderCategory(const std::string& weaponOrder, int32_t code) {
     if (!IsWeaponOrderCode(code)) return 0;
-    const size_t n = static_cast<size_t>(code - 9991);
+    const size_t n = static_cast<size_t>(code - package_choice_code::kFirstWeaponOrder);
     if (n >= weaponOrder.size()) return 0;
     const char digit = weaponOrder[n];
     if (digit < '1' || digit > '7') return 0;
@@ -117,16 +120,16 @@ int32_t WeaponOrderCategory(const std::string& weaponOrder, int32_t code) {
 ChoiceCategory ResolveChoiceCategory(const Character& character, int32_t code) {
     std::vector<int32_t> ids;
     switch (code) {
-        case 8880:
+        case package_choice_code::kPickMissileOrThrown:
             ids = {54, 57};
             break;
-        case 8881:
+        case package_choice_code::kPickMelee:
             ids = {51, 52, 53, 56};
             break;
-        case 9998:
+        case package_choice_code::kPickWeapon:
             ids = {51, 52, 53, 54, 55, 56, 57};
             break;
-        case 9999:
+        case package_choice_code::kPickWeaponOrUnarmed:
             ids = {22, 23, 51, 52, 53, 54, 55, 56, 57};
             break;
         default: {

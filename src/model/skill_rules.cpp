@@ -84,7 +84,9 @@ std::string Joined(int16_t a, int16_t b, int16_t c) { return Joined(a, b) + "/" 
 
 }  // namespace
 
-bool IsSpellListSkill(int32_t idSkill) { return idSkill >= kFirstSpellListSkill && idSkill <= kLastSpellListSkill; }
+bool IsSpellListSkill(int32_t idSkill) {
+    return idSkill >= spell_list_skill::kFirst && idSkill <= spell_list_skill::kLast;
+}
 
 void AddPurchasedRank(Skill& skill) {
     skill.RanksNew = ClampedSum(skill.RanksNew, 1);
@@ -179,7 +181,7 @@ void FillSpellListCosts(Character& character) {
     SpellListCostTable& table = character.SpellListCosts;
     for (auto& band : table) band.fill(std::string());
     const int16_t type = character.Profession.Spell_User_Type;
-    const bool hybrid = character.Profession.Realm == 3;
+    const bool hybrid = character.Profession.Realm == realm_code::kMentalismEssence;
     const CostBands* source = nullptr;
     switch (type) {
         case 3:
@@ -201,7 +203,7 @@ void FillSpellListCosts(Character& character) {
         // Each band costs one more multiple of the skill's own first rank cost; a skill that is
         // missing or costs nothing gets no costs, so its ranks are not for sale.
         for (size_t c = 0; c < 8; ++c) {
-            const int s = FindSkillIndex(character, kFirstSpellListSkill + static_cast<int32_t>(c));
+            const int s = FindSkillIndex(character, spell_list_skill::kFirst + static_cast<int32_t>(c));
             const int first = s < 0 ? 0 : character.Skills[static_cast<size_t>(s)].RankCost[0];
             if (first <= 0) continue;
             for (size_t band = 0; band <= kLastPricedBand; ++band)
@@ -216,7 +218,7 @@ std::string SpellListRankCost(const Character& character, int s) {
     if (s < 0 || s >= static_cast<int>(character.Skills.size())) return {};
     const Skill& skill = character.Skills[static_cast<size_t>(s)];
     if (!IsSpellListSkill(skill.IDSkill)) return {};
-    const auto column = static_cast<size_t>(skill.IDSkill - kFirstSpellListSkill);
+    const auto column = static_cast<size_t>(skill.IDSkill - spell_list_skill::kFirst);
     const int ranks = std::max<int>(skill.RanksCurrent, 0);
     // From 25 ranks on, every rank is priced as in the 20-24 band.
     const int band = std::min(ranks / kBandWidth, kLastPricedBand);

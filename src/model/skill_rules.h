@@ -9,9 +9,6 @@
 
 namespace varnholt::model {
 
-inline constexpr int32_t kFirstSpellListSkill = 186;
-inline constexpr int32_t kLastSpellListSkill = 193;
-inline constexpr int32_t kLanguageSkill = 68;
 bool IsSpellListSkill(int32_t idSkill);
 
 // A purchased rank by SkillType (restricted skills take half ranks); recomputes BonusRank.

@@ -2,26 +2,28 @@
 
 #include <algorithm>
 
+#include "model/rules_codes.h"
 #include "model/skill_rules.h"
 
 namespace varnholt::model {
 
 SpellRealmSetting SpellRealmSettingOf(int16_t realmCode) {
     switch (realmCode) {
-        case 1:
-            return {false, 2};
-        case 2:
-            return {false, 1};
-        case 8:
-            return {false, 3};
-        case 3:
-            return {true, 0};
-        case 5:
-            return {true, 1};
-        case 6:
-            return {true, 2};
+        case realm_code::kMentalism:
+            return {false, realm_index::kMentalism};
+        case realm_code::kEssence:
+            return {false, realm_index::kEssence};
+        case realm_code::kArcane:
+            return {false, realm_index::kArcane};
+        // A two-realm profession: every realm but the one left out is its own.
+        case realm_code::kMentalismEssence:
+            return {true, realm_index::kChanneling};
+        case realm_code::kMentalismChannelling:
+            return {true, realm_index::kEssence};
+        case realm_code::kEssenceChannelling:
+            return {true, realm_index::kMentalism};
         default:
-            return {false, 0};  // Channelling, and any code not listed
+            return {false, realm_index::kChanneling};  // Channelling, and any code not listed
     }
 }
 
@@ -36,16 +38,19 @@ std::vector<int32_t> SpellListTargets(const Character& character, const SpellLis
     const auto& extra = character.ExtraBaseLists;
     const bool chosenAsBase = std::any_of(extra.begin(), extra.end(), [&](int16_t id) { return id == list.IDSpell; });
 
+    using namespace spell_list_skill;
+    constexpr int16_t kOpen = spell_list_type::kOpen, kClosed = spell_list_type::kClosed;
     std::vector<int32_t> targets;
-    if (t == -1 && list.Realm == 3) targets.push_back(186);
-    if (t > 0 && !own) targets.push_back(187);
-    if (t == -2 && !own) targets.push_back(188);
-    if (t == -1 && !own) targets.push_back(189);
-    if (t == -2 && own) targets.push_back(chosenAsBase ? 193 : 190);
-    if (t == -1 && own) targets.push_back(chosenAsBase ? 193 : 191);
-    if (t > 0 && t != profession && own) targets.push_back(192);
-    if (t > 0 && t == profession && own) targets.push_back(193);
-    if (character.Profession.Spell_User_Type != 0 && character.Evil && t == -3 && own) targets.push_back(193);
+    if (t == kOpen && list.Realm == realm_index::kArcane) targets.push_back(kFirst);
+    if (t > 0 && !own) targets.push_back(kOtherBase);
+    if (t == kClosed && !own) targets.push_back(kOtherClosed);
+    if (t == kOpen && !own) targets.push_back(kOtherOpen);
+    if (t == kClosed && own) targets.push_back(chosenAsBase ? kOwnBase : kOwnClosed);
+    if (t == kOpen && own) targets.push_back(chosenAsBase ? kOwnBase : kOwnOpen);
+    if (t > 0 && t != profession && own) targets.push_back(kOtherProfessionBase);
+    if (t > 0 && t == profession && own) targets.push_back(kOwnBase);
+    if (character.Profession.Spell_User_Type != 0 && character.Evil && t == spell_list_type::kEvil && own)
+        targets.push_back(kOwnBase);
     return targets;
 }
 

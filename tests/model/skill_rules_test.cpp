@@ -221,7 +221,7 @@ Character SpellCaster(int16_t spellUserType, int16_t realm) {
     Character character;
     character.Profession.Spell_User_Type = spellUserType;
     character.Profession.Realm = realm;
-    for (int32_t id = kFirstSpellListSkill; id <= kLastSpellListSkill; ++id) {
+    for (int32_t id = spell_list_skill::kFirst; id <= spell_list_skill::kLast; ++id) {
         Skill skill;
         skill.IDSkill = id;
         skill.Qualifier = "";
@@ -233,7 +233,7 @@ Character SpellCaster(int16_t spellUserType, int16_t realm) {
 }
 
 std::string CostAt(Character& character, int32_t id, int16_t ranks) {
-    const int s = static_cast<int>(id - kFirstSpellListSkill);
+    const int s = static_cast<int>(id - spell_list_skill::kFirst);
     character.Skills[static_cast<size_t>(s)].RanksCurrent = ranks;
     return SpellListRankCost(character, s);
 }
@@ -285,7 +285,7 @@ TEST(SpellListRankCost, TwentyFiveRanksAndBeyondKeepTheLastBandsCost) {
     // For every priced kind of spell user, every spell list always has a first rank for sale.
     for (int16_t type = 0; type <= 3; ++type) {
         Character character = SpellCaster(type, 3);
-        for (int32_t id = kFirstSpellListSkill; id <= kLastSpellListSkill; ++id) {
+        for (int32_t id = spell_list_skill::kFirst; id <= spell_list_skill::kLast; ++id) {
             if (type == 0 && id == 187) continue;
             for (int16_t ranks = 0; ranks <= 60; ++ranks)
                 EXPECT_TRUE(RankIsForSale(CostAt(character, id, ranks), 0)) << type << " " << id << " " << ranks;
