@@ -2,13 +2,13 @@
 // window shown and painted (measured once, in-process), the roster window shown and painted
 // again and again, RefreshRoster alone, and a baseline that runs the roster's query through
 // SQLite alone.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QPaintEvent>
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,8 +16,8 @@
 #include <string>
 
 #include "app/frm_main.h"
-#include "db/database.h"
 #include "db/character_roster.h"
+#include "db/database.h"
 #include "db/database_check.h"
 #include "db/database_path.h"
 #include "model/character.h"
@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
         if (!db::CheckRulesDatabase(db::DatabasePath()).empty()) return 1;
         app::frmMain roster(character);
         showAndPaint(roster);
-        firstStartMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - programStart).count();
+        firstStartMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - programStart).count();
     }
 
     benchmark::Initialize(&argc, argv);

@@ -30,6 +30,9 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
     Label1->setFont(bold);
 
     roster_ = new RosterModel(this);
+    roster_->setReadFailureHandler([this](const std::exception& error) {
+        ui::ShowFailure(this, "The list of saved characters could not be read.", error);
+    });
     lstCharacters_ = new QListView(this);
     lstCharacters_->setObjectName("lstCharacters");
     lstCharacters_->setModel(roster_);
@@ -71,9 +74,8 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 void frmMain::RefreshRoster() {
-    roster_->clear();
     try {
-        roster_->setEntries(db::ReadRoster());
+        roster_->refresh();
     } catch (const std::exception& error) {
         ui::ShowFailure(this, "The list of saved characters could not be read.", error);
     }

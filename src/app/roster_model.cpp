@@ -1,29 +1,80 @@
 #include "app/roster_model.h"
 
+#include <QTimer>
+
 namespace varnholt::app {
 
-void RosterModel::setEntries(std::vector<db::RosterEntry> entries) {
+void RosterModel::refresh() {
     beginResetModel();
-    entries_ = std::move(entries);
+    total_ = 0;
+    blocks_.clear();
+    stale_ = false;
+    try {
+        db::RosterBlock first = db::ReadRosterBlock(0, kBlockRows);
+        total_ = first.total;
+        blocks_.emplace(0, std::move(first.entries));
+    } catch (...) {
+        endResetModel();
+        throw;
+    }
     endResetModel();
 }
 
-int RosterModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+void RosterModel::clear() {
+    beginResetModel();
+    total_ = 0;
+    blocks_.clear();
+    endResetModel();
+}
+
+int RosterModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : total_; }
+
+void RosterModel::report(std::exception_ptr failure) const {
+    if (!onFailure_) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        onFailure_(error);
+    }
+}
+
+const db::RosterEntry* RosterModel::entry(int row) const {
+    const int number = row / kBlockRows;
+    auto block = blocks_.find(number);
+    if (block == blocks_.end()) {
+        auto* self = const_cast<RosterModel*>(this);  // the list reads blocks through data()
+        try {
+            db::RosterBlock read = db::ReadRosterBlock(number * kBlockRows, kBlockRows);
+            if (read.total != total_ && !stale_) {
+                // Another copy of the program saved or deleted meanwhile: read the list afresh
+                // once the drawing is over.
+                stale_ = true;
+                QTimer::singleShot(0, self, [self] {
+                    try {
+                        self->refresh();
+                    } catch (...) {
+                        self->report(std::current_exception());
+                    }
+                });
+            }
+            block = blocks_.emplace(number, std::move(read.entries)).first;
+        } catch (...) {
+            // Said once the drawing is over; these rows stay blank until the next refresh.
+            block = blocks_.emplace(number, std::vector<db::RosterEntry>{}).first;
+            QTimer::singleShot(0, self, [self, failure = std::current_exception()] { self->report(failure); });
+        }
+    }
+    const size_t offset = static_cast<size_t>(row % kBlockRows);
+    return offset < block->second.size() ? &block->second[offset] : nullptr;
 }
 
 QVariant RosterModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const db::RosterEntry& entry = entries_[static_cast<size_t>(index.row())];
-    switch (role) {
-        case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
-            return QString::fromStdString(entry.name);
-        case Qt::UserRole:
-            return entry.idCharacter;
-        default:
-            return {};
-    }
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::UserRole) return {};
+    const db::RosterEntry* row = entry(index.row());
+    if (!row) return {};
+    if (role == Qt::UserRole) return row->idCharacter;
+    return QString::fromStdString(row->name);
 }
 
 }  // namespace varnholt::app

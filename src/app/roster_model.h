@@ -1,8 +1,12 @@
 #pragma once
 // The roster list's rows: the saved characters' names (shown) and keys (item data, Qt::UserRole).
-// A model over the rows read from the database, so refreshing is one reset, not one insert per row.
+// Reads the number of characters and the first block of rows on refresh, and each further block
+// when the list first shows one of its rows, so a refresh costs the same however many are saved.
 
 #include <QAbstractListModel>
+#include <exception>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "db/character_roster.h"
@@ -13,14 +17,26 @@ class RosterModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setEntries(std::vector<db::RosterEntry> entries);
-    void clear() { setEntries({}); }
+    static constexpr int kBlockRows = 256;
+
+    // Rereads the count and the first block; throws DbError (the list is then empty).
+    void refresh();
+    void clear();
+    // Called (later, from the event loop) when a block read while the list was drawn failed.
+    void setReadFailureHandler(std::function<void(const std::exception&)> handler) { onFailure_ = std::move(handler); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<db::RosterEntry> entries_;
+    const db::RosterEntry* entry(int row) const;
+    void report(std::exception_ptr failure) const;
+
+    int total_ = 0;
+    // Blocks read so far, by block number; mutable because the list reads them through data().
+    mutable std::unordered_map<int, std::vector<db::RosterEntry>> blocks_;
+    mutable bool stale_ = false;  // a later block saw another count: a refresh is queued
+    std::function<void(const std::exception&)> onFailure_;
 };
 
 }  // namespace varnholt::app

@@ -5,14 +5,37 @@
 
 namespace varnholt::db {
 
+namespace {
+
+// NOCASE folds ASCII letters, the only letters a name may hold; ties keep the order of saving.
+void ReadEntries(Statement& rows, std::vector<RosterEntry>& entries) {
+    const int id = rows.columnIndex("IDCharacter");
+    const int name = rows.columnIndex("Name");
+    while (rows.next()) entries.push_back({rows.getInt32(id), rows.getText(name)});
+}
+
+}  // namespace
+
 std::vector<RosterEntry> ReadRoster() {
-    // NOCASE folds ASCII letters, the only letters a name may hold; ties
-    // keep the order of saving.
     std::vector<RosterEntry> entries;
     Database database(DatabasePath(), OpenMode::ReadOnly);
     Statement rows(database, kRosterQuery, "Characters");
-    while (rows.next()) entries.push_back({rows.getInt32("IDCharacter"), rows.getText("Name")});
+    ReadEntries(rows, entries);
     return entries;
+}
+
+RosterBlock ReadRosterBlock(int32_t first, int32_t count) {
+    RosterBlock block;
+    Database database(DatabasePath(), OpenMode::ReadOnly);
+    database.execScript("BEGIN", "begin reading");  // one snapshot for the count and the rows
+    Statement total(database, "SELECT COUNT(*) AS n FROM Characters", "Characters");
+    if (total.next()) block.total = total.getInt32("n");
+    Statement rows(database, std::string(kRosterQuery) + " LIMIT ? OFFSET ?", "Characters");
+    rows.bind(1, count).bind(2, first);
+    block.entries.reserve(static_cast<size_t>(count));
+    ReadEntries(rows, block.entries);
+    database.execScript("COMMIT", "end reading");
+    return block;
 }
 
 }  // namespace varnholt::db

@@ -21,5 +21,12 @@ inline constexpr const char* kRosterQuery =
 // the order in which the characters were saved. Throws DbError.
 std::vector<RosterEntry> ReadRoster();
 
+// How many characters are saved, and the entries of ReadRoster() from position first on (at most
+// count of them), read together so the two agree.
+struct RosterBlock {
+    int32_t total = 0;
+    std::vector<RosterEntry> entries;
+};
+RosterBlock ReadRosterBlock(int32_t first, int32_t count);
 
 }  // namespace varnholt::db

@@ -207,22 +207,39 @@ int Statement::columnIndex(const std::string& column) const {
 
 int Statement::readableIndex(const std::string& column) const {
     const int index = columnIndex(column);
-    if (!hasRow_) throw DbError("read column " + column, table_, "there is no current row");
+    requireRow(index);
     return index;
 }
 
-bool Statement::isNull(const std::string& column) const {
-    return sqlite3_column_type(stmt_, readableIndex(column)) == SQLITE_NULL;
+void Statement::requireRow(int index) const {
+    if (index < 0 || index >= static_cast<int>(columns_.size()))
+        throw DbError("read column " + std::to_string(index), table_, "no such column position");
+    if (!hasRow_) throw DbError("read column " + columnName(index), table_, "there is no current row");
 }
 
-void Statement::requireValue(int index, const std::string& column) const {
+void Statement::requireValue(int index) const {
     if (sqlite3_column_type(stmt_, index) == SQLITE_NULL)
-        throw DbError("read column " + column, table_, "the column is empty");
+        throw DbError("read column " + columnName(index), table_, "the column is empty");
 }
 
-int64_t Statement::getInt64(const std::string& column) const {
-    const int index = readableIndex(column);
-    requireValue(index, column);
+bool Statement::isNull(const std::string& column) const { return isNull(readableIndex(column)); }
+int32_t Statement::getInt32(const std::string& column) const { return getInt32(readableIndex(column)); }
+int16_t Statement::getInt16(const std::string& column) const { return getInt16(readableIndex(column)); }
+uint8_t Statement::getByte(const std::string& column) const { return getByte(readableIndex(column)); }
+float Statement::getSingle(const std::string& column) const { return getSingle(readableIndex(column)); }
+bool Statement::getYesNo(const std::string& column) const { return getYesNo(readableIndex(column)); }
+std::string Statement::getText(const std::string& column) const { return getText(readableIndex(column)); }
+int64_t Statement::getInt64(const std::string& column) const { return getInt64(readableIndex(column)); }
+
+bool Statement::isNull(int index) const {
+    requireRow(index);
+    return sqlite3_column_type(stmt_, index) == SQLITE_NULL;
+}
+
+int64_t Statement::getInt64(int index) const {
+    requireRow(index);
+    requireValue(index);
+    const std::string& column = columnName(index);
     switch (sqlite3_column_type(stmt_, index)) {
         case SQLITE_INTEGER:
             return sqlite3_column_int64(stmt_, index);
@@ -256,21 +273,22 @@ T checkedNarrow(int64_t value, const std::string& column, const std::string& tab
 }
 }  // namespace
 
-int32_t Statement::getInt32(const std::string& column) const {
-    return checkedNarrow<int32_t>(getInt64(column), column, table_);
+int32_t Statement::getInt32(int index) const {
+    return checkedNarrow<int32_t>(getInt64(index), columnName(index), table_);
 }
 
-int16_t Statement::getInt16(const std::string& column) const {
-    return checkedNarrow<int16_t>(getInt64(column), column, table_);
+int16_t Statement::getInt16(int index) const {
+    return checkedNarrow<int16_t>(getInt64(index), columnName(index), table_);
 }
 
-uint8_t Statement::getByte(const std::string& column) const {
-    return checkedNarrow<uint8_t>(getInt64(column), column, table_);
+uint8_t Statement::getByte(int index) const {
+    return checkedNarrow<uint8_t>(getInt64(index), columnName(index), table_);
 }
 
-float Statement::getSingle(const std::string& column) const {
-    const int index = readableIndex(column);
-    requireValue(index, column);
+float Statement::getSingle(int index) const {
+    requireRow(index);
+    requireValue(index);
+    const std::string& column = columnName(index);
     double value = 0;
     if (sqlite3_column_type(stmt_, index) == SQLITE_TEXT) {
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
@@ -286,19 +304,19 @@ float Statement::getSingle(const std::string& column) const {
     return static_cast<float>(value);
 }
 
-bool Statement::getYesNo(const std::string& column) const {
-    const int index = readableIndex(column);
+bool Statement::getYesNo(int index) const {
+    requireRow(index);
     if (sqlite3_column_type(stmt_, index) == SQLITE_NULL) return false;  // empty counts as No
     if (sqlite3_column_type(stmt_, index) == SQLITE_TEXT) {
-        const std::string text = getText(column);
+        const std::string text = getText(index);
         if (equalsNoCase(text, "Yes") || equalsNoCase(text, "True")) return true;
         if (equalsNoCase(text, "No") || equalsNoCase(text, "False")) return false;
     }
-    return getInt64(column) != 0;
+    return getInt64(index) != 0;
 }
 
-std::string Statement::getText(const std::string& column) const {
-    const int index = readableIndex(column);
+std::string Statement::getText(int index) const {
+    requireRow(index);
     const unsigned char* text = sqlite3_column_text(stmt_, index);
     if (!text) return {};
     return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, index)));

@@ -98,13 +98,26 @@ public:
     std::string getText(const std::string& column) const;
     int64_t getInt64(const std::string& column) const;
 
+    // The same by position (0-based), for loops over many rows: resolve columnIndex once per
+    // statement. Errors still name the column.
+    bool isNull(int index) const;
+    int32_t getInt32(int index) const;
+    int16_t getInt16(int index) const;
+    uint8_t getByte(int index) const;
+    float getSingle(int index) const;
+    bool getYesNo(int index) const;
+    std::string getText(int index) const;
+    int64_t getInt64(int index) const;
+
     int columnIndex(const std::string& column) const;
     const std::string& table() const { return table_; }
 
 private:
     [[noreturn]] void fail(const std::string& operation, int code) const;
     int readableIndex(const std::string& column) const;
-    void requireValue(int index, const std::string& column) const;
+    void requireRow(int index) const;
+    void requireValue(int index) const;
+    const std::string& columnName(int index) const { return columns_[static_cast<size_t>(index)]; }
 
     Database& db_;
     sqlite3_stmt* stmt_ = nullptr;

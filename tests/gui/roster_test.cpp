@@ -7,7 +7,9 @@
 
 #include "app/application.h"
 #include "app/frm_main.h"
+#include "app/roster_model.h"
 #include "db/database.h"
+#include "db/character_roster.h"
 #include "db/database_check.h"
 #include "db/database_path.h"
 #include "support/modal_driver.h"
@@ -206,6 +208,41 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().contains("Characters"), qPrintable(messages.front()));
         QCOMPARE(Count(roster), 0);
+    }
+
+    // A long roster is read a block at a time as the list shows it: every character is listed
+    // once, in order; a save by another copy of the program meanwhile makes the list read afresh.
+    void longRosterListsEveryCharacterOnce() {
+        const auto insertMany = [](int first, int count) {
+            db::Database database(db::DatabasePath());
+            db::Statement insert(database,
+                                 "WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                 "INSERT INTO Characters (Name, IDRace, IDProfession, Level, Realm, ExtraBaseList1, "
+                                 "ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, Evil, TempAg, TempCo, TempMe, "
+                                 "TempRe, TempSD, TempEm, TempIn, TempPr, TempQu, TempSt, PotAg, PotCo, PotMe, PotRe, "
+                                 "PotSD, PotEm, PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance) "
+                                 "SELECT CASE i % 2 WHEN 0 THEN 'hero ' ELSE 'Hero ' END || (i * 7919 % 1000), 1, 1, "
+                                 "1, 1, -1, -1, -1, -1, 0, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 60, 60, 60, 60, "
+                                 "60, 60, 60, 60, 60, 60, '', 50 FROM n",
+                                 "Characters");
+            insert.bind(1, int64_t{first}).bind(2, int64_t{first + count - 1}).run();
+        };
+        insertMany(1, 3 * app::RosterModel::kBlockRows + 17);
+        const std::vector<db::RosterEntry> expected = db::ReadRoster();
+        model::Character character;
+        app::frmMain roster(character);
+        QCOMPARE(Count(roster), static_cast<int>(expected.size()));
+        const QStringList texts = Texts(roster);
+        for (int row = 0; row < Count(roster); ++row) {
+            QCOMPARE(IdAt(roster, row), int64_t{expected[static_cast<size_t>(row)].idCharacter});
+            QCOMPARE(texts.at(row), QString::fromStdString(expected[static_cast<size_t>(row)].name));
+        }
+
+        roster.RefreshRoster();  // only the first block is read now
+        insertMany(5000, 1);
+        QVERIFY(IdAt(roster, Count(roster) - 1) > 0);  // reads the last block, which counts one more
+        QTRY_COMPARE(Count(roster), static_cast<int>(expected.size()) + 1);
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
 
     // Start-up does not read the saved characters' rows; a character whose rows are damaged is

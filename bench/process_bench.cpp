@@ -1,0 +1,136 @@
+// Start-up and View/Update as whole processes on a real X server (bench/startup.sh starts Xvfb):
+// from exec to the roster painted (the splash's OK taken once it is painted), against a same-Qt
+// hello-world and against the start-up with no saved character, each round running the three in
+// turn (the order rotating); and from View/Update pressed to the character window painted, for
+// the character with the most skill rows. Fixtures: VARNHOLT_BENCH_DIR (made when missing).
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/bench_fixture.h"
+#include "support/first_paint.h"
+#include "support/interleaved_rounds.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace varnholt;
+namespace fs = std::filesystem;
+
+std::string BenchDir() {
+    const char* dir = std::getenv("VARNHOLT_BENCH_DIR");
+    return dir && *dir ? dir : (fs::temp_directory_path() / "varnholt-bench").string();
+}
+
+std::string ProgramBeside(const char* name) {
+    return (fs::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
+
+// Runs the program to its end; its "key value" lines, with "ms" the time from the spawn to the
+// painted_ns it printed.
+std::map<std::string, double> RunProcess(const std::vector<std::string>& args) {
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int64_t start = bench::MonotonicNs();
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    if (failed == 0) ::waitpid(child, &status, 0);
+    std::map<std::string, double> values;
+    if (failed != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return values;
+    std::istringstream lines(text);
+    std::string key;
+    double value = 0;
+    while (lines >> key >> value) values[key] = value;
+    if (values.count("painted_ns")) values["ms"] = (values["painted_ns"] - static_cast<double>(start)) / 1e6;
+    return values;
+}
+
+void BM_StartupProcess(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no X server: run bench/startup.sh, which starts Xvfb");
+        return;
+    }
+    const int count = static_cast<int>(state.range(0));
+    const std::string empty = bench::CharacterFileIn(BenchDir(), 0);
+    const std::string full = bench::CharacterFileIn(BenchDir(), count);
+    const std::string opened = std::to_string(bench::LargestCharacter(full));
+    const std::string hello = ProgramBeside("bench_hello_qt");
+    const std::string probe = ProgramBeside("bench_startup_probe");
+
+    std::vector<double> times, helloTimes, emptyTimes, vsHello, vsEmpty, viewTimes;
+    int round = 0;
+    for (auto _ : state) {
+        std::map<std::string, double> runs[3];
+        for (int i = 0; i < 3; ++i) {
+            const int which = (i + round) % 3;
+            runs[which] = which == 0   ? RunProcess({hello})
+                          : which == 1 ? RunProcess({probe, empty})
+                                       : RunProcess({probe, full, opened});
+        }
+        ++round;
+        if (!runs[0].count("ms") || !runs[1].count("ms") || !runs[2].count("ms") || !runs[2].count("view_ms")) {
+            state.SkipWithError("a process failed or never painted its window");
+            return;
+        }
+        state.SetIterationTime(runs[2]["ms"] / 1000.0);
+        times.push_back(runs[2]["ms"]);
+        helloTimes.push_back(runs[0]["ms"]);
+        emptyTimes.push_back(runs[1]["ms"]);
+        vsHello.push_back(runs[2]["ms"] / runs[0]["ms"]);
+        vsEmpty.push_back(runs[2]["ms"] / runs[1]["ms"]);
+        viewTimes.push_back(runs[2]["view_ms"]);
+    }
+    state.counters["ms"] = bench::Median(times);
+    state.counters["hello_ms"] = bench::Median(helloTimes);
+    state.counters["empty_ms"] = bench::Median(emptyTimes);
+    state.counters["vs_hello"] = bench::Median(vsHello);
+    state.counters["vs_empty"] = bench::Median(vsEmpty);
+    state.counters["view_ms"] = bench::Median(viewTimes);
+    state.counters["characters"] = count;
+}
+
+// The character counts to measure: VARNHOLT_BENCH_COUNTS ("1000,10000,100000"), 1,000 and
+// 10,000 by default (100,000 characters make a 3 GB file).
+std::vector<int64_t> Counts() {
+    const char* text = std::getenv("VARNHOLT_BENCH_COUNTS");
+    std::vector<int64_t> counts;
+    std::stringstream list(text && *text ? text : "1000,10000");
+    for (std::string item; std::getline(list, item, ',');) counts.push_back(std::stoll(item));
+    return counts;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto* startup = benchmark::RegisterBenchmark("BM_StartupProcess", BM_StartupProcess);
+    for (int64_t count : Counts()) startup->Arg(count);
+    startup->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
