@@ -1,16 +1,17 @@
-// Catalogue construction (category and skill tables with scripted answers) over the shipped
-// rules, for every race and profession in turn, beside a baseline that reads every row of
-// each rules table the construction reads with one SELECT per table.
+// Catalogue construction (category and skill tables, spell-list skills, skill types, prompts
+// answered by script) over the shipped rules, for every race and profession in turn, against the
+// plain SQLite C API reading the same rules: one connection, one SELECT per rules table the
+// construction reads, the same columns, every value read and dropped. Interleaved round by round.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
 
-#include "db/database.h"
-#include "db/database_path.h"
 #include "db/skill_catalogue.h"
 #include "support/first_choice_prompts.h"
+#include "support/interleaved_rounds.h"
 #include "support/shipped_rules.h"
 
 using namespace varnholt;
@@ -19,16 +20,13 @@ namespace {
 
 // The shipped rules in a temporary tarvos.mdb, and the characters to build for.
 struct ShippedRules {
-    std::string path;
+    std::string path = "/tmp/varnholt_catalogue_bench.mdb";
     std::vector<model::Character> characters;
 
     ShippedRules() {
-        path = "/tmp/varnholt_catalogue_bench.mdb";
         testing::BuildShippedRules(path);
-        const std::vector<model::RaceRecord> races = testing::ReadAllRaces(path);
-        const std::vector<model::ProfessionRecord> professions = testing::ReadAllProfessions(path);
-        for (const model::RaceRecord& race : races)
-            for (const model::ProfessionRecord& profession : professions) {
+        for (const model::RaceRecord& race : testing::ReadAllRaces(path))
+            for (const model::ProfessionRecord& profession : testing::ReadAllProfessions(path)) {
                 model::Character character;
                 character.Race = race;
                 character.Profession = profession;
@@ -39,80 +37,64 @@ struct ShippedRules {
     }
 };
 
-ShippedRules& Rules() {
-    static ShippedRules rules;
-    return rules;
+// Every rules table the construction reads, with the columns it reads.
+constexpr const char* kRulesScans[] = {
+    "SELECT IDSkillCat, Skill_Cat_Name_A, Skill_Cat_Name_B, AppStat1, AppStat2, AppStat3, Cat_Rank_Bonus, "
+    "Skill_Rank_Bonus, Classification FROM Skill_Categories",
+    "SELECT IDSkillCat, IDProfession, Cost FROM Skill_Costs",
+    "SELECT IDSkillCat, IDRace, Bonus FROM Skill_Cat_Bonus_Race",
+    "SELECT IDSkillCat, IDProfession, Bonus FROM Skill_Cat_Bonus_Profession",
+    "SELECT IDSkill, Skill_Category, Skill_Name, Multiple, Restricted FROM Skills",
+    "SELECT IDSkill, IDProfession, Bonus FROM Skill_Bonus_Profession",
+    "SELECT IDSkill, IDRace, Bonus FROM Skill_Bonus_Race",
+    "SELECT IDSpell, Name, Realm, Type FROM Spell_Lists",
+    "SELECT IDRace, IDSkill, Type, Modifier FROM Skill_Type_Race",
+    "SELECT IDProfession, IDSkill, Type, Modifier FROM Skill_Type_Profession",
+};
+
+size_t ScanRulesTables(const std::string& path) {
+    size_t bytes = 0;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (const char* sql : kRulesScans) {
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &rows, nullptr);
+        const int columns = sqlite3_column_count(rows);
+        while (sqlite3_step(rows) == SQLITE_ROW)
+            for (int i = 0; i < columns; ++i) {
+                if (sqlite3_column_type(rows, i) == SQLITE_TEXT) {
+                    sqlite3_column_text(rows, i);
+                    bytes += static_cast<size_t>(sqlite3_column_bytes(rows, i));
+                } else {
+                    bytes += static_cast<size_t>(sqlite3_column_int64(rows, i));
+                }
+            }
+        sqlite3_finalize(rows);
+    }
+    sqlite3_close(db);
+    return bytes;
 }
 
 void BM_CatalogueConstruction(benchmark::State& state) {
-    ShippedRules& rules = Rules();
-    if (rules.characters.empty()) {
-        state.SkipWithError("the shipped rules hold no races or professions");
-        return;
-    }
+    static ShippedRules rules;
     testing::FirstChoicePrompts quiet("Bench");
     size_t next = 0;
-    for (auto _ : state) {
-        model::Character& character = rules.characters[next++ % rules.characters.size()];
-        db::BuildCategoryTable(character, quiet.prompts());
-        db::BuildSkillTable(character, quiet.prompts());
-        benchmark::DoNotOptimize(character.Skills.data());
-    }
+    size_t bytes = 0;
+    bench::RunInterleaved(
+        state,
+        [&] {
+            model::Character& character = rules.characters[next++ % rules.characters.size()];
+            db::CatalogueReads reads;
+            db::BuildCategoryTable(reads, character, quiet.prompts());
+            db::BuildSkillTable(reads, character, quiet.prompts());
+            benchmark::DoNotOptimize(character.Skills.data());
+        },
+        [&] { bytes += ScanRulesTables(rules.path); });
+    benchmark::DoNotOptimize(bytes);
     state.counters["pairs"] = static_cast<double>(rules.characters.size());
 }
-
-void BM_ReadRulesTablesBaseline(benchmark::State& state) {
-    ShippedRules& rules = Rules();
-    struct Table {
-        const char* sql;
-        const char* name;
-        std::vector<const char*> columns;
-    };
-    const std::vector<Table> tables = {
-        {"SELECT IDSkillCat, Skill_Cat_Name_A, Skill_Cat_Name_B, AppStat1, AppStat2, AppStat3, Cat_Rank_Bonus, "
-         "Skill_Rank_Bonus, Classification FROM Skill_Categories",
-         "Skill_Categories",
-         {"IDSkillCat", "Skill_Cat_Name_A", "Skill_Cat_Name_B", "AppStat1", "AppStat2", "AppStat3", "Cat_Rank_Bonus",
-          "Skill_Rank_Bonus", "Classification"}},
-        {"SELECT IDSkillCat, IDProfession, Cost FROM Skill_Costs",
-         "Skill_Costs",
-         {"IDSkillCat", "IDProfession", "Cost"}},
-        {"SELECT IDSkillCat, IDRace, Bonus FROM Skill_Cat_Bonus_Race",
-         "Skill_Cat_Bonus_Race",
-         {"IDSkillCat", "IDRace", "Bonus"}},
-        {"SELECT IDSkillCat, IDProfession, Bonus FROM Skill_Cat_Bonus_Profession",
-         "Skill_Cat_Bonus_Profession",
-         {"IDSkillCat", "IDProfession", "Bonus"}},
-        {"SELECT IDSkill, Skill_Category, Skill_Name, Multiple, Restricted FROM Skills",
-         "Skills",
-         {"IDSkill", "Skill_Category", "Skill_Name", "Multiple", "Restricted"}},
-        {"SELECT IDSkill, IDProfession, Bonus FROM Skill_Bonus_Profession",
-         "Skill_Bonus_Profession",
-         {"IDSkill", "IDProfession", "Bonus"}},
-        {"SELECT IDSkill, IDRace, Bonus FROM Skill_Bonus_Race", "Skill_Bonus_Race", {"IDSkill", "IDRace", "Bonus"}},
-        {"SELECT IDSpell, Name, Realm, Type FROM Spell_Lists", "Spell_Lists", {"IDSpell", "Name", "Realm", "Type"}},
-        {"SELECT IDRace, IDSkill, Type, Modifier FROM Skill_Type_Race",
-         "Skill_Type_Race",
-         {"IDRace", "IDSkill", "Type", "Modifier"}},
-        {"SELECT IDProfession, IDSkill, Type, Modifier FROM Skill_Type_Profession",
-         "Skill_Type_Profession",
-         {"IDProfession", "IDSkill", "Type", "Modifier"}},
-    };
-    size_t bytes = 0;
-    for (auto _ : state) {
-        db::Database db(rules.path, db::OpenMode::ReadOnly);
-        for (const Table& table : tables) {
-            db::Statement rows(db, table.sql, table.name);
-            while (rows.next())
-                for (const char* column : table.columns) bytes += rows.getText(column).size();
-        }
-    }
-    benchmark::DoNotOptimize(bytes);
-}
+BENCHMARK(BM_CatalogueConstruction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1120);
 
 }  // namespace
-
-BENCHMARK(BM_CatalogueConstruction)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReadRulesTablesBaseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -78,8 +78,9 @@ model::Character MakeCharacter(const std::string& name, int32_t idRace, int32_t 
     character.GeneratedStats = character.TempStats;
     character.Appearance = 50;
     testing::FirstChoicePrompts answers("Bench");
-    db::BuildCategoryTable(character, answers.prompts());
-    db::BuildSkillTable(character, answers.prompts());
+    db::CatalogueReads reads;
+    db::BuildCategoryTable(reads, character, answers.prompts());
+    db::BuildSkillTable(reads, character, answers.prompts());
     db::ApplyAdolescenceRanks(character, answers);
     return character;
 }

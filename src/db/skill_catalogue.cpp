@@ -31,35 +31,55 @@ int CountRows(Database& db, const char* sql, const char* table) {
     return count.getInt32("n");
 }
 
-// A bonus lookup by two keys, prepared once and rebound per row; 0 without a row.
+// One owner's rows of a lookup table (a profession's costs, a race's bonuses), read with one
+// SELECT of two columns, the key and the value, and kept by key; the first row of a key counts.
+// A row whose key is no whole number matches nothing, as no lookup by key would find it.
+template <typename Value, typename Read>
+std::unordered_map<int32_t, Value> ReadOwnerRows(Database& db, const std::string& sql, const char* table, int32_t owner,
+                                                 Read read) {
+    Statement rows(db, sql, table);
+    rows.bind(1, owner);
+    std::unordered_map<int32_t, Value> values;
+    while (rows.next()) {
+        int32_t key = 0;
+        try {
+            key = rows.getInt32(0);
+        } catch (const DbError&) {
+            continue;
+        }
+        if (!values.count(key)) values.emplace(key, read(rows, key));
+    }
+    return values;
+}
+
+// A bonus table of one owner: the Bonus by key, 0 without a row.
 class BonusLookup {
 public:
-    BonusLookup(Database& db, const char* sql, const char* table, const char* firstKey, const char* secondKey)
-        : statement_(db, sql, table), firstKey_(firstKey), secondKey_(secondKey) {}
-    int16_t find(int32_t first, int32_t second) {
-        statement_.reset();
-        statement_.bind(1, first).bind(2, second);
-        if (!statement_.next()) return 0;
-        try {
-            return statement_.getInt16("Bonus");
-        } catch (const DbError& error) {
-            throw BadRulesRow(
-                statement_.table(),
-                firstKey_ + " " + std::to_string(first) + ", " + secondKey_ + " " + std::to_string(second),
-                error.what());
-        }
+    BonusLookup(Database& db, const char* table, const char* keyColumn, const char* ownerColumn, int32_t owner) {
+        const std::string sql = std::string("SELECT ") + keyColumn + ", Bonus FROM " + table + " WHERE " + ownerColumn +
+                                " = ? ORDER BY rowid";
+        const std::string ownerName = std::string(ownerColumn) + " " + std::to_string(owner);
+        bonuses_ = ReadOwnerRows<int16_t>(db, sql, table, owner, [&](const Statement& row, int32_t key) {
+            try {
+                return row.getInt16(1);
+            } catch (const DbError& error) {
+                throw BadRulesRow(table, std::string(keyColumn) + " " + std::to_string(key) + ", " + ownerName,
+                                  error.what());
+            }
+        });
+    }
+    int16_t find(int32_t key) const {
+        const auto found = bonuses_.find(key);
+        return found == bonuses_.end() ? 0 : found->second;
     }
 
 private:
-    Statement statement_;
-    std::string firstKey_;
-    std::string secondKey_;
+    std::unordered_map<int32_t, int16_t> bonuses_;
 };
 
 std::string CategoryRowName(int32_t id) { return "IDSkillCat " + std::to_string(id); }
 
-model::Progression ReadProgressionColumn(const Statement& row, const char* column, int32_t id) {
-    const std::string text = row.getText(column);
+model::Progression ReadProgressionText(const std::string& text, const char* column, int32_t id) {
     if (!model::IsProgressionText(text))
         throw BadRulesRow(
             "Skill_Categories", CategoryRowName(id),
@@ -82,11 +102,23 @@ DbError BadRulesRow(const std::string& table, const std::string& row, const std:
     return DbError("Unusable rules data", table, "row " + row + ": " + fault);
 }
 
+CatalogueReads::CatalogueReads() : database_(DatabasePath(), OpenMode::ReadOnly) {}
+
 void BuildCategoryTable(model::Character& character, const model::CataloguePrompts& prompts) {
+    CatalogueReads reads;
+    BuildCategoryTable(reads, character, prompts);
+}
+
+void BuildSkillTable(model::Character& character, const model::CataloguePrompts& prompts) {
+    CatalogueReads reads;
+    BuildSkillTable(reads, character, prompts);
+}
+
+void BuildCategoryTable(CatalogueReads& reads, model::Character& character, const model::CataloguePrompts& prompts) {
     WithProgress(prompts.progress, [&] {
         std::vector<model::SkillCategory> categories;
         {
-            Database db(DatabasePath(), OpenMode::ReadOnly);
+            Database& db = reads.database();
             const int rowCount = CountRows(db, "SELECT COUNT(*) AS n FROM Skill_Categories", "Skill_Categories");
             prompts.progress.beginPhase("Reading Skill Categories...", rowCount);
 
@@ -94,52 +126,51 @@ void BuildCategoryTable(model::Character& character, const model::CataloguePromp
                            "SELECT IDSkillCat, Skill_Cat_Name_A, Skill_Cat_Name_B, AppStat1, AppStat2, AppStat3, "
                            "Cat_Rank_Bonus, Skill_Rank_Bonus, Classification FROM Skill_Categories ORDER BY IDSkillCat",
                            "Skill_Categories");
-            Statement cost(db, "SELECT Cost FROM Skill_Costs WHERE IDSkillCat = ? AND IDProfession = ? LIMIT 1",
-                           "Skill_Costs");
-            BonusLookup professionBonus(
-                db, "SELECT Bonus FROM Skill_Cat_Bonus_Profession WHERE IDSkillCat = ? AND IDProfession = ? LIMIT 1",
-                "Skill_Cat_Bonus_Profession", "IDSkillCat", "IDProfession");
-            BonusLookup raceBonus(db,
-                                  "SELECT Bonus FROM Skill_Cat_Bonus_Race WHERE IDSkillCat = ? AND IDRace = ? LIMIT 1",
-                                  "Skill_Cat_Bonus_Race", "IDSkillCat", "IDRace");
             const int32_t profession = character.Profession.IDProfession;
             const int32_t race = character.Race.IDRace;
+            const auto costs = ReadOwnerRows<std::string>(
+                db, "SELECT IDSkillCat, Cost FROM Skill_Costs WHERE IDProfession = ? ORDER BY rowid", "Skill_Costs",
+                profession, [](const Statement& row, int32_t) { return row.getText(1); });
+            const BonusLookup professionBonus(db, "Skill_Cat_Bonus_Profession", "IDSkillCat", "IDProfession",
+                                              profession);
+            const BonusLookup raceBonus(db, "Skill_Cat_Bonus_Race", "IDSkillCat", "IDRace", race);
+            // Columns in the order of the SELECT above.
+            enum { kId, kNameA, kNameB, kStat1, kStat2, kStat3, kCatRank, kSkillRank, kClass };
 
             categories.reserve(static_cast<size_t>(rowCount));
             while (rows.next()) {
                 model::SkillCategory entry;
-                const int32_t id = rows.getInt32("IDSkillCat");
+                const int32_t id = rows.getInt32(kId);
                 try {
                     entry.IDSkillCat = id;
-                    entry.Group = rows.getText("Skill_Cat_Name_A");
-                    entry.Category = rows.getText("Skill_Cat_Name_B");
+                    entry.Group = rows.getText(kNameA);
+                    entry.Category = rows.getText(kNameB);
                     if (model::IsRealmStatCategory(id)) {
                         const auto stats = model::RealmStatsOnBuild(character.Profession.Realm);
                         entry.AppStat1 = stats[0];
                         entry.AppStat2 = stats[1];
                         entry.AppStat3 = stats[2];
                     } else {
-                        entry.AppStat1 = rows.getInt16("AppStat1");
-                        entry.AppStat2 = rows.getInt16("AppStat2");
-                        entry.AppStat3 = rows.getInt16("AppStat3");
+                        entry.AppStat1 = rows.getInt16(kStat1);
+                        entry.AppStat2 = rows.getInt16(kStat2);
+                        entry.AppStat3 = rows.getInt16(kStat3);
                     }
-                    entry.SkillClass = rows.getByte("Classification");
+                    entry.SkillClass = rows.getByte(kClass);
                 } catch (const DbError& error) {
                     throw BadRulesRow("Skill_Categories", CategoryRowName(id), error.what());
                 }
-                entry.ProgCategory = ReadProgressionColumn(rows, "Cat_Rank_Bonus", id);
-                entry.ProgSkill = rows.getText("Skill_Rank_Bonus") == model::kProgressionMarker
+                entry.ProgCategory = ReadProgressionText(rows.getText(kCatRank), "Cat_Rank_Bonus", id);
+                const std::string skillRank = rows.getText(kSkillRank);
+                entry.ProgSkill = skillRank == model::kProgressionMarker
                                       ? RaceProgression(character, entry)
-                                      : ReadProgressionColumn(rows, "Skill_Rank_Bonus", id);
-                entry.BonusProf = professionBonus.find(id, profession);
+                                      : ReadProgressionText(skillRank, "Skill_Rank_Bonus", id);
+                entry.BonusProf = professionBonus.find(id);
                 entry.BonusStat = model::CategoryStatBonus(character, entry);
                 entry.BonusRank = model::RankBonus(entry.ProgCategory, 0);
-                entry.BonusRace = raceBonus.find(id, race);
+                entry.BonusRace = raceBonus.find(id);
 
-                cost.reset();
-                cost.bind(1, id).bind(2, profession);
-                if (cost.next()) {
-                    const std::string text = cost.getText("Cost");
+                if (const auto cost = costs.find(id); cost != costs.end()) {
+                    const std::string& text = cost->second;
                     if (!model::IsRankCostText(text))
                         throw BadRulesRow(
                             "Skill_Costs", CategoryRowName(id) + ", IDProfession " + std::to_string(profession),
@@ -158,40 +189,38 @@ void BuildCategoryTable(model::Character& character, const model::CataloguePromp
     });
 }
 
-void BuildSkillTable(model::Character& character, const model::CataloguePrompts& prompts) {
+void BuildSkillTable(CatalogueReads& reads, model::Character& character, const model::CataloguePrompts& prompts) {
     WithProgress(prompts.progress, [&] {
         {
-            Database db(DatabasePath(), OpenMode::ReadOnly);
+            Database& db = reads.database();
             const int rowCount = CountRows(db, "SELECT COUNT(*) AS n FROM Skills", "Skills");
             prompts.progress.beginPhase("Reading Skills...", rowCount);
 
             Statement rows(
                 db, "SELECT IDSkill, Skill_Category, Skill_Name, Multiple, Restricted FROM Skills ORDER BY IDSkill",
                 "Skills");
-            BonusLookup professionBonus(
-                db, "SELECT Bonus FROM Skill_Bonus_Profession WHERE IDSkill = ? AND IDProfession = ? LIMIT 1",
-                "Skill_Bonus_Profession", "IDSkill", "IDProfession");
-            BonusLookup raceBonus(db, "SELECT Bonus FROM Skill_Bonus_Race WHERE IDSkill = ? AND IDRace = ? LIMIT 1",
-                                  "Skill_Bonus_Race", "IDSkill", "IDRace");
-            const int32_t profession = character.Profession.IDProfession;
-            const int32_t race = character.Race.IDRace;
+            const BonusLookup professionBonus(db, "Skill_Bonus_Profession", "IDSkill", "IDProfession",
+                                              character.Profession.IDProfession);
+            const BonusLookup raceBonus(db, "Skill_Bonus_Race", "IDSkill", "IDRace", character.Race.IDRace);
 
             // The first category entry of each key, as a skill finds its category.
             std::unordered_map<int32_t, size_t> categoryIndex;
             for (size_t i = 0; i < character.Categories.size(); ++i)
                 categoryIndex.emplace(character.Categories[i].IDSkillCat, i);
 
+            // Columns in the order of the SELECT above.
+            enum { kId, kCategory, kName, kMultiple, kRestricted };
             std::vector<model::Skill> skills;
             skills.reserve(static_cast<size_t>(rowCount) + 64);
             while (rows.next()) {
                 model::Skill entry;
-                const int32_t id = rows.getInt32("IDSkill");
+                const int32_t id = rows.getInt32(kId);
                 try {
                     entry.IDSkill = id;
-                    entry.IDSkillCat = rows.getInt32("Skill_Category");
-                    entry.Name = rows.getText("Skill_Name");
-                    entry.Qualifier = rows.getYesNo("Multiple") ? "" : model::kNotMultiple;
-                    entry.SkillType = rows.getYesNo("Restricted") ? model::kRestricted : model::kNoSkillType;
+                    entry.IDSkillCat = rows.getInt32(kCategory);
+                    entry.Name = rows.getText(kName);
+                    entry.Qualifier = rows.getYesNo(kMultiple) ? "" : model::kNotMultiple;
+                    entry.SkillType = rows.getYesNo(kRestricted) ? model::kRestricted : model::kNoSkillType;
                 } catch (const DbError& error) {
                     throw BadRulesRow("Skills", "IDSkill " + std::to_string(id), error.what());
                 }
@@ -204,15 +233,15 @@ void BuildSkillTable(model::Character& character, const model::CataloguePrompts&
                 entry.ProgSkill = owner.ProgSkill;
                 entry.RankCost = owner.RankCost;
                 entry.BonusRank = model::RankBonus(entry.ProgSkill, 0);
-                entry.BonusProf = professionBonus.find(id, profession);
-                entry.BonusRace = raceBonus.find(id, race);
+                entry.BonusProf = professionBonus.find(id);
+                entry.BonusRace = raceBonus.find(id);
                 skills.push_back(std::move(entry));
                 prompts.progress.setProgress(static_cast<int>(skills.size()));
             }
             character.Skills = std::move(skills);
             AddSpellListSkills(db, character);
         }
-        ApplySkillTypes(character, prompts.specificSkill, prompts.skillSelection);
+        ApplySkillTypes(reads.database(), character, prompts.specificSkill, prompts.skillSelection);
         prompts.progress.finish();
     });
 }

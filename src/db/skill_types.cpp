@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/skill_catalogue.h"
 #include "model/skill_rules.h"
 #include "model/skill_type_rules.h"
@@ -20,28 +19,32 @@ struct TypeRow {
     std::string modifier;
 };
 
-// Reads one type row; a value that cannot be used, or a skill the rules do not have, is
-// reported with the row.
+// Reads one type row (columns: owner key, IDSkill, Type, Modifier); a value that cannot be used,
+// or a skill the rules do not have, is reported with the row.
 TypeRow ReadTypeRow(const Statement& rows, const std::string& table, const std::string& ownerColumn,
                     const model::Character& character) {
-    const std::string rowName = ownerColumn + " " + rows.getText(ownerColumn) + ", IDSkill " + rows.getText("IDSkill") +
-                                ", Modifier \"" + rows.getText("Modifier") + "\"";
+    enum { kOwner, kSkill, kType, kModifier };
+    const auto rowName = [&] {
+        return ownerColumn + " " + rows.getText(kOwner) + ", IDSkill " + rows.getText(kSkill) + ", Modifier \"" +
+               rows.getText(kModifier) + "\"";
+    };
     TypeRow row;
     try {
-        row.idSkill = rows.getInt32("IDSkill");
-        row.type = rows.getInt16("Type");
-        row.modifier = rows.getText("Modifier");
+        row.idSkill = rows.getInt32(kSkill);
+        row.type = rows.getInt16(kType);
+        row.modifier = rows.getText(kModifier);
     } catch (const DbError& error) {
-        throw BadRulesRow(table, rowName, error.what());
+        throw BadRulesRow(table, rowName(), error.what());
     }
     if (row.type < model::kOccupational || row.type > model::kNoSkillType)
-        throw BadRulesRow(table, rowName, "Type " + std::to_string(row.type) + " is not a skill type (0 to 3)");
+        throw BadRulesRow(table, rowName(), "Type " + std::to_string(row.type) + " is not a skill type (0 to 3)");
     if (row.modifier.rfind("Sp", 0) == 0 && !model::IsSpecificSkillText(row.modifier))
-        throw BadRulesRow(table, rowName, "the Modifier is not a specific-skill text (Sp:\"name\")");
+        throw BadRulesRow(table, rowName(), "the Modifier is not a specific-skill text (Sp:\"name\")");
     if (row.modifier.rfind("C", 0) == 0 && !model::ChoiceGroupSize(row.modifier))
-        throw BadRulesRow(table, rowName, "the Modifier is not a choice-group text (C, a number, F)");
+        throw BadRulesRow(table, rowName(), "the Modifier is not a choice-group text (C, a number, F)");
     if (model::FindSkillIndex(character, row.idSkill) < 0)
-        throw BadRulesRow(table, rowName, "IDSkill " + std::to_string(row.idSkill) + " names no skill of table Skills");
+        throw BadRulesRow(table, rowName(),
+                          "IDSkill " + std::to_string(row.idSkill) + " names no skill of table Skills");
     return row;
 }
 
@@ -136,9 +139,8 @@ void ProfessionPhase(Database& db, model::Character& character, model::SpecificS
 
 }  // namespace
 
-void ApplySkillTypes(model::Character& character, model::SpecificSkillPrompt& specificSkill,
+void ApplySkillTypes(Database& db, model::Character& character, model::SpecificSkillPrompt& specificSkill,
                      model::SkillSelectionPrompt& skillSelection) {
-    Database db(DatabasePath(), OpenMode::ReadOnly);
     RacePhase(db, character, skillSelection);
     ProfessionPhase(db, character, specificSkill, skillSelection);
 }

@@ -85,8 +85,9 @@ bool frmAdolescence::load() {
     character_.ReturningFromName = false;
     try {
         wizard::CatalogueDialogs dialogs(this);
-        db::BuildCategoryTable(character_, dialogs.prompts());
-        db::BuildSkillTable(character_, dialogs.prompts());
+        db::CatalogueReads reads;  // one connection for the whole construction
+        db::BuildCategoryTable(reads, character_, dialogs.prompts());
+        db::BuildSkillTable(reads, character_, dialogs.prompts());
         db::ApplyAdolescenceRanks(character_, dialogs.prompts().specificSkill);
         LanguageWindowOf languageWindow(this);
         db::PrepareLanguages(character_, languageWindow);

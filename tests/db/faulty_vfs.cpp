@@ -24,6 +24,7 @@ sqlite3_vfs* defaultVfs = nullptr;
 sqlite3_vfs faultyVfs;
 FaultPlan plan;
 int reads = 0;
+int opens = 0;
 int writes = 0;
 int syncs = 0;
 int faults = 0;
@@ -110,6 +111,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     auto* faulty = reinterpret_cast<FaultyFile*>(file);
     faulty->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kHeaderSize);
     faulty->mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    if (faulty->mainDatabase) ++opens;
     if (plan.readOnlyMain && (flags & SQLITE_OPEN_MAIN_DB)) {
         flags &= ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         flags |= SQLITE_OPEN_READONLY;
@@ -168,10 +170,11 @@ void Register() {
 void SetFaultPlan(const FaultPlan& newPlan) {
     Register();
     plan = newPlan;
-    reads = writes = syncs = faults = 0;
+    reads = opens = writes = syncs = faults = 0;
 }
 
 int ReadsSeen() { return reads; }
+int OpensSeen() { return opens; }
 int WritesSeen() { return writes; }
 int SyncsSeen() { return syncs; }
 int FaultsInjected() { return faults; }

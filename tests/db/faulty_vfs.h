@@ -24,6 +24,7 @@ void SetFaultPlan(const FaultPlan& plan);
 // Reads of the main database file, writes and syncs seen since the last SetFaultPlan, and how
 // many of them were failed.
 int ReadsSeen();
+int OpensSeen();  // openings of a main database file
 int WritesSeen();
 int SyncsSeen();
 int FaultsInjected();

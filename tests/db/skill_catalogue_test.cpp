@@ -11,6 +11,7 @@
 
 #include "db/database.h"
 #include "db/database_path.h"
+#include "db/faulty_vfs.h"
 #include "model/progression.h"
 #include "model/skill_type_rules.h"
 #include "model/weapon_costs.h"
@@ -154,9 +155,11 @@ protected:
         Exec("INSERT INTO Spell_Lists VALUES (1, 'Fire Ways', 3, -1), (2, 'Stone Ways', 0, -1)");
     }
 
+    // As the adolescence window builds: both tables over one connection.
     void Build() {
-        BuildCategoryTable(character_, script_.prompts());
-        BuildSkillTable(character_, script_.prompts());
+        CatalogueReads reads;
+        BuildCategoryTable(reads, character_, script_.prompts());
+        BuildSkillTable(reads, character_, script_.prompts());
     }
 
     const model::SkillCategory& Cat(int32_t id) const {
@@ -221,6 +224,18 @@ TEST_F(CatalogueTest, BuildsCategoriesAndSkillsForASingleRealmSpellUser) {
     EXPECT_EQ(script_.values[0], (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(script_.values[1].back(), 15);
     EXPECT_EQ(script_.finishes, 1);
+}
+
+TEST_F(CatalogueTest, OneConstructionOpensTheRulesDatabaseOnce) {
+    Exec("INSERT INTO Skill_Type_Race VALUES (1, 2, 0, '')");
+    Exec("INSERT INTO Skill_Type_Profession VALUES (1, 3, 1, '')");
+    testing::SetFaultPlan({});
+    SetDatabasePath(testing::FaultyVfsUri(path_));
+    Build();
+    SetDatabasePath(path_);
+    EXPECT_EQ(testing::OpensSeen(), 1);
+    EXPECT_EQ(Entry(2, "")->SkillType, 0);  // the type rows were read over it
+    EXPECT_EQ(Entry(3, model::kNotMultiple)->SkillType, 1);
 }
 
 TEST_F(CatalogueTest, RealmSetsApplicableStatsBonusAndPowerPointProgression) {
