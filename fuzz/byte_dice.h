@@ -10,7 +10,7 @@
 class ByteDice : public varnholt::model::DiceSource {
 public:
     ByteDice(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    int16_t Roll(int16_t low, int16_t high) override {
+    int16_t roll(int16_t low, int16_t high) override {
         if (at_ >= size_) return low;
         const int span = high - low + 1;
         return static_cast<int16_t>(low + data_[at_++] % span);

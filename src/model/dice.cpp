@@ -14,7 +14,7 @@ class GeneratorDice : public DiceSource {
 public:
     GeneratorDice() : engine_(std::random_device{}()) {}
 
-    int16_t Roll(int16_t low, int16_t high) override {
+    int16_t roll(int16_t low, int16_t high) override {
         return RollFromDraw(std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_), low, high);
     }
 
@@ -45,14 +45,14 @@ int16_t RollFromDraw(float r, int16_t low, int16_t high) {
 
 int16_t UniformRoll(int16_t low, int16_t high) {
     DiceSource& source = g_current != nullptr ? *g_current : DefaultSource();
-    return source.Roll(low, high);
+    return source.roll(low, high);
 }
 
 ScopedDiceSource::ScopedDiceSource(DiceSource& source) : previous_(g_current) { g_current = &source; }
 
 ScopedDiceSource::~ScopedDiceSource() { g_current = previous_; }
 
-int16_t ScriptedDice::Roll(int16_t low, int16_t high) {
+int16_t ScriptedDice::roll(int16_t low, int16_t high) {
     if (results_.empty())
         throw std::logic_error("unexpected roll " + std::to_string(low) + ".." + std::to_string(high) +
                                ": no scripted result left");

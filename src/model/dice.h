@@ -13,7 +13,7 @@ class DiceSource {
 public:
     virtual ~DiceSource() = default;
     // A whole number from low to high inclusive, each equally likely.
-    virtual int16_t Roll(int16_t low, int16_t high) = 0;
+    virtual int16_t roll(int16_t low, int16_t high) = 0;
 };
 
 // A whole number from low to high inclusive (low not above high), from the current source.
@@ -41,9 +41,9 @@ class ScriptedDice : public DiceSource {
 public:
     ScriptedDice() = default;
     ScriptedDice(std::initializer_list<int16_t> results) : results_(results) {}
-    void Push(int16_t result) { results_.push_back(result); }
-    int16_t Roll(int16_t low, int16_t high) override;
-    std::size_t Remaining() const { return results_.size(); }
+    void push(int16_t result) { results_.push_back(result); }
+    int16_t roll(int16_t low, int16_t high) override;
+    std::size_t remaining() const { return results_.size(); }
 
 private:
     std::deque<int16_t> results_;

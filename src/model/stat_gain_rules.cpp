@@ -14,10 +14,10 @@ int16_t RollStatGain(int16_t start, int16_t potential) {
 StatGainRolls::StatGainRolls(const Character& character)
     : start_(character.TempStats), potential_(character.PotStats), current_(character.TempStats) {}
 
-void StatGainRolls::Roll() {
+void StatGainRolls::roll() {
     for (size_t i = 0; i < start_.size(); ++i) current_[i] = RollStatGain(start_[i], potential_[i]);
 }
 
-void StatGainRolls::Apply(Character& character) const { character.TempStats = current_; }
+void StatGainRolls::apply(Character& character) const { character.TempStats = current_; }
 
 }  // namespace varnholt::model

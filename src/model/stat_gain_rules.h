@@ -17,13 +17,13 @@ class StatGainRolls {
 public:
     explicit StatGainRolls(const Character& character);
 
-    void Roll();
+    void roll();
     // Writes the ten Current values into TempStats.
-    void Apply(Character& character) const;
+    void apply(Character& character) const;
 
-    const StatArray& Start() const { return start_; }
-    const StatArray& Current() const { return current_; }
-    const StatArray& Potential() const { return potential_; }
+    const StatArray& start() const { return start_; }
+    const StatArray& current() const { return current_; }
+    const StatArray& potential() const { return potential_; }
 
 private:
     StatArray start_;

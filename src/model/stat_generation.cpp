@@ -64,9 +64,9 @@ uint8_t RollAppearance(int16_t potentialPresence) {
     return static_cast<uint8_t>(std::clamp(appearance, 1, 100));
 }
 
-StatPool::StatPool(int16_t primeStats) : primeStats_(primeStats) { Reset(kFixedTempPoints); }
+StatPool::StatPool(int16_t primeStats) : primeStats_(primeStats) { reset(kFixedTempPoints); }
 
-void StatPool::Reset(int16_t points) {
+void StatPool::reset(int16_t points) {
     int remaining = points;
     for (int i = 0; i < kStatCount; ++i) {
         temps_[i] = IsPrimeStat(primeStats_, i) ? kStartingPrimeValue : kStartingOtherValue;
@@ -76,13 +76,13 @@ void StatPool::Reset(int16_t points) {
     potentials_.fill(0);
 }
 
-int16_t StatPool::LowerLimit(int statIndex) const {
+int16_t StatPool::lowerLimit(int statIndex) const {
     return IsPrimeStat(primeStats_, statIndex) ? kLowestPrimeValue : kLowestTempValue;
 }
 
-int16_t StatPool::SetTemp(int statIndex, int16_t value) {
+int16_t StatPool::setTemp(int statIndex, int16_t value) {
     const int16_t from = temps_[statIndex];
-    int16_t to = std::clamp(value, LowerLimit(statIndex), kHighestTempValue);
+    int16_t to = std::clamp(value, lowerLimit(statIndex), kHighestTempValue);
     // A lowering always returns points; a raise is cut back until it is paid for, and never
     // below where the stat stood (so an overspent pool cannot push a stat down on a raise).
     if (to > from) {
@@ -95,7 +95,7 @@ int16_t StatPool::SetTemp(int statIndex, int16_t value) {
     return to;
 }
 
-void StatPool::GeneratePotentials(PotentialMode mode) {
+void StatPool::generatePotentials(PotentialMode mode) {
     for (int i = 0; i < kStatCount; ++i) potentials_[i] = GeneratePotential(temps_[i], mode);
 }
 

@@ -49,21 +49,21 @@ public:
     explicit StatPool(int16_t primeStats);
 
     // Sets the pool to points and assigns the starting values (90 prime, 31 other).
-    void Reset(int16_t points);
+    void reset(int16_t points);
 
     // Moves stat i towards value; a raise the points cannot pay for stops at the highest
     // affordable value. Returns the value the stat took. Any change clears the potentials.
-    int16_t SetTemp(int statIndex, int16_t value);
+    int16_t setTemp(int statIndex, int16_t value);
 
-    void GeneratePotentials(PotentialMode mode);
-    bool PotentialsGenerated() const { return potentials_[0] != 0; }
+    void generatePotentials(PotentialMode mode);
+    bool potentialsGenerated() const { return potentials_[0] != 0; }
 
-    int16_t Remaining() const { return remaining_; }
-    int16_t Temp(int statIndex) const { return temps_[statIndex]; }
-    int16_t Potential(int statIndex) const { return potentials_[statIndex]; }
-    int16_t LowerLimit(int statIndex) const;
-    const StatArray& Temps() const { return temps_; }
-    const StatArray& Potentials() const { return potentials_; }
+    int16_t remaining() const { return remaining_; }
+    int16_t temp(int statIndex) const { return temps_[statIndex]; }
+    int16_t potential(int statIndex) const { return potentials_[statIndex]; }
+    int16_t lowerLimit(int statIndex) const;
+    const StatArray& temps() const { return temps_; }
+    const StatArray& potentials() const { return potentials_; }
 
 private:
     int16_t primeStats_;

@@ -88,7 +88,7 @@ void TalentChoice::clearShown() {
     flawEffect_.clear();
 }
 
-void TalentChoice::ChooseDegree(int degree) {
+void TalentChoice::chooseDegree(int degree) {
     if (!validDegree(degree)) return;
     clearShown();
     degree_ = degree;
@@ -106,7 +106,7 @@ void TalentChoice::ChooseDegree(int degree) {
     if (generateEnabled_ && !showPrice()) generateEnabled_ = false;  // the price stays shown
 }
 
-void TalentChoice::ChooseMode(int mode) {
+void TalentChoice::chooseMode(int mode) {
     if (!validMode(mode) || !modeEnabled_[static_cast<size_t>(mode)]) return;
     clearShown();
     mode_ = mode;
@@ -119,14 +119,14 @@ void TalentChoice::ChooseMode(int mode) {
     }
 }
 
-void TalentChoice::PickTalent(int index) {
+void TalentChoice::pickTalent(int index) {
     if (index < 0 || index >= static_cast<int>(listNames_.size())) return;
     const TalentEntry& entry = listEntries_[static_cast<size_t>(index)];
     talentText_ = entry.Name;
     talentEffect_ = entry.Description;
 }
 
-void TalentChoice::Generate() {
+void TalentChoice::generate() {
     if (!generateEnabled_ || !validDegree(degree_) || !validMode(mode_)) return;
     if (!IsSelectedMode(mode_)) {
         const auto& talents = tables_.Talents[static_cast<size_t>(degree_)];
@@ -146,7 +146,7 @@ void TalentChoice::Generate() {
     }
 }
 
-TalentChoice::Outcome TalentChoice::Confirm(Character& character) const {
+TalentChoice::Outcome TalentChoice::confirm(Character& character) const {
     const int16_t cost = costText_.empty() ? int16_t{0} : static_cast<int16_t>(std::stoi(costText_));
     if (character.BackgroundOptionsLeft < cost) return Outcome::NotEnoughOptions;
     if (cost == 0) return Outcome::Nothing;

@@ -52,30 +52,30 @@ class TalentChoice {
 public:
     TalentChoice(TalentTables tables, int16_t optionsLeft);
 
-    void ChooseDegree(int degree);
-    void ChooseMode(int mode);
+    void chooseDegree(int degree);
+    void chooseMode(int mode);
     // The player picks talent i of the shown list (Selected modes).
-    void PickTalent(int index);
+    void pickTalent(int index);
     // Rolls the talent (Random modes) and the flaw (modes that carry one); any number of times.
-    void Generate();
+    void generate();
 
     enum class Outcome { NotEnoughOptions, Paid, Nothing };
     // OK: pays the price shown when the options cover it.
-    Outcome Confirm(Character& character) const;
+    Outcome confirm(Character& character) const;
 
-    int Degree() const { return degree_; }
-    int Mode() const { return mode_; }
-    bool ModeEnabled(int mode) const { return modeEnabled_[static_cast<size_t>(mode)]; }
-    bool GenerateEnabled() const { return generateEnabled_; }
-    bool ListVisible() const { return listVisible_; }
+    int degree() const { return degree_; }
+    int mode() const { return mode_; }
+    bool modeEnabled(int mode) const { return modeEnabled_[static_cast<size_t>(mode)]; }
+    bool generateEnabled() const { return generateEnabled_; }
+    bool listVisible() const { return listVisible_; }
     // Names of the talents of the current degree, in table order (the Selected modes' list).
-    const std::vector<std::string>& ListNames() const { return listNames_; }
-    const std::string& CostText() const { return costText_; }
-    const std::string& TalentText() const { return talentText_; }
-    const std::string& FlawText() const { return flawText_; }
+    const std::vector<std::string>& listNames() const { return listNames_; }
+    const std::string& costText() const { return costText_; }
+    const std::string& talentText() const { return talentText_; }
+    const std::string& flawText() const { return flawText_; }
     // What the talent and the flaw shown do; empty while none is shown.
-    const std::string& TalentEffect() const { return talentEffect_; }
-    const std::string& FlawEffect() const { return flawEffect_; }
+    const std::string& talentEffect() const { return talentEffect_; }
+    const std::string& flawEffect() const { return flawEffect_; }
 
 private:
     // Writes the price into the cost text; returns whether the combination is allowed.

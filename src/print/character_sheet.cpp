@@ -14,7 +14,7 @@
 #include <exception>
 
 #include "model/character.h"
-#include "print/dlg_print_sheet.h"
+#include "print/print_choice_dialog.h"
 #include "print/sheet_page_one.h"
 #include "print/sheet_print_error.h"
 #include "print/skill_listing_pages.h"
@@ -153,7 +153,7 @@ QString SaveCharacterSheetPdf(const model::Character& character, const QString& 
 }
 
 void PrintCharacterSheet(const model::Character& character, QWidget* parent) {
-    dlgPrintSheet choice(parent);
+    PrintChoiceDialog choice(parent);
     choice.exec();
     try {
         switch (choice.choice()) {

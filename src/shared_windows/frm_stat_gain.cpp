@@ -62,26 +62,26 @@ frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
 
     for (size_t s = 0; s < lblOrig_.size(); ++s) {
-        lblOrig_[s]->setText(QString::number(rolls_.Start()[s]));
-        lblPot_[s]->setText(QString::number(rolls_.Potential()[s]));
+        lblOrig_[s]->setText(QString::number(rolls_.start()[s]));
+        lblPot_[s]->setText(QString::number(rolls_.potential()[s]));
     }
     roll();
     ui::PrepareDialogWithoutCloseBox(*this);
 }
 
-void frmStatGain::SetLevelAdvancementMode() {
+void frmStatGain::setLevelAdvancementMode() {
     levelAdvancement_ = true;
     setWindowTitle("Stat Gain Rolls");
     cmdCancel_->hide();
 }
 
 void frmStatGain::roll() {
-    rolls_.Roll();
-    for (size_t s = 0; s < lblTemp_.size(); ++s) lblTemp_[s]->setText(QString::number(rolls_.Current()[s]));
+    rolls_.roll();
+    for (size_t s = 0; s < lblTemp_.size(); ++s) lblTemp_[s]->setText(QString::number(rolls_.current()[s]));
 }
 
 void frmStatGain::take() {
-    rolls_.Apply(character_);
+    rolls_.apply(character_);
     character_.DialogCancelled = false;
     accept();
 }
@@ -106,7 +106,7 @@ bool ShowStatGain(model::Character& character, QWidget* parent) {
 
 void ShowLevelStatGains(model::Character& character, QWidget* parent) {
     frmStatGain dialog(character, parent);
-    dialog.SetLevelAdvancementMode();
+    dialog.setLevelAdvancementMode();
     dialog.exec();
 }
 

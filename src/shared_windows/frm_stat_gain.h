@@ -20,7 +20,7 @@ public:
 
     // For level advancement: caption "Stat Gain Rolls", Cancel hidden, and Esc or closing the
     // window does nothing, so the ten rolls are always taken. Call before showing.
-    void SetLevelAdvancementMode();
+    void setLevelAdvancementMode();
 
     // Cancel (also Esc): DialogCancelled true, TempStats unchanged. Ignored in level mode.
     void reject() override;

@@ -204,7 +204,7 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
         if (on) potentialMode_ = model::PotentialMode::Fixed;
     });
     connect(cmdCalculate_, &QPushButton::clicked, this, [this]() {
-        pool_.GeneratePotentials(potentialMode_);
+        pool_.generatePotentials(potentialMode_);
         showPotentials();
     });
     connect(cmdNext_, &QPushButton::clicked, this, &frmGenStats::nextClicked);
@@ -226,18 +226,18 @@ void frmGenStats::keyPressEvent(QKeyEvent* event) {
 
 // Sets the pool and the starting values, undoing any earlier distribution.
 void frmGenStats::assignInitial(int16_t points) {
-    pool_.Reset(points);
+    pool_.reset(points);
     for (int i = 0; i < model::kStatCount; ++i) {
         QScrollBar* bar = rows_[i].vscrTemp;
         const QSignalBlocker blocker(bar);
-        bar->setRange(pool_.LowerLimit(i), model::kHighestTempValue);
-        bar->setValue(pool_.Temp(i));
+        bar->setRange(pool_.lowerLimit(i), model::kHighestTempValue);
+        bar->setValue(pool_.temp(i));
     }
     showStats();
 }
 
 void frmGenStats::scrolled(int statIndex, int value) {
-    const int16_t took = pool_.SetTemp(statIndex, static_cast<int16_t>(value));
+    const int16_t took = pool_.setTemp(statIndex, static_cast<int16_t>(value));
     if (took != value) {
         // Cut back to the highest value the points pay for.
         const QSignalBlocker blocker(rows_[statIndex].vscrTemp);
@@ -247,13 +247,13 @@ void frmGenStats::scrolled(int statIndex, int value) {
 }
 
 void frmGenStats::showStats() {
-    lblTempPoints_->setText(QString::number(pool_.Remaining()));
+    lblTempPoints_->setText(QString::number(pool_.remaining()));
     for (int i = 0; i < model::kStatCount; ++i) {
         const StatRow& row = rows_[i];
-        const int16_t basic = model::BasicStatBonus(pool_.Temp(i));
+        const int16_t basic = model::BasicStatBonus(pool_.temp(i));
         const int16_t racial = character_.Race.StatMods[i];
         const int16_t special = 0;
-        row.lblTemp->setText(QString::number(pool_.Temp(i)));
+        row.lblTemp->setText(QString::number(pool_.temp(i)));
         row.lblBonusBasic->setText(QString::number(basic));
         row.lblBonusSpecial->setText(QString::number(special));
         row.lblBonusStat->setText(QString::number(basic + racial + special));
@@ -262,19 +262,19 @@ void frmGenStats::showStats() {
 }
 
 void frmGenStats::showPotentials() {
-    for (int i = 0; i < model::kStatCount; ++i) rows_[i].lblPot->setText(QString::number(pool_.Potential(i)));
+    for (int i = 0; i < model::kStatCount; ++i) rows_[i].lblPot->setText(QString::number(pool_.potential(i)));
 }
 
 void frmGenStats::nextClicked() {
-    if (pool_.Remaining() > 0 &&
+    if (pool_.remaining() > 0 &&
         !ui::AskYesNo(this, "You still have points left. Continue?", "Points Left to Distribute"))
         return;
-    if (!pool_.PotentialsGenerated()) {
+    if (!pool_.potentialsGenerated()) {
         ui::ShowMessage(this, "You haven't generated your Potential stats.", "No Potential Stats");
         return;
     }
-    character_.TempStats = pool_.Temps();
-    character_.PotStats = pool_.Potentials();
+    character_.TempStats = pool_.temps();
+    character_.PotStats = pool_.potentials();
     character_.GeneratedStats = character_.TempStats;
     character_.Appearance = model::RollAppearance(character_.PotStats[model::kPresenceIndex]);
     hide();

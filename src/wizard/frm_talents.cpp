@@ -156,23 +156,23 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     // toggled, not clicked: arrow keys move the choice inside a frame as well as the mouse.
     connect(degreeGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on || syncing_) return;
-        choice_.ChooseDegree(id);
-        refresh(model::IsSelectedMode(choice_.Mode()));
+        choice_.chooseDegree(id);
+        refresh(model::IsSelectedMode(choice_.mode()));
     });
     connect(modeGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on || syncing_) return;
-        choice_.ChooseMode(id);
-        refresh(choice_.ListVisible());
+        choice_.chooseMode(id);
+        refresh(choice_.listVisible());
     });
     connect(lstTalentsFlaws_, &QListWidget::itemSelectionChanged, this, [this] {
         if (syncing_) return;
         const QList<QListWidgetItem*> selected = lstTalentsFlaws_->selectedItems();
         if (selected.isEmpty()) return;
-        choice_.PickTalent(selected.front()->data(Qt::UserRole).toInt());
+        choice_.pickTalent(selected.front()->data(Qt::UserRole).toInt());
         refresh(false);
     });
     connect(cmdGenerate_, &QPushButton::clicked, this, [this] {
-        choice_.Generate();
+        choice_.generate();
         refresh(false);
     });
     connect(cmdOK, &QPushButton::clicked, this, [this] { confirm(); });
@@ -184,29 +184,29 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
 void frmTalents::refresh(bool refillList) {
     syncing_ = true;
     for (int m = 0; m < model::kModeCount; ++m)
-        optSelection_[static_cast<size_t>(m)]->setEnabled(choice_.ModeEnabled(m));
-    checkOnly(degreeGroup_, choice_.Degree());
-    checkOnly(modeGroup_, choice_.Mode());
+        optSelection_[static_cast<size_t>(m)]->setEnabled(choice_.modeEnabled(m));
+    checkOnly(degreeGroup_, choice_.degree());
+    checkOnly(modeGroup_, choice_.mode());
     if (refillList) {
         lstTalentsFlaws_->clear();
-        const auto& names = choice_.ListNames();
+        const auto& names = choice_.listNames();
         for (size_t i = 0; i < names.size(); ++i) {
             auto* item = new QListWidgetItem(QString::fromStdString(names[i]), lstTalentsFlaws_);
             item->setData(Qt::UserRole, static_cast<int>(i));
         }
     }
-    lstTalentsFlaws_->setVisible(choice_.ListVisible());
-    txtTalent_->setText(QString::fromStdString(choice_.TalentText()));
-    txtFlaw_->setText(QString::fromStdString(choice_.FlawText()));
-    lblTalentEffect_->setText(QString::fromStdString(choice_.TalentEffect()));
-    lblFlawEffect_->setText(QString::fromStdString(choice_.FlawEffect()));
-    txtCost_->setText(QString::fromStdString(choice_.CostText()));
-    cmdGenerate_->setEnabled(choice_.GenerateEnabled());
+    lstTalentsFlaws_->setVisible(choice_.listVisible());
+    txtTalent_->setText(QString::fromStdString(choice_.talentText()));
+    txtFlaw_->setText(QString::fromStdString(choice_.flawText()));
+    lblTalentEffect_->setText(QString::fromStdString(choice_.talentEffect()));
+    lblFlawEffect_->setText(QString::fromStdString(choice_.flawEffect()));
+    txtCost_->setText(QString::fromStdString(choice_.costText()));
+    cmdGenerate_->setEnabled(choice_.generateEnabled());
     syncing_ = false;
 }
 
 void frmTalents::confirm() {
-    switch (choice_.Confirm(character_)) {
+    switch (choice_.confirm(character_)) {
         case model::TalentChoice::Outcome::NotEnoughOptions:
             ui::ShowMessage(this, "Not enough background options", "Selection Not Allowed");
             break;

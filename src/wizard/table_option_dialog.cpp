@@ -71,7 +71,7 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
     layout->addLayout(buttons);
 
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (mode_ == model::TableMode::Choose) showRow(SelectedRow());
+        if (mode_ == model::TableMode::Choose) showRow(selectedRow());
     });
     connect(cmdOK, &QPushButton::clicked, this, [this] { take(); });
     connect(cmdRedo, &QPushButton::clicked, this, [this] { roll(); });
@@ -81,7 +81,7 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
     ui::PrepareDialogWithoutCloseBox(*this);
 }
 
-int TableOptionDialog::SelectedRow() const {
+int TableOptionDialog::selectedRow() const {
     const QList<QListWidgetItem*> selected = list_->selectedItems();
     return selected.isEmpty() ? -1 : selected.front()->data(Qt::UserRole).toInt();
 }
@@ -104,7 +104,7 @@ void TableOptionDialog::showRow(int row) {
 }
 
 void TableOptionDialog::take() {
-    if (SelectedRow() < 0) {
+    if (selectedRow() < 0) {
         ui::ShowMessage(this, nothingSelectedMessage_);
         reject();
         return;

@@ -33,7 +33,7 @@ public:
                       const Texts& texts, QWidget* parent);
 
     // The table row shown as selected, or -1.
-    int SelectedRow() const;
+    int selectedRow() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -182,7 +182,7 @@ private slots:
         QFETCH(QList<int>, rolls);
         QFETCH(QList<int>, rows);
         model::ScriptedDice dice;
-        for (int roll : rolls) dice.Push(static_cast<int16_t>(roll));
+        for (int roll : rolls) dice.push(static_cast<int16_t>(roll));
         model::ScopedDiceSource useDice(dice);
         model::Character character = OptionsCharacter(3);
         character.BackgroundOptionsLeft = 3;
@@ -202,7 +202,7 @@ private slots:
             QCOMPARE(box->toPlainText(), QString::fromUtf8(table[static_cast<size_t>(rows[i])].Text));
             QCOMPARE(character.BackgroundOptionsLeft, int16_t{3});
         }
-        QCOMPARE(dice.Remaining(), size_t{0});
+        QCOMPARE(dice.remaining(), size_t{0});
         ClickButton(dialog.get(), "cmdOK");
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(character.BackgroundOptionsLeft, int16_t{2});

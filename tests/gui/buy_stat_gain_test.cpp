@@ -83,7 +83,7 @@ private slots:
         ClickButton(&dialog, "cmdRedo");
         QCOMPARE(Text(&dialog, "lblOrig"), QString("75"));
         QCOMPARE(Text(&dialog, "lblTemp"), QString("89"));
-        QCOMPARE(dice.Remaining(), size_t(0));
+        QCOMPARE(dice.remaining(), size_t(0));
 
         ClickButton(&dialog, "cmdOK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -212,10 +212,10 @@ private slots:
         {
             // Random: one die for each 90, seven for each 31; all ones.
             model::ScriptedDice dice;
-            for (int roll = 0; roll < 2 * 1 + 8 * 7; ++roll) dice.Push(1);
+            for (int roll = 0; roll < 2 * 1 + 8 * 7; ++roll) dice.push(1);
             model::ScopedDiceSource scoped(dice);
             ClickButton(&window, "cmdCalculate");
-            QCOMPARE(dice.Remaining(), size_t{0});
+            QCOMPARE(dice.remaining(), size_t{0});
         }
         QCOMPARE(Pot(&window, 0), QString("91"));
         QCOMPARE(Pot(&window, 2), QString("37"));

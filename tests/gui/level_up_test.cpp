@@ -154,7 +154,7 @@ void CompareStored(const model::Character& a, const model::Character& b) {
 
 // Twenty dice for one showing of the ten-stat dialog.
 void PushStatGainDice(model::ScriptedDice& dice) {
-    for (int16_t d : {3, 8, 2, 2, 9, 4, 7, 1, 5, 6, 10, 10, 4, 9, 6, 3, 8, 8, 1, 7}) dice.Push(d);
+    for (int16_t d : {3, 8, 2, 2, 9, 4, 7, 1, 5, 6, 10, 10, 4, 9, 6, 3, 8, 8, 1, 7}) dice.push(d);
 }
 
 }  // namespace
@@ -269,7 +269,7 @@ private slots:
             leftB = view.pointsLeft();
             ClickButton(view.window.get(), "cmdSave");
         }
-        QCOMPARE(dice.Remaining(), size_t(0));
+        QCOMPARE(dice.remaining(), size_t(0));
         QCOMPARE(leftA, leftB);
         const model::Character a = varnholt::testing::LoadSaved(inOneWindow);
         const model::Character b = varnholt::testing::LoadSaved(reopened);

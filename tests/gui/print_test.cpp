@@ -423,7 +423,7 @@ private slots:
     void saveAsPdfWritesTheSheetAndAddsTheSuffix() {
         const model::Character character = SheetCharacter();
         print::test_hooks::SetNextSheetFileName(dir_.filePath("chosen"));
-        WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
+        WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
         print::PrintCharacterSheet(character, nullptr);
         QCOMPARE(PdfPageCount(dir_.filePath("chosen.pdf")), 2);
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -442,7 +442,7 @@ private slots:
         ui::test_hooks::TakeShownMessages();
         ui::test_hooks::SetNextAnswer(acceptPdf);
         if (acceptPdf) print::test_hooks::SetNextSheetFileName(file);
-        WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdPrint"); });
+        WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdPrint"); });
         print::PrintCharacterSheet(SheetCharacter(), nullptr);
 
         const QStringList shown = ui::test_hooks::TakeShownMessages();
@@ -455,7 +455,7 @@ private slots:
 
     void previewShowsTheWholeSheet() {
         int previewPages = -1;
-        WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdPreview"); });
+        WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdPreview"); });
         WhenModalAppears("dlgPrintPreview", [&](QWidget* window) {
             auto* widget = window->findChild<QPrintPreviewWidget*>();
             if (widget) {
@@ -472,7 +472,7 @@ private slots:
     void cancelPrintsNothing() {
         ui::test_hooks::TakeShownMessages();
         const QStringList before = QDir(dir_.path()).entryList(QDir::Files);
-        WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdCancel"); });
+        WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdCancel"); });
         print::PrintCharacterSheet(SheetCharacter(), nullptr);
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), before);
         QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
@@ -506,7 +506,7 @@ private slots:
 
         ui::test_hooks::TakeShownMessages();
         print::test_hooks::SetNextSheetFileName(path);
-        WhenModalAppears("dlgPrintSheet", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
+        WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
         print::PrintCharacterSheet(SheetCharacter(), nullptr);
         const QStringList shown = ui::test_hooks::TakeShownMessages();
         QCOMPARE(shown.size(), 1);

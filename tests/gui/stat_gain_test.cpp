@@ -24,7 +24,7 @@ model::Character StatCharacter() {
 
 // Ten pairs of equal dice: every stat gets the same double.
 void PushDoubles(model::ScriptedDice& dice, int16_t face) {
-    for (int i = 0; i < 20; ++i) dice.Push(face);
+    for (int i = 0; i < 20; ++i) dice.push(face);
 }
 
 QString Shown(QWidget* dialog, const char* column, int stat) {
@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(Shown(&dialog, "lblOrig", 0), QString("50"));
         QCOMPARE(Shown(&dialog, "lblTemp", 0), QString("64"));
         QCOMPARE(Shown(&dialog, "lblTemp", 9), QString("90"));
-        QCOMPARE(dice.Remaining(), size_t{0});
+        QCOMPARE(dice.remaining(), size_t{0});
         QCOMPARE(character.TempStats[0], int16_t{50});  // nothing written before OK
 
         ClickButton(&dialog, "cmdOK");

@@ -109,7 +109,7 @@ private slots:
         ClickButton(&dialog, "cmdGenerate");
         QCOMPARE(Text(&dialog, "txtTalent"), QString("Quick Hands"));
         QCOMPARE(Effect(&dialog, "lblTalentEffect"), QString("+10 to Sleight of Hand."));
-        QCOMPARE(dice.Remaining(), size_t{0});
+        QCOMPARE(dice.remaining(), size_t{0});
         ClickButton(&dialog, "cmdOK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(character.BackgroundOptionsLeft, int16_t{2});

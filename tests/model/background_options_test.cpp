@@ -55,7 +55,7 @@ TEST(BackgroundOptions, RollsLandOnTheirRows) {
         const int row = RollTableRow(table);
         ASSERT_EQ(row, c.row) << "roll " << c.roll;
         EXPECT_EQ(std::string(table[static_cast<size_t>(row)].Text).rfind(c.textStart, 0), 0u) << "roll " << c.roll;
-        EXPECT_EQ(dice.Remaining(), 0u);
+        EXPECT_EQ(dice.remaining(), 0u);
     }
     EXPECT_EQ(RowForRoll(ExtraMoneyTable(), 0), -1);
     EXPECT_EQ(RowForRoll(ExtraMoneyTable(), 101), -1);

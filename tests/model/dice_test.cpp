@@ -70,7 +70,7 @@ TEST(ScriptedDice, HandsOutQueuedResultsAndRefusesSurprises) {
     ScriptedDice outOfRange{11};
     ScopedDiceSource use(outOfRange);
     EXPECT_THROW(UniformRoll(1, 10), std::logic_error);
-    EXPECT_EQ(outOfRange.Remaining(), 1u);
+    EXPECT_EQ(outOfRange.remaining(), 1u);
 }
 
 }  // namespace

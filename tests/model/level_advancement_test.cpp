@@ -374,7 +374,7 @@ TEST(BoughtStatGainTest, ShowsTheSecondRollAndTakesExactlyEightPoints) {
     EXPECT_EQ(gain.current(), 81);
     gain.roll();
     EXPECT_EQ(gain.current(), 89);  // 75 + 14
-    EXPECT_EQ(dice.Remaining(), 0u);
+    EXPECT_EQ(dice.remaining(), 0u);
 
     int16_t points = 7;
     EXPECT_FALSE(StatGainRollForSale(points));

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "model/dice.h"
 #include "model/progression.h"
 #include "support/scripted_names.h"
@@ -38,7 +37,7 @@ TEST(MoneyRoll, RollsEachKindOfText) {
         ScriptedDice dice(c.rolls);
         ScopedDiceSource source(dice);
         EXPECT_EQ(RollMoney(*rule), c.amount);
-        EXPECT_EQ(dice.Remaining(), 0u);
+        EXPECT_EQ(dice.remaining(), 0u);
     }
 }
 
@@ -303,7 +302,7 @@ TEST(SpecialItems, HalvingChanceAndTheLastRowAlwaysGained) {
         ScriptedDice dice(c.rolls);
         ScopedDiceSource source(dice);
         EXPECT_EQ(RollSpecialItems(rows), c.items);
-        EXPECT_EQ(dice.Remaining(), 0u);
+        EXPECT_EQ(dice.remaining(), 0u);
     }
     ScriptedDice none;
     ScopedDiceSource source(none);

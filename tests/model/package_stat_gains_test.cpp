@@ -69,7 +69,7 @@ TEST(PackageStatGainRolls, SecondSetLeavesOutTheStatTakenFirst) {
         EXPECT_FALSE(rolls.roll());  // nothing to roll: the window says "You must select a stat."
         EXPECT_TRUE(rolls.take(character));
         EXPECT_EQ(character.TempStats[0], 50);
-        EXPECT_EQ(dice.Remaining(), 0u);
+        EXPECT_EQ(dice.remaining(), 0u);
     }
     // Agility taken first: the second phase offers Constitution.
     {

@@ -25,7 +25,7 @@ TEST(StatGainRules, OneRollIsCappedAtThePotentialButNotBelow) {
         ScriptedDice dice{c.d1, c.d2};
         ScopedDiceSource scope(dice);
         EXPECT_EQ(RollStatGain(c.start, c.potential), c.expected) << c.start << "/" << c.potential;
-        EXPECT_EQ(dice.Remaining(), 0u);
+        EXPECT_EQ(dice.remaining(), 0u);
     }
 }
 
@@ -38,24 +38,24 @@ TEST(StatGainRules, ReRollStartsFromTheSameValuesAndOnlyApplyWrites) {
     StatGainRolls rolls(character);
     ScriptedDice dice;
     for (int i = 0; i < 10; ++i) {  // first press: doubles of 2, every stat loses 2
-        dice.Push(2);
-        dice.Push(2);
+        dice.push(2);
+        dice.push(2);
     }
     for (int i = 0; i < 10; ++i) {  // second press: doubles of 8, every stat gains 16 up to 90
-        dice.Push(8);
-        dice.Push(8);
+        dice.push(8);
+        dice.push(8);
     }
     ScopedDiceSource scope(dice);
-    rolls.Roll();
-    EXPECT_EQ(rolls.Current(), (StatArray{48, 58, 68, 78, 83, 38, 43, 53, 63, 88}));
-    rolls.Roll();
-    EXPECT_EQ(rolls.Current(), (StatArray{66, 76, 86, 90, 90, 56, 61, 71, 81, 90}));
-    EXPECT_EQ(rolls.Start(), before);
+    rolls.roll();
+    EXPECT_EQ(rolls.current(), (StatArray{48, 58, 68, 78, 83, 38, 43, 53, 63, 88}));
+    rolls.roll();
+    EXPECT_EQ(rolls.current(), (StatArray{66, 76, 86, 90, 90, 56, 61, 71, 81, 90}));
+    EXPECT_EQ(rolls.start(), before);
     EXPECT_EQ(character.TempStats, before);
 
-    rolls.Apply(character);
-    EXPECT_EQ(character.TempStats, rolls.Current());
-    EXPECT_EQ(character.PotStats, rolls.Potential());
+    rolls.apply(character);
+    EXPECT_EQ(character.TempStats, rolls.current());
+    EXPECT_EQ(character.PotStats, rolls.potential());
 }
 
 }  // namespace

@@ -20,14 +20,14 @@ TEST(StatPointCost, RisesByOneUpToNinetyThenByOddSteps) {
 
 TEST(StatPool, StartsPrimeStatsAtNinetyAndTheRestAtThirtyOne) {
     StatPool pool(kAgility | kConstitution);
-    EXPECT_EQ(pool.Remaining(), 660 - 2 * 90 - 8 * 31);
+    EXPECT_EQ(pool.remaining(), 660 - 2 * 90 - 8 * 31);
     for (int i = 0; i < kStatCount; ++i) {
-        EXPECT_EQ(pool.Temp(i), i < 2 ? 90 : 31) << "stat " << i;
-        EXPECT_EQ(pool.LowerLimit(i), i < 2 ? 90 : 20) << "stat " << i;
-        EXPECT_EQ(pool.Potential(i), 0);
+        EXPECT_EQ(pool.temp(i), i < 2 ? 90 : 31) << "stat " << i;
+        EXPECT_EQ(pool.lowerLimit(i), i < 2 ? 90 : 20) << "stat " << i;
+        EXPECT_EQ(pool.potential(i), 0);
     }
-    pool.Reset(700);
-    EXPECT_EQ(pool.Remaining(), 700 - 2 * 90 - 8 * 31);
+    pool.reset(700);
+    EXPECT_EQ(pool.remaining(), 700 - 2 * 90 - 8 * 31);
 }
 
 // Each case starts from a fresh two-prime pool (Ag, Co prime; 232 points left) and makes the moves in order.
@@ -44,10 +44,10 @@ TEST_P(StatPoolMoves, ChangesTheRemainingPointsByTheCostDifference) {
     const MoveCase& c = GetParam();
     StatPool pool(kAgility | kConstitution);
     int16_t took = 0;
-    for (const auto& [stat, value] : c.moves) took = pool.SetTemp(stat, value);
+    for (const auto& [stat, value] : c.moves) took = pool.setTemp(stat, value);
     EXPECT_EQ(took, c.finalValue);
-    EXPECT_EQ(pool.Temp(c.moves.back().first), c.finalValue);
-    EXPECT_EQ(pool.Remaining(), c.remaining);
+    EXPECT_EQ(pool.temp(c.moves.back().first), c.finalValue);
+    EXPECT_EQ(pool.remaining(), c.remaining);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,25 +70,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StatPool, OverspentPoolRefusesRaisesButAllowsLowering) {
     StatPool pool(0);
-    pool.Reset(300);  // ten stats at 31 cost 310
-    ASSERT_EQ(pool.Remaining(), -10);
-    EXPECT_EQ(pool.SetTemp(4, 40), 31);
-    EXPECT_EQ(pool.Remaining(), -10);
-    EXPECT_EQ(pool.SetTemp(4, 25), 25);
-    EXPECT_EQ(pool.Remaining(), -4);
+    pool.reset(300);  // ten stats at 31 cost 310
+    ASSERT_EQ(pool.remaining(), -10);
+    EXPECT_EQ(pool.setTemp(4, 40), 31);
+    EXPECT_EQ(pool.remaining(), -10);
+    EXPECT_EQ(pool.setTemp(4, 25), 25);
+    EXPECT_EQ(pool.remaining(), -4);
 }
 
 TEST(StatPool, AChangedValueClearsThePotentialsAnUnchangedOneDoesNot) {
     StatPool pool(kAgility);
-    pool.GeneratePotentials(PotentialMode::Fixed);
-    ASSERT_TRUE(pool.PotentialsGenerated());
-    EXPECT_EQ(pool.Potential(0), 96);  // 90 + 6
-    EXPECT_EQ(pool.Potential(1), 31 + 39);
-    pool.SetTemp(0, 50);  // held at 90: nothing changes
-    EXPECT_TRUE(pool.PotentialsGenerated());
-    pool.SetTemp(5, 32);
-    EXPECT_FALSE(pool.PotentialsGenerated());
-    for (int i = 0; i < kStatCount; ++i) EXPECT_EQ(pool.Potential(i), 0);
+    pool.generatePotentials(PotentialMode::Fixed);
+    ASSERT_TRUE(pool.potentialsGenerated());
+    EXPECT_EQ(pool.potential(0), 96);  // 90 + 6
+    EXPECT_EQ(pool.potential(1), 31 + 39);
+    pool.setTemp(0, 50);  // held at 90: nothing changes
+    EXPECT_TRUE(pool.potentialsGenerated());
+    pool.setTemp(5, 32);
+    EXPECT_FALSE(pool.potentialsGenerated());
+    for (int i = 0; i < kStatCount; ++i) EXPECT_EQ(pool.potential(i), 0);
 }
 
 TEST(PotentialTable, BandEdges) {
@@ -129,10 +129,10 @@ TEST(GeneratePotential, RandomRollsTheTableDiceAndNeverFallsBelowTheTemporaryVal
     };
     for (const Case& c : cases) {
         ScriptedDice dice;
-        for (int16_t roll : c.rolls) dice.Push(roll);
+        for (int16_t roll : c.rolls) dice.push(roll);
         ScopedDiceSource scoped(dice);
         EXPECT_EQ(GeneratePotential(c.temporary, PotentialMode::Random), c.potential) << c.temporary;
-        EXPECT_EQ(dice.Remaining(), 0u) << c.temporary;
+        EXPECT_EQ(dice.remaining(), 0u) << c.temporary;
     }
 }
 
@@ -158,7 +158,7 @@ TEST(StatDice, TemporaryPointsAndAppearance) {
         {50, {3, 4, 5, 6, 7}, 50}, {101, {10, 10, 10, 10, 10}, 100}, {20, {1, 1, 1, 1, 1}, 1}};
     for (const Case& c : cases) {
         ScriptedDice dice;
-        for (int16_t roll : c.rolls) dice.Push(roll);
+        for (int16_t roll : c.rolls) dice.push(roll);
         ScopedDiceSource scoped(dice);
         EXPECT_EQ(RollAppearance(c.presence), c.appearance) << c.presence;
     }

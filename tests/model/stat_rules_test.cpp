@@ -78,7 +78,7 @@ TEST(StatGainRoll, DoublesFirstThenTheGapPicksTheDice) {
         ScopedDiceSource use(dice);
         EXPECT_EQ(StatGainRoll(c.potential, c.current), c.expected)
             << c.d1 << "," << c.d2 << " gap " << c.potential - c.current;
-        EXPECT_EQ(dice.Remaining(), 0u);
+        EXPECT_EQ(dice.remaining(), 0u);
     }
 }
 

@@ -83,41 +83,41 @@ TEST(TalentChoice, DegreeChangeUnderAChosenModeFollowsTheEnablingRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " to degree " << c.newDegree);
         TalentChoice choice(smallTables(), 4);
-        choice.ChooseDegree(c.firstDegree);
-        choice.ChooseMode(c.mode);
-        ASSERT_TRUE(choice.GenerateEnabled());
-        choice.ChooseDegree(c.newDegree);
-        EXPECT_EQ(choice.Mode(), c.modeKept ? c.mode : kNoMode);
-        EXPECT_EQ(choice.GenerateEnabled(), c.generateEnabled);
-        EXPECT_EQ(choice.ListVisible(), c.modeKept && IsSelectedMode(c.mode));
-        EXPECT_EQ(choice.CostText(), c.cost);
-        for (int m = 0; m < kModeCount; ++m) EXPECT_EQ(choice.ModeEnabled(m), ModeEnabledFor(c.newDegree, m));
+        choice.chooseDegree(c.firstDegree);
+        choice.chooseMode(c.mode);
+        ASSERT_TRUE(choice.generateEnabled());
+        choice.chooseDegree(c.newDegree);
+        EXPECT_EQ(choice.mode(), c.modeKept ? c.mode : kNoMode);
+        EXPECT_EQ(choice.generateEnabled(), c.generateEnabled);
+        EXPECT_EQ(choice.listVisible(), c.modeKept && IsSelectedMode(c.mode));
+        EXPECT_EQ(choice.costText(), c.cost);
+        for (int m = 0; m < kModeCount; ++m) EXPECT_EQ(choice.modeEnabled(m), ModeEnabledFor(c.newDegree, m));
         // A cleared mode charges nothing: OK does not pay the old combination's price.
         Character character;
         character.BackgroundOptionsLeft = 4;
-        EXPECT_EQ(choice.Confirm(character) == TalentChoice::Outcome::Paid, c.modeKept);
+        EXPECT_EQ(choice.confirm(character) == TalentChoice::Outcome::Paid, c.modeKept);
     }
 }
 
 TEST(TalentChoice, SelectedModesListTheDegreesTalentsAndFollowDegreeChanges) {
     TalentChoice choice(smallTables(), 3);
-    choice.ChooseMode(SelectedNoFlaw);  // no degree yet: empty list, nothing to pay
-    EXPECT_TRUE(choice.ListVisible());
-    EXPECT_TRUE(choice.ListNames().empty());
-    EXPECT_FALSE(choice.GenerateEnabled());
-    EXPECT_EQ(choice.CostText(), "");
+    choice.chooseMode(SelectedNoFlaw);  // no degree yet: empty list, nothing to pay
+    EXPECT_TRUE(choice.listVisible());
+    EXPECT_TRUE(choice.listNames().empty());
+    EXPECT_FALSE(choice.generateEnabled());
+    EXPECT_EQ(choice.costText(), "");
 
-    choice.ChooseDegree(Minor);
-    EXPECT_EQ(choice.ListNames(), (std::vector<std::string>{"Quick Hands", "Night Eyes"}));
-    EXPECT_EQ(choice.CostText(), "3");
-    choice.PickTalent(1);
-    EXPECT_EQ(choice.TalentText(), "Night Eyes");
-    choice.ChooseDegree(Greater);
-    EXPECT_EQ(choice.ListNames(), (std::vector<std::string>{"Storm Blood", "Far Sight"}));
-    EXPECT_EQ(choice.TalentText(), "");
+    choice.chooseDegree(Minor);
+    EXPECT_EQ(choice.listNames(), (std::vector<std::string>{"Quick Hands", "Night Eyes"}));
+    EXPECT_EQ(choice.costText(), "3");
+    choice.pickTalent(1);
+    EXPECT_EQ(choice.talentText(), "Night Eyes");
+    choice.chooseDegree(Greater);
+    EXPECT_EQ(choice.listNames(), (std::vector<std::string>{"Storm Blood", "Far Sight"}));
+    EXPECT_EQ(choice.talentText(), "");
 
-    choice.ChooseMode(RandomNoFlaw);
-    EXPECT_FALSE(choice.ListVisible());
+    choice.chooseMode(RandomNoFlaw);
+    EXPECT_FALSE(choice.listVisible());
 }
 
 TEST(TalentChoice, GenerateRollsWhatTheModeSays) {
@@ -140,15 +140,15 @@ TEST(TalentChoice, GenerateRollsWhatTheModeSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "degree " << c.degree << " mode " << c.mode);
         ScriptedDice dice;
-        for (int16_t roll : c.rolls) dice.Push(roll);
+        for (int16_t roll : c.rolls) dice.push(roll);
         ScopedDiceSource scope(dice);
         TalentChoice choice(smallTables(), 5);
-        choice.ChooseDegree(c.degree);
-        choice.ChooseMode(c.mode);
-        choice.Generate();
-        EXPECT_EQ(choice.TalentText(), c.talent);
-        EXPECT_EQ(choice.FlawText(), c.flaw);
-        EXPECT_EQ(dice.Remaining(), 0u);
+        choice.chooseDegree(c.degree);
+        choice.chooseMode(c.mode);
+        choice.generate();
+        EXPECT_EQ(choice.talentText(), c.talent);
+        EXPECT_EQ(choice.flawText(), c.flaw);
+        EXPECT_EQ(dice.remaining(), 0u);
     }
 }
 
@@ -156,14 +156,14 @@ TEST(TalentChoice, GenerateAgainReplacesTheResults) {
     ScriptedDice dice{10, 20, 80, 30};
     ScopedDiceSource scope(dice);
     TalentChoice choice(smallTables(), 5);
-    choice.ChooseDegree(Greater);
-    choice.ChooseMode(RandomFlaw);
-    choice.Generate();
-    EXPECT_EQ(choice.TalentText(), "Storm Blood");
-    choice.Generate();
-    EXPECT_EQ(choice.TalentText(), "Far Sight");
-    EXPECT_EQ(choice.FlawText(), "Dread of Water");
-    EXPECT_EQ(dice.Remaining(), 0u);
+    choice.chooseDegree(Greater);
+    choice.chooseMode(RandomFlaw);
+    choice.generate();
+    EXPECT_EQ(choice.talentText(), "Storm Blood");
+    choice.generate();
+    EXPECT_EQ(choice.talentText(), "Far Sight");
+    EXPECT_EQ(choice.flawText(), "Dread of Water");
+    EXPECT_EQ(dice.remaining(), 0u);
 }
 
 TEST(TalentChoice, GreaterSelectedWithNoFlawAtFourOptions) {
@@ -171,18 +171,18 @@ TEST(TalentChoice, GreaterSelectedWithNoFlawAtFourOptions) {
     character.BackgroundOptionsLeft = 4;
 
     TalentChoice degreeFirst(smallTables(), 4);
-    degreeFirst.ChooseDegree(Greater);
-    degreeFirst.ChooseMode(SelectedNoFlaw);
-    EXPECT_FALSE(degreeFirst.GenerateEnabled());
-    EXPECT_EQ(degreeFirst.CostText(), "");
-    EXPECT_EQ(degreeFirst.Confirm(character), TalentChoice::Outcome::Nothing);
+    degreeFirst.chooseDegree(Greater);
+    degreeFirst.chooseMode(SelectedNoFlaw);
+    EXPECT_FALSE(degreeFirst.generateEnabled());
+    EXPECT_EQ(degreeFirst.costText(), "");
+    EXPECT_EQ(degreeFirst.confirm(character), TalentChoice::Outcome::Nothing);
 
     TalentChoice modeFirst(smallTables(), 4);
-    modeFirst.ChooseMode(SelectedNoFlaw);
-    modeFirst.ChooseDegree(Greater);
-    EXPECT_FALSE(modeFirst.GenerateEnabled());
-    EXPECT_EQ(modeFirst.CostText(), "5");
-    EXPECT_EQ(modeFirst.Confirm(character), TalentChoice::Outcome::NotEnoughOptions);
+    modeFirst.chooseMode(SelectedNoFlaw);
+    modeFirst.chooseDegree(Greater);
+    EXPECT_FALSE(modeFirst.generateEnabled());
+    EXPECT_EQ(modeFirst.costText(), "5");
+    EXPECT_EQ(modeFirst.confirm(character), TalentChoice::Outcome::NotEnoughOptions);
     EXPECT_EQ(character.BackgroundOptionsLeft, 4);
 }
 
@@ -198,35 +198,35 @@ TEST(TalentChoice, TheShownTalentAndFlawComeWithTheirEffects) {
     ScopedDiceSource scope(dice);
 
     TalentChoice choice(tables, 5);
-    choice.ChooseDegree(Minor);
-    choice.ChooseMode(RandomFlaw);
-    EXPECT_EQ(choice.TalentEffect(), "");
-    choice.Generate();
-    EXPECT_EQ(choice.TalentEffect(), "Sees in the dark.");
-    EXPECT_EQ(choice.FlawEffect(), "-5 to Public Speaking.");
+    choice.chooseDegree(Minor);
+    choice.chooseMode(RandomFlaw);
+    EXPECT_EQ(choice.talentEffect(), "");
+    choice.generate();
+    EXPECT_EQ(choice.talentEffect(), "Sees in the dark.");
+    EXPECT_EQ(choice.flawEffect(), "-5 to Public Speaking.");
 
-    choice.ChooseMode(SelectedNoFlaw);
-    EXPECT_EQ(choice.TalentEffect(), "");
-    EXPECT_EQ(choice.FlawEffect(), "");
-    choice.PickTalent(0);
-    EXPECT_EQ(choice.TalentEffect(), "+10 to Sleight of Hand.");
-    choice.ChooseDegree(Greater);  // the list now holds the Greater talents
-    EXPECT_EQ(choice.TalentEffect(), "");
-    choice.PickTalent(1);
-    EXPECT_EQ(choice.TalentText(), "Far Sight");
-    EXPECT_EQ(choice.TalentEffect(), "Sees far.");
-    choice.PickTalent(2);  // no such line: the pick stays
-    EXPECT_EQ(choice.TalentEffect(), "Sees far.");
+    choice.chooseMode(SelectedNoFlaw);
+    EXPECT_EQ(choice.talentEffect(), "");
+    EXPECT_EQ(choice.flawEffect(), "");
+    choice.pickTalent(0);
+    EXPECT_EQ(choice.talentEffect(), "+10 to Sleight of Hand.");
+    choice.chooseDegree(Greater);  // the list now holds the Greater talents
+    EXPECT_EQ(choice.talentEffect(), "");
+    choice.pickTalent(1);
+    EXPECT_EQ(choice.talentText(), "Far Sight");
+    EXPECT_EQ(choice.talentEffect(), "Sees far.");
+    choice.pickTalent(2);  // no such line: the pick stays
+    EXPECT_EQ(choice.talentEffect(), "Sees far.");
 }
 
 TEST(TalentChoice, ConfirmPaysTheShownPriceWithoutAGenerate) {
     Character character;
     character.BackgroundOptionsLeft = 5;
     TalentChoice choice(smallTables(), 5);
-    EXPECT_EQ(choice.Confirm(character), TalentChoice::Outcome::Nothing);  // nothing chosen yet
-    choice.ChooseDegree(Major);
-    choice.ChooseMode(SelectedFlawPlus1);
-    EXPECT_EQ(choice.Confirm(character), TalentChoice::Outcome::Paid);
+    EXPECT_EQ(choice.confirm(character), TalentChoice::Outcome::Nothing);  // nothing chosen yet
+    choice.chooseDegree(Major);
+    choice.chooseMode(SelectedFlawPlus1);
+    EXPECT_EQ(choice.confirm(character), TalentChoice::Outcome::Paid);
     EXPECT_EQ(character.BackgroundOptionsLeft, 3);
 }
 

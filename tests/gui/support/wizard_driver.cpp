@@ -91,7 +91,7 @@ void PlannedDice::Plan(std::initializer_list<int16_t> results) {
     planned_.insert(planned_.end(), results.begin(), results.end());
 }
 
-int16_t PlannedDice::Roll(int16_t low, int16_t high) {
+int16_t PlannedDice::roll(int16_t low, int16_t high) {
     int16_t result = static_cast<int16_t>((low + high + 1) / 2);
     if (!planned_.empty()) {
         result = planned_.front();

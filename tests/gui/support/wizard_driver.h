@@ -67,7 +67,7 @@ private:
 class PlannedDice : public model::DiceSource {
 public:
     void Plan(std::initializer_list<int16_t> results);
-    int16_t Roll(int16_t low, int16_t high) override;
+    int16_t roll(int16_t low, int16_t high) override;
     std::size_t Planned() const { return planned_.size(); }
     // Results handed out since the last call.
     std::vector<int16_t> TakeRolls();

@@ -8,9 +8,10 @@ namespace varnholt::print {
 
 enum class SheetChoice { Preview, Print, SavePdf, Cancel };
 
-class dlgPrintSheet : public QDialog {
+class PrintChoiceDialog : public QDialog {
+    Q_OBJECT
 public:
-    explicit dlgPrintSheet(QWidget* parent = nullptr);
+    explicit PrintChoiceDialog(QWidget* parent = nullptr);
     SheetChoice choice() const { return choice_; }
 
 protected:

@@ -1,4 +1,4 @@
-#include "print/dlg_print_sheet.h"
+#include "print/print_choice_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,8 +9,8 @@
 
 namespace varnholt::print {
 
-dlgPrintSheet::dlgPrintSheet(QWidget* parent) : QDialog(parent) {
-    setObjectName("dlgPrintSheet");
+PrintChoiceDialog::PrintChoiceDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("PrintChoiceDialog");
     setWindowTitle("Print Character Sheet");
 
     auto* text = new QLabel("Print the character sheet, look at it first, or save it as a PDF file.", this);
@@ -44,7 +44,7 @@ dlgPrintSheet::dlgPrintSheet(QWidget* parent) : QDialog(parent) {
     print->setFocus();
 }
 
-void dlgPrintSheet::showEvent(QShowEvent* event) {
+void PrintChoiceDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     ui::CenterForm(*this);
 }
