@@ -6,7 +6,7 @@
 #include "support/bench_fixture.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::atoi(argv[2]) < 1) {
+    if (argc != 3 || std::atoi(argv[2]) < 0) {
         std::fprintf(stderr, "usage: %s <path of the tarvos.mdb to make> <number of characters>\n", argv[0]);
         return 2;
     }

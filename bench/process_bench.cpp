@@ -2,7 +2,8 @@
 // from exec to the roster painted (the splash's OK taken once it is painted), against a same-Qt
 // hello-world and against the start-up with no saved character, each round running the three in
 // turn (the order rotating); and from View/Update pressed to the character window painted, for
-// the character with the most skill rows. Fixtures: VARNHOLT_BENCH_DIR (made when missing).
+// the character with the most skill rows; and the first character sheet of a run written to PDF
+// (fonts loaded then). Fixtures: VARNHOLT_BENCH_DIR (made when missing).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,11 +27,6 @@ namespace {
 
 using namespace varnholt;
 namespace fs = std::filesystem;
-
-std::string BenchDir() {
-    const char* dir = std::getenv("VARNHOLT_BENCH_DIR");
-    return dir && *dir ? dir : (fs::temp_directory_path() / "varnholt-bench").string();
-}
 
 std::string ProgramBeside(const char* name) {
     return (fs::read_symlink("/proc/self/exe").parent_path() / name).string();
@@ -75,8 +71,8 @@ void BM_StartupProcess(benchmark::State& state) {
         return;
     }
     const int count = static_cast<int>(state.range(0));
-    const std::string empty = bench::CharacterFileIn(BenchDir(), 0);
-    const std::string full = bench::CharacterFileIn(BenchDir(), count);
+    const std::string empty = bench::CharacterFileIn(bench::BenchDir(), 0);
+    const std::string full = bench::CharacterFileIn(bench::BenchDir(), count);
     const std::string opened = std::to_string(bench::LargestCharacter(full));
     const std::string hello = ProgramBeside("bench_hello_qt");
     const std::string probe = ProgramBeside("bench_startup_probe");
@@ -113,21 +109,32 @@ void BM_StartupProcess(benchmark::State& state) {
     state.counters["characters"] = count;
 }
 
-// The character counts to measure: VARNHOLT_BENCH_COUNTS ("1000,10000,100000"), 1,000 and
-// 10,000 by default (100,000 characters make a 3 GB file).
-std::vector<int64_t> Counts() {
-    const char* text = std::getenv("VARNHOLT_BENCH_COUNTS");
-    std::vector<int64_t> counts;
-    std::stringstream list(text && *text ? text : "1000,10000");
-    for (std::string item; std::getline(list, item, ',');) counts.push_back(std::stoll(item));
-    return counts;
+void BM_FirstSheetProcess(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no X server: run bench/startup.sh, which starts Xvfb");
+        return;
+    }
+    bench::CharacterFileIn(bench::BenchDir(), 1000);
+    const std::string sheet = ProgramBeside("sheet_bench");
+    std::vector<double> times;
+    for (auto _ : state) {
+        std::map<std::string, double> run = RunProcess({sheet, "--first-sheet"});
+        if (!run.count("first_sheet_ms")) {
+            state.SkipWithError("the sheet process failed");
+            return;
+        }
+        state.SetIterationTime(run["first_sheet_ms"] / 1000.0);
+        times.push_back(run["first_sheet_ms"]);
+    }
+    state.counters["ms"] = bench::Median(times);
 }
+BENCHMARK(BM_FirstSheetProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     auto* startup = benchmark::RegisterBenchmark("BM_StartupProcess", BM_StartupProcess);
-    for (int64_t count : Counts()) startup->Arg(count);
+    for (int64_t count : bench::BenchCounts()) startup->Arg(count);
     startup->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -143,7 +143,8 @@ void BM_BaselineInsert(benchmark::State& state) {
                                  "b");
             update.bind(1, std::string("Benchmark Hero")).bind(2, key).run();
         }
-        db::Statement clearCategories(database, "DELETE FROM BaselineCharacters_Skill_Categories WHERE IDCharacter = ?");
+        db::Statement clearCategories(database,
+                                      "DELETE FROM BaselineCharacters_Skill_Categories WHERE IDCharacter = ?");
         clearCategories.bind(1, key).run();
         db::Statement clearSkills(database, "DELETE FROM BaselineCharacters_Skills WHERE IDCharacter = ?");
         clearSkills.bind(1, key).run();

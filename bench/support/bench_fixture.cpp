@@ -1,7 +1,9 @@
 #include "support/bench_fixture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <vector>
 
 #include "db/adolescence_reads.h"
@@ -119,6 +121,20 @@ std::string CharacterFileIn(const std::string& dir, int count) {
     }
     db::SetDatabasePath(path);
     return path;
+}
+
+std::string BenchDir() {
+    const char* dir = std::getenv("VARNHOLT_BENCH_DIR");
+    return dir && *dir ? dir : (fs::temp_directory_path() / "varnholt-bench").string();
+}
+
+std::vector<int64_t> BenchCounts() {
+    const char* text = std::getenv("VARNHOLT_BENCH_COUNTS");
+    std::vector<int64_t> counts;
+    std::stringstream list(text && *text ? text : "1000,10000");
+    for (std::string item; std::getline(list, item, ',');)
+        if (!item.empty()) counts.push_back(std::stoll(item));
+    return counts;
 }
 
 }  // namespace varnholt::bench

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/character.h"
 
@@ -24,7 +25,15 @@ model::Character MakeCharacter(const std::string& name, int32_t idRace, int32_t 
 // The character saved with the most skill rows, as the benchmarks load and show it.
 int32_t LargestCharacter(const std::string& path);
 
-// The file for count characters under dir (made when missing): dir/<count>/tarvos.mdb.
+// The file for count characters under dir (made when missing): dir/<count>/tarvos.mdb. Points
+// the program's database path at it.
 std::string CharacterFileIn(const std::string& dir, int count);
+
+// Where fixtures are kept: VARNHOLT_BENCH_DIR, or varnholt-bench in the temporary folder.
+std::string BenchDir();
+
+// The character counts to measure: VARNHOLT_BENCH_COUNTS ("1000,10000,100000"); 1,000 and 10,000
+// when it is not set (100,000 characters make a 3 GB file, which bench/startup.sh makes on demand).
+std::vector<int64_t> BenchCounts();
 
 }  // namespace varnholt::bench

@@ -8,7 +8,6 @@ void RosterModel::refresh() {
     beginResetModel();
     total_ = 0;
     blocks_.clear();
-    stale_ = false;
     try {
         db::RosterBlock first = db::ReadRosterBlock(0, kBlockRows);
         total_ = first.total;
@@ -44,20 +43,12 @@ const db::RosterEntry* RosterModel::entry(int row) const {
     if (block == blocks_.end()) {
         auto* self = const_cast<RosterModel*>(this);  // the list reads blocks through data()
         try {
-            db::RosterBlock read = db::ReadRosterBlock(number * kBlockRows, kBlockRows);
-            if (read.total != total_ && !stale_) {
-                // Another copy of the program saved or deleted meanwhile: read the list afresh
-                // once the drawing is over.
-                stale_ = true;
-                QTimer::singleShot(0, self, [self] {
-                    try {
-                        self->refresh();
-                    } catch (...) {
-                        self->report(std::current_exception());
-                    }
-                });
-            }
-            block = blocks_.emplace(number, std::move(read.entries)).first;
+            // Scrolling on reads on from the block before; a jump counts its way there.
+            const auto before = blocks_.find(number - 1);
+            std::vector<db::RosterEntry> read = before != blocks_.end() && !before->second.empty()
+                                                    ? db::ReadRosterAfter(before->second.back(), kBlockRows)
+                                                    : db::ReadRosterBlock(number * kBlockRows, kBlockRows).entries;
+            block = blocks_.emplace(number, std::move(read)).first;
         } catch (...) {
             // Said once the drawing is over; these rows stay blank until the next refresh.
             block = blocks_.emplace(number, std::vector<db::RosterEntry>{}).first;

@@ -2,6 +2,7 @@
 // The roster list's rows: the saved characters' names (shown) and keys (item data, Qt::UserRole).
 // Reads the number of characters and the first block of rows on refresh, and each further block
 // when the list first shows one of its rows, so a refresh costs the same however many are saved.
+// A character saved or deleted by another copy of the program meanwhile shows at the next refresh.
 
 #include <QAbstractListModel>
 #include <exception>
@@ -17,7 +18,7 @@ class RosterModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    static constexpr int kBlockRows = 256;
+    static constexpr int kBlockRows = 2048;
 
     // Rereads the count and the first block; throws DbError (the list is then empty).
     void refresh();
@@ -35,7 +36,6 @@ private:
     int total_ = 0;
     // Blocks read so far, by block number; mutable because the list reads them through data().
     mutable std::unordered_map<int, std::vector<db::RosterEntry>> blocks_;
-    mutable bool stale_ = false;  // a later block saw another count: a refresh is queued
     std::function<void(const std::exception&)> onFailure_;
 };
 

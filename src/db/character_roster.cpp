@@ -38,4 +38,18 @@ RosterBlock ReadRosterBlock(int32_t first, int32_t count) {
     return block;
 }
 
+std::vector<RosterEntry> ReadRosterAfter(const RosterEntry& after, int32_t count) {
+    std::vector<RosterEntry> entries;
+    Database database(DatabasePath(), OpenMode::ReadOnly);
+    // Name compares without regard to case (its column's collation), as the roster sorts.
+    Statement rows(database,
+                   "SELECT IDCharacter, Name FROM Characters WHERE (Name, IDCharacter) > (?, ?) "
+                   "ORDER BY Name COLLATE NOCASE, IDCharacter LIMIT ?",
+                   "Characters");
+    rows.bind(1, after.name).bind(2, after.idCharacter).bind(3, count);
+    entries.reserve(static_cast<size_t>(count));
+    ReadEntries(rows, entries);
+    return entries;
+}
+
 }  // namespace varnholt::db

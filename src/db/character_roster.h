@@ -29,4 +29,8 @@ struct RosterBlock {
 };
 RosterBlock ReadRosterBlock(int32_t first, int32_t count);
 
+// The entries of ReadRoster() that follow after (at most count of them): the next block of a
+// list read in order, found through the index instead of counting the rows before it.
+std::vector<RosterEntry> ReadRosterAfter(const RosterEntry& after, int32_t count);
+
 }  // namespace varnholt::db

@@ -8,8 +8,8 @@
 #include "app/application.h"
 #include "app/frm_main.h"
 #include "app/roster_model.h"
-#include "db/database.h"
 #include "db/character_roster.h"
+#include "db/database.h"
 #include "db/database_check.h"
 #include "db/database_path.h"
 #include "support/modal_driver.h"
@@ -211,7 +211,7 @@ private slots:
     }
 
     // A long roster is read a block at a time as the list shows it: every character is listed
-    // once, in order; a save by another copy of the program meanwhile makes the list read afresh.
+    // once, in order, whether the list is read from the top or jumps to its end first.
     void longRosterListsEveryCharacterOnce() {
         const auto insertMany = [](int first, int count) {
             db::Database database(db::DatabasePath());
@@ -239,9 +239,10 @@ private slots:
         }
 
         roster.RefreshRoster();  // only the first block is read now
-        insertMany(5000, 1);
-        QVERIFY(IdAt(roster, Count(roster) - 1) > 0);  // reads the last block, which counts one more
-        QTRY_COMPARE(Count(roster), static_cast<int>(expected.size()) + 1);
+        const int last = Count(roster) - 1;
+        QCOMPARE(IdAt(roster, last), int64_t{expected.back().idCharacter});
+        QCOMPARE(IdAt(roster, last - app::RosterModel::kBlockRows),
+                 int64_t{expected[static_cast<size_t>(last - app::RosterModel::kBlockRows)].idCharacter});
         QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
 

@@ -1,0 +1,149 @@
+// The roster and loading a character over files of real saved characters (1,000 and 10,000 by
+// default; VARNHOLT_BENCH_COUNTS for others), each against the plain SQLite C API doing the same
+// reads, interleaved round by round:
+// - RefreshRoster with the list repainted, against the roster's query over every row;
+// - RefreshRoster and every row read through the list's model (scrolling to the end), the same;
+// - LoadCharacter of the character with the most skill rows, against reading its rows (the
+//   character, its race and profession, its categories and skills) column by column.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <QApplication>
+#include <QListView>
+
+#include <string>
+
+#include "app/frm_main.h"
+#include "db/character_roster.h"
+#include "db/character_store.h"
+#include "model/character.h"
+#include "support/bench_fixture.h"
+#include "support/interleaved_rounds.h"
+
+namespace {
+
+using namespace varnholt;
+
+// Steps every row of the prepared statement reading every column; the bytes seen.
+size_t StepAll(sqlite3_stmt* rows) {
+    size_t seen = 0;
+    const int columns = sqlite3_column_count(rows);
+    while (sqlite3_step(rows) == SQLITE_ROW)
+        for (int i = 0; i < columns; ++i) {
+            if (sqlite3_column_type(rows, i) == SQLITE_TEXT) {
+                sqlite3_column_text(rows, i);
+                seen += static_cast<size_t>(sqlite3_column_bytes(rows, i));
+            } else {
+                seen += static_cast<size_t>(sqlite3_column_int64(rows, i));
+            }
+        }
+    return seen;
+}
+
+size_t RawQuery(const std::string& path, const char* sql, const std::vector<int64_t>& keys = {}) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &rows, nullptr);
+    for (size_t i = 0; i < keys.size(); ++i) sqlite3_bind_int64(rows, static_cast<int>(i + 1), keys[i]);
+    const size_t seen = StepAll(rows);
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    return seen;
+}
+
+size_t RawLoad(const std::string& path, int64_t id, int64_t race, int64_t profession) {
+    const std::pair<const char*, int64_t> reads[] = {
+        {"SELECT * FROM Characters WHERE IDCharacter = ?", id},
+        {"SELECT * FROM Races WHERE IDRace = ?", race},
+        {"SELECT * FROM Professions WHERE IDProfession = ?", profession},
+        {"SELECT * FROM Characters_Skill_Categories WHERE IDCharacter = ? ORDER BY IDSkillCat", id},
+        {"SELECT * FROM Characters_Skills WHERE IDCharacter = ? ORDER BY IDSkill, rowid", id},
+    };
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    size_t seen = 0;
+    for (const auto& [sql, key] : reads) {
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &rows, nullptr);
+        sqlite3_bind_int64(rows, 1, key);
+        seen += StepAll(rows);
+        sqlite3_finalize(rows);
+    }
+    sqlite3_close(db);
+    return seen;
+}
+
+void BM_RefreshRosterRepainted(benchmark::State& state) {
+    const std::string path = bench::CharacterFileIn(bench::BenchDir(), static_cast<int>(state.range(0)));
+    model::Character character;
+    app::frmMain roster(character);
+    roster.show();
+    QApplication::processEvents();
+    auto* list = roster.findChild<QListView*>("lstCharacters");
+    size_t seen = 0;
+    bench::RunInterleaved(
+        state,
+        [&] {
+            roster.RefreshRoster();
+            list->viewport()->repaint();
+        },
+        [&] { seen += RawQuery(path, db::kRosterQuery); });
+    benchmark::DoNotOptimize(seen);
+    state.counters["rows"] = list->model()->rowCount();
+}
+
+void BM_RefreshRosterEveryRowRead(benchmark::State& state) {
+    const std::string path = bench::CharacterFileIn(bench::BenchDir(), static_cast<int>(state.range(0)));
+    model::Character character;
+    app::frmMain roster(character);
+    auto* model = roster.findChild<QListView*>("lstCharacters")->model();
+    size_t seen = 0;
+    bench::RunInterleaved(
+        state,
+        [&] {
+            roster.RefreshRoster();
+            for (int row = 0; row < model->rowCount(); ++row)
+                seen += static_cast<size_t>(model->index(row, 0).data().toString().size());
+        },
+        [&] { seen += RawQuery(path, db::kRosterQuery); });
+    benchmark::DoNotOptimize(seen);
+}
+
+void BM_LoadCharacter(benchmark::State& state) {
+    const std::string path = bench::CharacterFileIn(bench::BenchDir(), static_cast<int>(state.range(0)));
+    const int32_t id = bench::LargestCharacter(path);
+    model::Character loaded;
+    db::LoadCharacter(loaded, id);
+    const int64_t race = loaded.Race.IDRace, profession = loaded.Profession.IDProfession;
+    size_t seen = 0;
+    bench::RunInterleaved(
+        state,
+        [&] {
+            db::LoadCharacter(loaded, id);
+            benchmark::DoNotOptimize(loaded.Skills.data());
+        },
+        [&] { seen += RawLoad(path, id, race, profession); });
+    benchmark::DoNotOptimize(seen);
+    state.counters["skills"] = static_cast<double>(loaded.Skills.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    using Benchmark = void (*)(benchmark::State&);
+    const std::pair<const char*, Benchmark> benchmarks[] = {
+        {"BM_RefreshRosterRepainted", BM_RefreshRosterRepainted},
+        {"BM_RefreshRosterEveryRowRead", BM_RefreshRosterEveryRowRead},
+        {"BM_LoadCharacter", BM_LoadCharacter}};
+    for (const auto& [name, function] : benchmarks) {
+        auto* registered = benchmark::RegisterBenchmark(name, function);
+        for (int64_t count : bench::BenchCounts()) registered->Arg(count);
+        registered->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
