@@ -4,6 +4,7 @@
 #include <QRectF>
 
 #include "print/page_one_table.h"
+#include "print/sheet_fonts.h"
 #include "print/sheet_text_flow.h"
 
 namespace varnholt::print {
@@ -57,27 +58,15 @@ QPen RulePen(const QPaintDevice& device, int widthTwips) {
 
 }  // namespace
 
-QFont SheetFont(int pointSize) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    font.setStyleHint(QFont::Serif);
-    font.setPointSize(pointSize);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setStrikeOut(false);
-    font.setUnderline(false);
-    return font;
-}
-
 QImage SheetHeaderPicture() { return QImage(QStringLiteral(":/images/sheet_header.png")); }
 
 void DrawSheetPageOne(QPainter& painter, const PageOneValues& values, const QImage& header) {
     const QPaintDevice& device = *painter.device();
     painter.setPen(QPen(Qt::black));
 
-    SheetTextFlow flow(painter);
-    // A placeholder word in the device's default font moves the text below the header picture,
-    // which covers it.
+    // A placeholder word moves the text below the header picture, which covers it. Its font is
+    // the page's own, whatever the desktop's font.
+    SheetTextFlow flow(painter, PlaceholderFont());
     flow.at(1, QStringLiteral("Header"));
     flow.endLine();
     flow.setFont(SheetFont(10));

@@ -2,16 +2,12 @@
 // Page one of the character sheet: the header data, stats, resistance rolls and race/stat
 // fixed information with the blanks filled in by hand, under a ruled frame.
 
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 
 #include "print/page_one_values.h"
 
 namespace varnholt::print {
-
-// "Times New Roman" (Liberation Serif stands in) at the given size, all styles off.
-QFont SheetFont(int pointSize);
 
 // The header picture shipped with the program (308 x 46 pixels).
 QImage SheetHeaderPicture();

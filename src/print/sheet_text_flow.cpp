@@ -31,7 +31,9 @@ QPointF TwipsPoint(const QPaintDevice& device, qreal x, qreal y) {
     return QPointF(x * device.logicalDpiX() / 1440.0, y * device.logicalDpiY() / 1440.0);
 }
 
-SheetTextFlow::SheetTextFlow(QPainter& painter) : painter_(painter) { setFont(painter.font()); }
+SheetTextFlow::SheetTextFlow(QPainter& painter, const QFont& font, qreal pitchTwips) : painter_(painter) {
+    setFont(font, pitchTwips);
+}
 
 void SheetTextFlow::setFont(const QFont& font, qreal pitchTwips) {
     font_ = font;

@@ -16,7 +16,8 @@ QPointF TwipsPoint(const QPaintDevice& device, qreal x, qreal y);
 // The print position and font of one page being drawn. Owned by the routine drawing the page.
 class SheetTextFlow {
 public:
-    explicit SheetTextFlow(QPainter& painter);
+    // Starts at the top-left corner of the page in the given font (see setFont).
+    SheetTextFlow(QPainter& painter, const QFont& font, qreal pitchTwips = 0);
 
     // Sets the font; a column is then its average character width (small letters and space
     // weighted by frequency) at the device's resolution.

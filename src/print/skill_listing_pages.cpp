@@ -5,7 +5,7 @@
 
 #include "model/browser_logic.h"
 #include "model/skill_rules.h"
-#include "print/sheet_page_one.h"
+#include "print/sheet_fonts.h"
 #include "print/sheet_print_error.h"
 #include "print/sheet_text_flow.h"
 
@@ -196,8 +196,7 @@ void DrawSkillListingPages(QPainter& painter, QPagedPaintDevice& device, const s
     const std::vector<BlockPlacement> placements = PlaceBlocks(counts);
 
     if (!device.newPage()) throw SheetPrintError("The printer could not start a new page.");
-    SheetTextFlow flow(painter);
-    flow.setFont(SheetFont(8), kLinePitchTwips);
+    SheetTextFlow flow(painter, SheetFont(8), kLinePitchTwips);
     // The first block begins on the second line of the page.
     flow.home();
     flow.endLine();

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,6 +152,48 @@ int PdfPageCount(const QString& path) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// A word of a PDF page as pdftotext -bbox places it, in points from the page's top-left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+    bool operator==(const PdfWord& other) const {
+        const auto near = [](qreal a, qreal b) { return qAbs(a - b) < 0.01; };
+        return text == other.text && near(box.left(), other.box.left()) && near(box.top(), other.box.top()) &&
+               near(box.right(), other.box.right()) && near(box.bottom(), other.box.bottom());
+    }
+};
+struct PdfPage {
+    QSizeF size;  // points
+    QList<PdfWord> words;
+};
+
+QString BoxText(const QRectF& box) {
+    return QString("(%1, %2)-(%3, %4)").arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom());
+}
+
+QList<PdfPage> PdfWords(const QString& path) {
+    const QString html = RunPoppler("pdftotext", {"-bbox", path, "-"});
+    static const QRegularExpression pageTag(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    static const QRegularExpression wordTag(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<PdfPage> pages;
+    for (const QString& part : html.split("</page>")) {
+        const QRegularExpressionMatch page = pageTag.match(part);
+        if (!page.hasMatch()) continue;
+        PdfPage parsed;
+        parsed.size = QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble());
+        for (auto it = wordTag.globalMatch(part); it.hasNext();) {
+            const QRegularExpressionMatch word = it.next();
+            QString text = word.captured(5);
+            text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+            parsed.words << PdfWord{text, QRectF(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                                                 QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()))};
+        }
+        pages << parsed;
+    }
+    return pages;
+}
+
 // Whether the text holds the items in this order on one line, separated by blanks only.
 bool HasLine(const QString& text, const QStringList& items) {
     QStringList escaped;
@@ -247,6 +290,32 @@ private slots:
         for (const char* label : {"COMMONLY USED SKILLS", "COMMONLY USED EQUIPMENT", "ROLE TRAITS:",
                                   "BACKGROUND INFORMATION:", "Home Town/City:", "Patron/Lord:", "Alignment:"})
             QVERIFY2(page.contains(label), label);
+    }
+
+    void pageOneIsTheSameWhateverTheDesktopFont() {
+        const model::Character character = SheetCharacter();
+        const QList<PdfPage> usual = PdfWords(Write(character));
+        const QFont desktop = QApplication::font();
+        QFont large(QStringLiteral("DejaVu Sans"), 20);
+        large.setBold(true);
+        large.setLetterSpacing(QFont::PercentageSpacing, 120);
+        QApplication::setFont(large);
+        const QList<PdfPage> withLargeFont = PdfWords(Write(character));
+        QApplication::setFont(desktop);
+
+        QCOMPARE(withLargeFont.size(), usual.size());
+        QVERIFY(usual.first().words.size() > 100);
+        for (int p = 0; p < usual.size(); ++p) {
+            QCOMPARE(withLargeFont[p].words.size(), usual[p].words.size());
+            for (int w = 0; w < usual[p].words.size(); ++w) {
+                const PdfWord& expected = usual[p].words[w];
+                const PdfWord& actual = withLargeFont[p].words[w];
+                QVERIFY2(actual == expected,
+                         qPrintable(QString("page %1: \"%2\" in %3 instead of %4")
+                                        .arg(p + 1)
+                                        .arg(expected.text, BoxText(actual.box), BoxText(expected.box))));
+            }
+        }
     }
 
     void recoveryLinesFollowConstitutionAndRealm_data() {
