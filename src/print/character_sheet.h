@@ -2,7 +2,10 @@
 // The character sheet: page one and the skill listing pages, printed as one job on the default
 // printer, shown in a preview, or saved as a PDF file.
 
+#include <QPageSize>
 #include <QString>
+
+#include "print/sheet_paper.h"
 
 class QPagedPaintDevice;
 class QWidget;
@@ -18,16 +21,12 @@ namespace varnholt::print {
 // Shows the hourglass pointer while the sheet is drawn.
 void PrintCharacterSheet(const model::Character& character, QWidget* parent);
 
-// Draws the whole sheet on a paged device (a QPrinter or QPdfWriter) as one job, in portrait.
-// Throws SheetPrintError when the device fails.
+// Draws the whole sheet on a paged device (a QPrinter or QPdfWriter) as one job, in portrait,
+// fitted to the device's page. Throws SheetPrintError when the device fails.
 void WriteCharacterSheet(const model::Character& character, QPagedPaintDevice& device);
 
-// Writes the sheet to a PDF file. Returns an empty text, or what went wrong.
-QString SaveCharacterSheetPdf(const model::Character& character, const QString& path);
-
-// Test hooks: the next PDF file name is taken without showing the file dialog ("" = Cancel).
-namespace test_hooks {
-void SetNextSheetFileName(const QString& path);
-}  // namespace test_hooks
+// Writes the sheet to a PDF file on this paper. Returns an empty text, or what went wrong.
+QString SaveCharacterSheetPdf(const model::Character& character, const QString& path,
+                              QPageSize::PageSizeId paper = LocalPaperSize());
 
 }  // namespace varnholt::print

@@ -5,6 +5,7 @@
 
 #include "print/page_one_table.h"
 #include "print/sheet_fonts.h"
+#include "print/sheet_rules.h"
 #include "print/sheet_text_flow.h"
 
 namespace varnholt::print {
@@ -35,11 +36,6 @@ void DrawText(SheetTextFlow& flow, const PageOneValues& values) {
     }
 }
 
-struct Rule {
-    int width;
-    int x1, y1, x2, y2;
-};
-
 // The rules of page one in twips: borders, block dividers and the finer lines inside them.
 constexpr Rule kRules[] = {
     {16, 8, 0, 8, 15000},           {16, 11250, 0, 11250, 15000},  {16, 8, 8, 11258, 8},
@@ -51,12 +47,9 @@ constexpr Rule kRules[] = {
     {4, 0, 13250, 3500, 13250},     {4, 9500, 1125, 9500, 4250},   {4, 3500, 2875, 9500, 2875},
 };
 
-QPen RulePen(const QPaintDevice& device, int widthTwips) {
-    QPen pen(Qt::black, TwipsToDevice(device, widthTwips), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    return pen;
-}
-
 }  // namespace
+
+QRectF PageOneExtent() { return RulesExtent(kRules); }
 
 QImage SheetHeaderPicture() { return QImage(QStringLiteral(":/images/sheet_header.png")); }
 
@@ -79,10 +72,7 @@ void DrawSheetPageOne(QPainter& painter, const PageOneValues& values, const QIma
     else
         painter.drawImage(headerRect, header);
 
-    for (const Rule& rule : kRules) {
-        painter.setPen(RulePen(device, rule.width));
-        painter.drawLine(TwipsPoint(device, rule.x1, rule.y1), TwipsPoint(device, rule.x2, rule.y2));
-    }
+    for (const Rule& rule : kRules) DrawRule(painter, rule);
     painter.setPen(RulePen(device, 8));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(TwipsPoint(device, 10000, 1625), TwipsPoint(device, 10750, 2375)));

@@ -4,10 +4,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
 
 #include "print/page_one_values.h"
 
 namespace varnholt::print {
+
+// The area page one's frame covers, in twips from the top-left corner of its drawing.
+QRectF PageOneExtent();
 
 // The header picture shipped with the program (308 x 46 pixels).
 QImage SheetHeaderPicture();

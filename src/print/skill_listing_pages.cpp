@@ -7,6 +7,7 @@
 #include "model/skill_rules.h"
 #include "print/sheet_fonts.h"
 #include "print/sheet_print_error.h"
+#include "print/sheet_rules.h"
 #include "print/sheet_text_flow.h"
 
 namespace varnholt::print {
@@ -57,38 +58,33 @@ bool Listed(const model::SkillCategory& category) {
 QString Num(int value) { return QString::number(value); }
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QPen RulePen(const QPaintDevice& device, int widthTwips) {
-    return QPen(Qt::black, TwipsToDevice(device, widthTwips), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-}
-
 // Lines (index from the top of the page) on which a block's two rules fall.
 struct BlockRules {
     int thinLine = 0;
     int thickLine = 0;
 };
 
-void DrawLine(QPainter& painter, int widthTwips, qreal x1, qreal y1, qreal x2, qreal y2) {
-    const QPaintDevice& device = *painter.device();
-    painter.setPen(RulePen(device, widthTwips));
-    painter.drawLine(TwipsPoint(device, x1, y1), TwipsPoint(device, x2, y2));
-}
+// The page frame and the column divider.
+constexpr Rule kFrame[] = {
+    {16, 8, 0, 8, kPageHeightTwips},
+    {16, kPageWidthTwips, 0, kPageWidthTwips, kPageHeightTwips},
+    {16, 8, 8, kPageWidthTwips, 8},
+    {16, 0, kPageHeightTwips, kPageWidthTwips, kPageHeightTwips},
+    {16, kDividerTwips, 0, kDividerTwips, kPageHeightTwips},
+};
 
 void DrawPageRules(QPainter& painter, const std::vector<BlockRules> (&columns)[2]) {
-    DrawLine(painter, 16, 8, 0, 8, kPageHeightTwips);
-    DrawLine(painter, 16, kPageWidthTwips, 0, kPageWidthTwips, kPageHeightTwips);
-    DrawLine(painter, 16, 8, 8, kPageWidthTwips, 8);
-    DrawLine(painter, 16, 0, kPageHeightTwips, kPageWidthTwips, kPageHeightTwips);
-    DrawLine(painter, 16, kDividerTwips, 0, kDividerTwips, kPageHeightTwips);
+    for (const Rule& rule : kFrame) DrawRule(painter, rule);
     // Each rule runs through the middle of its empty line: the thin one under the block's
     // heading lines, the thick one closing the block.
-    const qreal lefts[] = {0, kDividerTwips};
-    const qreal rights[] = {kDividerTwips, kPageWidthTwips};
+    const int lefts[] = {0, kDividerTwips};
+    const int rights[] = {kDividerTwips, kPageWidthTwips};
     for (int c = 0; c < 2; ++c) {
         for (const BlockRules& block : columns[c]) {
-            const qreal thin = (block.thinLine + 0.5) * kLinePitchTwips;
-            const qreal thick = (block.thickLine + 0.5) * kLinePitchTwips;
-            DrawLine(painter, 4, lefts[c], thin, rights[c], thin);
-            DrawLine(painter, 16, lefts[c], thick, rights[c], thick);
+            const int thin = static_cast<int>((block.thinLine + 0.5) * kLinePitchTwips);
+            const int thick = static_cast<int>((block.thickLine + 0.5) * kLinePitchTwips);
+            DrawRule(painter, {4, lefts[c], thin, rights[c], thin});
+            DrawRule(painter, {16, lefts[c], thick, rights[c], thick});
         }
     }
     painter.setPen(RulePen(*painter.device(), 8));
@@ -189,13 +185,20 @@ std::vector<BlockPlacement> PlaceBlocks(const std::vector<int>& printableRows) {
     return placements;
 }
 
-void DrawSkillListingPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<ListingBlock>& blocks) {
+QRectF ListingPageExtent() { return RulesExtent(kFrame); }
+
+void DrawSkillListingPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<ListingBlock>& blocks,
+                           const QTransform& pageTransform) {
     if (blocks.empty()) return;
     std::vector<int> counts;
     for (const ListingBlock& block : blocks) counts.push_back(static_cast<int>(block.rows.size()));
     const std::vector<BlockPlacement> placements = PlaceBlocks(counts);
 
-    if (!device.newPage()) throw SheetPrintError("The printer could not start a new page.");
+    const auto newPage = [&]() {
+        if (!device.newPage()) throw SheetPrintError("The printer could not start a new page.");
+        painter.setTransform(pageTransform);
+    };
+    newPage();
     SheetTextFlow flow(painter, SheetFont(8), kLinePitchTwips);
     // The first block begins on the second line of the page.
     flow.home();
@@ -210,7 +213,7 @@ void DrawSkillListingPages(QPainter& painter, QPagedPaintDevice& device, const s
             DrawPageRules(painter, columns);
             columns[0].clear();
             columns[1].clear();
-            if (!device.newPage()) throw SheetPrintError("The printer could not start a new page.");
+            newPage();
             page = place.page;
             column = 0;
             flow.home();

@@ -4,6 +4,8 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRectF>
+#include <QTransform>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,8 +54,13 @@ struct BlockPlacement {
 // lines used plus its rows exceed the capacity.
 std::vector<BlockPlacement> PlaceBlocks(const std::vector<int>& printableRows);
 
-// Draws the listing, starting with a new page of the painter's device; the job ends on the
-// last page drawn. Throws SheetPrintError when the device refuses a new page.
-void DrawSkillListingPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<ListingBlock>& blocks);
+// The area a listing page's frame covers, in twips from the top-left corner of its drawing.
+QRectF ListingPageExtent();
+
+// Draws the listing, starting with a new page of the painter's device, each page drawn through
+// pageTransform; the job ends on the last page drawn. Throws SheetPrintError when the device
+// refuses a new page.
+void DrawSkillListingPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<ListingBlock>& blocks,
+                           const QTransform& pageTransform);
 
 }  // namespace varnholt::print

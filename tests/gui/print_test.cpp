@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -21,11 +23,15 @@
 #include "model/skill_type_rules.h"
 #include "model/view_figures.h"
 #include "print/character_sheet.h"
+#include "print/sheet_page_one.h"
+#include "print/sheet_paper.h"
 #include "print/sheet_print_error.h"
 #include "print/skill_listing_pages.h"
 #include "support/first_choice_prompts.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/shipped_rules.h"
+#include "ui/file_dialog.h"
 #include "ui/message_box.h"
 
 using namespace varnholt;
@@ -194,6 +200,48 @@ QList<PdfPage> PdfWords(const QString& path) {
     return pages;
 }
 
+// The pages of a PDF rendered in grey at 72 dots per inch: one pixel to the point.
+QList<QImage> PdfImages(const QString& path) {
+    const QFileInfo pdf(path);
+    const QString prefix = pdf.completeBaseName() + "-page";
+    RunPoppler("pdftoppm", {"-r", "72", "-gray", path, pdf.dir().filePath(prefix)});
+    QList<QImage> images;
+    for (const QString& name : pdf.dir().entryList({prefix + "-*.pgm"}, QDir::Files, QDir::Name))
+        images << QImage(pdf.dir().filePath(name));
+    return images;
+}
+
+// The printable rectangle of a page of the given size (points or 72 dpi pixels): the page less
+// the sheet's margins.
+QRectF PrintableRect(const QSizeF& page) {
+    const qreal margin = print::kSheetMarginInch * 72;
+    return QRectF(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin);
+}
+
+// What is drawn on a rendered page: the box around every dark pixel (the rules, the picture, the
+// text), and how many pixels with any ink lie outside the area given.
+struct Ink {
+    QRect box;
+    int outside = 0;
+};
+Ink InkOf(const QImage& rendered, const QRect& area) {
+    const QImage image = rendered.convertToFormat(QImage::Format_Grayscale8);
+    Ink ink;
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] < 200) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+            if (line[x] < 250 && !area.contains(x, y)) ++ink.outside;
+        }
+    }
+    if (right >= 0) ink.box = QRect(QPoint(left, top), QPoint(right, bottom));
+    return ink;
+}
+
 // Whether the text holds the items in this order on one line, separated by blanks only.
 bool HasLine(const QString& text, const QStringList& items) {
     QStringList escaped;
@@ -218,10 +266,25 @@ private:
     QTemporaryDir dir_;
     int files_ = 0;
 
-    // Writes the sheet to a new PDF file in the temporary folder; its path.
-    QString Write(const model::Character& character) {
+    // A generated character over the shipped rules whose profession has this spell-user type
+    // (no name when the rules hold none).
+    model::Character ShippedCharacterOfType(int spellUserType) {
+        UseShippedRules(dir_.path());
+        const std::string rules = QDir(dir_.path()).filePath("tarvos.mdb").toStdString();
+        const std::vector<model::RaceRecord> races = varnholt::testing::ReadAllRaces(rules);
+        for (const model::ProfessionRecord& profession : varnholt::testing::ReadAllProfessions(rules)) {
+            if (profession.Spell_User_Type != spellUserType || races.empty()) continue;
+            return varnholt::testing::GenerateCharacter(
+                "Shipped " + profession.Name, races.back().IDRace, profession.IDProfession, 4,
+                {72, 65, 90, 55, 41, 77, 88, 60, 95, 70}, {90, 80, 95, 75, 70, 85, 92, 80, 98, 88});
+        }
+        return {};
+    }
+
+    // Writes the sheet to a new PDF file in the temporary folder on this paper; its path.
+    QString Write(const model::Character& character, QPageSize::PageSizeId paper = QPageSize::Letter) {
         const QString path = dir_.filePath(QString("sheet_%1.pdf").arg(++files_));
-        const QString error = print::SaveCharacterSheetPdf(character, path);
+        const QString error = print::SaveCharacterSheetPdf(character, path, paper);
         if (!error.isEmpty()) qWarning("sheet not written: %s", qPrintable(error));
         return path;
     }
@@ -489,9 +552,94 @@ private slots:
         }
     }
 
+    void everyBorderAndFigureLiesInsideThePrintableArea_data() {
+        QTest::addColumn<int>("spellUserType");
+        QTest::addColumn<int>("paper");
+        for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}})
+            for (int type = 0; type <= 3; ++type)
+                QTest::addRow("%s, spell-user type %d", name, type) << type << static_cast<int>(paper);
+    }
+    void everyBorderAndFigureLiesInsideThePrintableArea() {
+        QFETCH(int, spellUserType);
+        QFETCH(int, paper);
+        const model::Character character = ShippedCharacterOfType(spellUserType);
+        if (character.Name.empty()) QSKIP("the shipped rules hold no profession of this spell-user type");
+        const QString path = dir_.filePath(QString("fit_%1_%2.pdf").arg(paper).arg(spellUserType));
+        QCOMPARE(print::SaveCharacterSheetPdf(character, path, static_cast<QPageSize::PageSizeId>(paper)), QString());
+
+        const QSizeF expectedSize = QPageSize(static_cast<QPageSize::PageSizeId>(paper)).size(QPageSize::Point);
+        const QList<PdfPage> pages = PdfWords(path);
+        const QList<QImage> images = PdfImages(path);
+        QVERIFY(pages.size() >= 2);
+        QCOMPARE(images.size(), pages.size());
+        for (int p = 0; p < pages.size(); ++p) {
+            const QString where = QString("page %1").arg(p + 1);
+            QVERIFY2(qAbs(pages[p].size.width() - expectedSize.width()) < 1 &&
+                         qAbs(pages[p].size.height() - expectedSize.height()) < 1,
+                     qPrintable(where));
+            // Every word, the figures included, inside the printable rectangle.
+            const QRectF printable = PrintableRect(pages[p].size);
+            for (const PdfWord& word : pages[p].words)
+                QVERIFY2(printable.contains(word.box),
+                         qPrintable(where + ": \"" + word.text + "\" at " + BoxText(word.box)));
+
+            // No ink outside it; the frame spans its width, centred, in its own proportions.
+            const QImage& image = images[p];
+            const QRect area = PrintableRect(image.size()).toRect();
+            const Ink ink = InkOf(image, area);
+            QVERIFY2(ink.outside == 0, qPrintable(where + QString(": %1 pixels outside").arg(ink.outside)));
+            QVERIFY2(ink.box.width() >= 0.95 * area.width(), qPrintable(where));
+            const int left = ink.box.left() - area.left(), right = area.right() - ink.box.right();
+            const int top = ink.box.top() - area.top(), bottom = area.bottom() - ink.box.bottom();
+            QVERIFY2(qAbs(left - right) <= 2 && qAbs(top - bottom) <= 2,
+                     qPrintable(where + QString(": margins %1 %2 %3 %4").arg(left).arg(right).arg(top).arg(bottom)));
+            const QRectF frame = p == 0 ? print::PageOneExtent() : print::ListingPageExtent();
+            const qreal drawnRatio = qreal(ink.box.width()) / ink.box.height();
+            const qreal frameRatio = frame.width() / frame.height();
+            QVERIFY2(qAbs(drawnRatio / frameRatio - 1) < 0.01,
+                     qPrintable(where + QString(": drawn %1, frame %2").arg(drawnRatio).arg(frameRatio)));
+        }
+    }
+
+    void pdfFilesTakeTheLocalPaperSize_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("United States") << "en_US" << int(QPageSize::Letter);
+        QTest::newRow("Canada, French") << "fr_CA" << int(QPageSize::Letter);
+        QTest::newRow("Mexico") << "es_MX" << int(QPageSize::Letter);
+        QTest::newRow("Philippines") << "fil_PH" << int(QPageSize::Letter);
+        QTest::newRow("United Kingdom") << "en_GB" << int(QPageSize::A4);
+        QTest::newRow("Germany") << "de_DE" << int(QPageSize::A4);
+        QTest::newRow("Spain") << "es_ES" << int(QPageSize::A4);
+        QTest::newRow("Japan") << "ja_JP" << int(QPageSize::A4);
+        QTest::newRow("no territory") << "C" << int(QPageSize::A4);
+    }
+    void pdfFilesTakeTheLocalPaperSize() {
+        QFETCH(QString, locale);
+        QFETCH(int, paper);
+        QCOMPARE(int(print::LocalPaperSize(QLocale(locale))), paper);
+    }
+
+    void theSaveDialogOffersBothPapers_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("pageSize");  // as pdfinfo names it
+        QTest::newRow("A4") << 0 << "A4";
+        QTest::newRow("US Letter") << 1 << "letter";
+    }
+    void theSaveDialogOffersBothPapers() {
+        QFETCH(int, filter);
+        QFETCH(QString, pageSize);
+        const QString path = dir_.filePath(QString("paper_%1.pdf").arg(filter));
+        ui::test_hooks::SetNextSaveFileName(path, filter);
+        WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
+        print::PrintCharacterSheet(SheetCharacter(), nullptr);
+        QVERIFY2(RunPoppler("pdfinfo", {path}).contains(QRegularExpression("Page size:.*\\(" + pageSize + "\\)")),
+                 qPrintable(path));
+    }
+
     void saveAsPdfWritesTheSheetAndAddsTheSuffix() {
         const model::Character character = SheetCharacter();
-        print::test_hooks::SetNextSheetFileName(dir_.filePath("chosen"));
+        ui::test_hooks::SetNextSaveFileName(dir_.filePath("chosen"));
         WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
         print::PrintCharacterSheet(character, nullptr);
         QCOMPARE(PdfPageCount(dir_.filePath("chosen.pdf")), 2);
@@ -510,7 +658,7 @@ private slots:
         const QString file = dir_.filePath(QString("fallback_%1.pdf").arg(acceptPdf));
         ui::test_hooks::TakeShownMessages();
         ui::test_hooks::SetNextAnswer(acceptPdf);
-        if (acceptPdf) print::test_hooks::SetNextSheetFileName(file);
+        if (acceptPdf) ui::test_hooks::SetNextSaveFileName(file);
         WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdPrint"); });
         print::PrintCharacterSheet(SheetCharacter(), nullptr);
 
@@ -547,19 +695,33 @@ private slots:
         QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
 
+    void aPrinterGetsTheSameSheet_data() {
+        QTest::addColumn<int>("paper");
+        QTest::newRow("A4") << int(QPageSize::A4);
+        QTest::newRow("US Letter") << int(QPageSize::Letter);
+    }
     void aPrinterGetsTheSameSheet() {
-        // The printer path draws through the same code: a QPrinter writing PDF gets the same pages.
+        // The printer path draws through the same code, fitted to the printer's page: a QPrinter
+        // writing PDF gets the same pages, words in the same places.
+        QFETCH(int, paper);
+        const auto paperSize = static_cast<QPageSize::PageSizeId>(paper);
         const model::Character character = SheetCharacter();
-        const QString viaPrinter = dir_.filePath("printer.pdf");
+        const QString viaPrinter = dir_.filePath(QString("printer_%1.pdf").arg(paper));
         {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(viaPrinter);
-            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageSize(QPageSize(paperSize));
             printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
             print::WriteCharacterSheet(character, printer);
         }
-        QCOMPARE(PdfPages(viaPrinter), PdfPages(Write(character)));
+        const QList<PdfPage> printed = PdfWords(viaPrinter);
+        const QList<PdfPage> saved = PdfWords(Write(character, paperSize));
+        QCOMPARE(printed.size(), saved.size());
+        for (int p = 0; p < printed.size(); ++p) {
+            QCOMPARE(printed[p].size, saved[p].size);
+            QVERIFY(printed[p].words == saved[p].words);
+        }
 
         QPrinter failing(QPrinter::HighResolution);
         failing.setOutputFormat(QPrinter::PdfFormat);
@@ -574,7 +736,7 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
         ui::test_hooks::TakeShownMessages();
-        print::test_hooks::SetNextSheetFileName(path);
+        ui::test_hooks::SetNextSaveFileName(path);
         WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
         print::PrintCharacterSheet(SheetCharacter(), nullptr);
         const QStringList shown = ui::test_hooks::TakeShownMessages();

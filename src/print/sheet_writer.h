@@ -1,0 +1,34 @@
+#pragma once
+// Drawing a whole sheet on a paged device, fitted to its paper, and writing it as a PDF file.
+// No window is needed: the character window, the roster and a command line all go through it.
+
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QString>
+#include <vector>
+
+#include "model/character.h"
+#include "print/page_one_values.h"
+#include "print/skill_listing_pages.h"
+
+namespace varnholt::print {
+
+// What a sheet prints: page one's values and the listing's blocks, under a document title.
+struct SheetContent {
+    QString title;
+    PageOneValues pageOne;
+    std::vector<ListingBlock> listing;
+};
+
+// The sheet of a character, with the figures the character window shows.
+SheetContent CharacterSheetContent(const model::Character& character);
+
+// Draws the sheet on the device as one job, in portrait: page one, then the listing pages, each
+// scaled down uniformly where the paper's printable area is smaller than its frame, and centred.
+// Throws SheetPrintError when the device fails.
+void WriteSheet(const SheetContent& sheet, QPagedPaintDevice& device);
+
+// Writes the sheet to a PDF file on this paper. Returns an empty text, or what went wrong.
+QString SaveSheetPdf(const SheetContent& sheet, const QString& path, QPageSize::PageSizeId paper);
+
+}  // namespace varnholt::print
