@@ -152,7 +152,7 @@ std::vector<ListingBlock> BuildSkillListing(const model::Character& character) {
             // record, since a long name can push the template's "*" out of the line.
             if (skill.Qualifier.empty()) continue;
             ListingRow row;
-            row.name = model::TextPrefix(line.text, kListedNameLength);
+            row.name = model::TextPrefix(line.text, model::kListedNameWidth);
             while (!row.name.empty() && row.name.back() == ' ') row.name.pop_back();
             row.ranks = skill.RanksCurrent;
             row.classMark = ClassMark(skill.SkillType);

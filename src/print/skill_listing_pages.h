@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/character.h"
+#include "model/listing_width.h"
 
 namespace varnholt::print {
 
@@ -20,12 +21,10 @@ inline constexpr int32_t kUnlistedCategories[] = {35, 41};
 // not counted).
 inline constexpr int kColumnCapacity = 75;
 inline constexpr int kBlockExtraLines = 8;
-// Characters of a skill's name printed in a row.
-inline constexpr int kListedNameLength = 28;
 
 // One printed skill row: the figures of the skill's line in the browser.
 struct ListingRow {
-    std::string name;  // the first 28 characters of the display name
+    std::string name;  // the display name, cut at model::kListedNameWidth characters
     int16_t ranks = 0;
     std::string classMark;  // "O", "E", "R" or empty
     int16_t rankBonus = 0, itemBonus = 0, categoryBonus = 0, specialBonus = 0, totalBonus = 0;
