@@ -11,6 +11,7 @@
 #include "db/character_roster.h"
 #include "db/character_store.h"
 #include "db/database.h"
+#include "print/character_sheet.h"
 #include "ui/message_box.h"
 #include "ui/window_services.h"
 #include "view/view_flow.h"
@@ -47,18 +48,22 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
     cmdView->setObjectName("cmdView");
     auto* cmdDelete = new QPushButton("&Delete", this);
     cmdDelete->setObjectName("cmdDelete");
+    // An empty record sheet for players who write by hand.
+    auto* cmdBlankSheet = new QPushButton("&Blank Sheet...", this);
+    cmdBlankSheet->setObjectName("cmdBlankSheet");
     auto* cmdExit = new QPushButton("E&xit", this);
     cmdExit->setObjectName("cmdExit");
-    for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdExit}) button->setAutoDefault(false);
+    for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdBlankSheet, cmdExit}) button->setAutoDefault(false);
 
     connect(cmdGenerate, &QPushButton::clicked, this, &frmMain::generate);
     connect(cmdView, &QPushButton::clicked, this, &frmMain::viewSelected);
     connect(lstCharacters_, &QListView::doubleClicked, this, &frmMain::viewSelected);
     connect(cmdDelete, &QPushButton::clicked, this, &frmMain::deleteSelected);
+    connect(cmdBlankSheet, &QPushButton::clicked, this, [this]() { print::PrintBlankSheet(this); });
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitProgram);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdExit}) buttons->addWidget(button);
+    for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdBlankSheet, cmdExit}) buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(lstCharacters_);

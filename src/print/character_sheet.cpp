@@ -139,4 +139,10 @@ void PrintCharacterSheet(const model::Character& character, QWidget* parent) {
     OfferSheet(CharacterSheetContent(character), parent);
 }
 
+void PrintBlankSheet(QWidget* parent) { OfferSheet(BlankSheetContent(), parent); }
+
+QString SaveBlankSheetPdf(const QString& path, QPageSize::PageSizeId paper) {
+    return SaveSheetPdf(BlankSheetContent(), path, paper);
+}
+
 }  // namespace varnholt::print

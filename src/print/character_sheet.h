@@ -29,4 +29,12 @@ void WriteCharacterSheet(const model::Character& character, QPagedPaintDevice& d
 QString SaveCharacterSheetPdf(const model::Character& character, const QString& path,
                               QPageSize::PageSizeId paper = LocalPaperSize());
 
+// The roster's blank sheet: the same choice and paths as Print, for an empty character record
+// sheet (page one's labels, rules and boxes with write-in lines, and one listing page of empty
+// blocks).
+void PrintBlankSheet(QWidget* parent);
+
+// Writes the blank sheet to a PDF file on this paper. Returns an empty text, or what went wrong.
+QString SaveBlankSheetPdf(const QString& path, QPageSize::PageSizeId paper = LocalPaperSize());
+
 }  // namespace varnholt::print

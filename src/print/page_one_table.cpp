@@ -101,11 +101,11 @@ std::vector<PageOneLine> BuildLines() {
          Label(94, "F"), Label(99, "Str"), Label(105, "B#"), Label(121, "Ranges")},
         PageOneLine{Label(2, "PP Development Progression:")} + AttackBlanks(),
         PageOneLine{Value(10, F::PpDevProgression, 20)} + AttackBlanks(),
-        PageOneLine{Label(2, "Recover:"), Value(13, F::HitsPerHourResting, 3), Label(17, "hits/hour resting")} +
+        PageOneLine{Label(2, "Recover:"), Value(13, F::HitsPerHourResting, 2), Label(17, "hits/hour resting")} +
             AttackBlanks(),
-        PageOneLine{Value(13, F::HitsPerSleepCycle, 3), Label(17, "hits/sleep cycle")} + AttackBlanks(),
-        PageOneLine{Value(13, F::PpPerHourResting, 3), Label(17, "PP/hour resting")} + AttackBlanks(),
-        PageOneLine{Value(13, F::PpPerSleepCycle, 3), Label(17, "PP/sleep cycle")} + AttackBlanks(),
+        PageOneLine{Value(13, F::HitsPerSleepCycle, 2), Label(17, "hits/sleep cycle")} + AttackBlanks(),
+        PageOneLine{Value(13, F::PpPerHourResting, 2), Label(17, "PP/hour resting")} + AttackBlanks(),
+        PageOneLine{Value(13, F::PpPerSleepCycle, 2), Label(17, "PP/sleep cycle")} + AttackBlanks(),
         {},
         {Label(2, "ROLE TRAITS:"), Label(76, "COMMONLY USED EQUIPMENT")},
         {Label(2, "Appearance:"), Value(18, F::Appearance, 4), Label(48, "Item"), Label(84, "Location"),

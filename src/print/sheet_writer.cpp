@@ -17,6 +17,8 @@ SheetContent CharacterSheetContent(const model::Character& character) {
     return {QString::fromStdString(character.Name), PageOneValues(character), BuildSkillListing(character)};
 }
 
+SheetContent BlankSheetContent() { return {QStringLiteral("Blank Character Sheet"), PageOneValues(), BlankListing()}; }
+
 void WriteSheet(const SheetContent& sheet, QPagedPaintDevice& device) {
     device.setPageOrientation(QPageLayout::Portrait);
     auto* printer = dynamic_cast<QPrinter*>(&device);

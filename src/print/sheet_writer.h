@@ -23,6 +23,10 @@ struct SheetContent {
 // The sheet of a character, with the figures the character window shows.
 SheetContent CharacterSheetContent(const model::Character& character);
 
+// The blank sheet for players who write by hand: page one with every label, rule and box and
+// write-in lines for the values, and one listing page of blocks of empty lines.
+SheetContent BlankSheetContent();
+
 // Draws the sheet on the device as one job, in portrait: page one, then the listing pages, each
 // scaled down uniformly where the paper's printable area is smaller than its frame, and centred.
 // Throws SheetPrintError when the device fails.

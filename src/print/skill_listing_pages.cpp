@@ -23,6 +23,9 @@ constexpr int kDividerTwips = 5687;
 // across the right border and beyond the printable area.)
 constexpr int kColumnStart = 2;
 constexpr int kColumnLeftTwips[] = {0, kDividerTwips};
+// A blank listing page: four blocks of twelve rows to a column fill it.
+constexpr int kBlankBlockRows = 12;
+constexpr int kBlankBlocksPerPage = 8;
 
 // The browser's view of a category without a development step: no pool, nothing for sale.
 class ListingHost : public model::BrowserHost {
@@ -55,7 +58,7 @@ bool Listed(const model::SkillCategory& category) {
            std::end(kUnlistedCategories);
 }
 
-QString Num(int value) { return QString::number(value); }
+std::string Num(int value) { return std::to_string(value); }
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // Lines (index from the top of the page) on which a block's two rules fall.
@@ -94,15 +97,15 @@ BlockRules DrawBlock(SheetTextFlow& p, int t, const ListingBlock& block) {
     BlockRules rules;
     p.at(t, Text(block.group));
     if (!block.category.empty()) p.append(QString::fromUtf8(" \u00b7 ") + Text(block.category));
-    p.at(t + 60, "Profession Bonus:"), p.at(t + 84, Num(block.bonusProf)), p.endLine();
-    p.at(t + 44, Text(block.appStatsText)), p.at(t + 60, "Stat Bonus:"), p.at(t + 84, Num(block.bonusStat)),
+    p.at(t + 60, "Profession Bonus:"), p.at(t + 84, Text(block.bonusProf)), p.endLine();
+    p.at(t + 44, Text(block.appStatsText)), p.at(t + 60, "Stat Bonus:"), p.at(t + 84, Text(block.bonusStat)),
         p.endLine();
     p.at(t, Text(block.rankCostText)), p.at(t + 44, Text(block.ranksText)), p.at(t + 60, "Rank Bonus:"),
-        p.at(t + 84, Num(block.bonusRank)), p.endLine();
-    p.at(t, Text(block.progressionCatText)), p.at(t + 60, "Special Bonus:"), p.at(t + 84, Num(block.bonusSpecial)),
+        p.at(t + 84, Text(block.bonusRank)), p.endLine();
+    p.at(t, Text(block.progressionCatText)), p.at(t + 60, "Special Bonus:"), p.at(t + 84, Text(block.bonusSpecial)),
         p.endLine();
     p.at(t, Text(block.progressionSkillText)), p.at(t + 60, "Total Category Bonus:"),
-        p.at(t + 84, Num(block.categoryTotal)), p.endLine();
+        p.at(t + 84, Text(block.categoryTotal)), p.endLine();
     rules.thinLine = p.lineIndex();
     p.endLine();
     p.setItalic(true);
@@ -110,12 +113,12 @@ BlockRules DrawBlock(SheetTextFlow& p, int t, const ListingBlock& block) {
         p.at(t + 71, "Cat."), p.at(t + 76, "Spec."), p.at(t + 83, "Tot."), p.endLine();
     p.setItalic(false);
     for (const ListingRow& row : block.rows) {
-        p.at(t, Text(row.name)), p.at(t + 37, Num(row.ranks)), p.at(t + 46, Text(row.classMark));
+        p.at(t, Text(row.name)), p.at(t + 37, Text(row.ranks)), p.at(t + 46, Text(row.classMark));
         p.setItalic(true);
         p.at(t + 51, "Bonus:");
         p.setItalic(false);
-        p.at(t + 60, Num(row.rankBonus)), p.at(t + 66, Num(row.itemBonus)), p.at(t + 72, Num(row.categoryBonus)),
-            p.at(t + 78, Num(row.specialBonus)), p.at(t + 84, Num(row.totalBonus)), p.endLine();
+        p.at(t + 60, Text(row.rankBonus)), p.at(t + 66, Text(row.itemBonus)), p.at(t + 72, Text(row.categoryBonus)),
+            p.at(t + 78, Text(row.specialBonus)), p.at(t + 84, Text(row.totalBonus)), p.endLine();
     }
     rules.thickLine = p.lineIndex();
     p.endLine();
@@ -141,31 +144,54 @@ std::vector<ListingBlock> BuildSkillListing(const model::Character& character) {
         block.ranksText = panel.ranksText;
         block.progressionCatText = panel.progressionCatText;
         block.progressionSkillText = panel.progressionSkillText;
-        block.bonusProf = category.BonusProf;
-        block.bonusStat = category.BonusStat;
-        block.bonusRank = category.BonusRank;
-        block.bonusSpecial = static_cast<int16_t>(category.BonusSpec + category.BonusRace);
-        block.categoryTotal = model::CategoryTotalBonus(category);
+        const int16_t categoryTotal = model::CategoryTotalBonus(category);
+        block.bonusProf = Num(category.BonusProf);
+        block.bonusStat = Num(category.BonusStat);
+        block.bonusRank = Num(category.BonusRank);
+        block.bonusSpecial = Num(category.BonusSpec + category.BonusRace);
+        block.categoryTotal = Num(categoryTotal);
         for (const model::SkillListLine& line : panel.lines) {
             const model::Skill& skill = character.Skills[static_cast<size_t>(line.skillIndex)];
-            // A template (a skill with variants, still unnamed) is not printed. Decided on the
+            // A template without ranks is left out; one with ranks (a package's direct ranks,
+            // say) prints, so that every rank the character has is on the sheet. Decided on the
             // record, since a long name can push the template's "*" out of the line.
-            if (skill.Qualifier.empty()) continue;
+            if (skill.Qualifier.empty() && skill.RanksCurrent == 0) continue;
             ListingRow row;
             row.name = model::TextPrefix(line.text, model::kListedNameWidth);
             while (!row.name.empty() && row.name.back() == ' ') row.name.pop_back();
-            row.ranks = skill.RanksCurrent;
+            row.ranks = Num(skill.RanksCurrent);
             row.classMark = ClassMark(skill.SkillType);
-            row.rankBonus = skill.BonusRank;
-            row.itemBonus = skill.BonusItem;
+            row.rankBonus = Num(skill.BonusRank);
+            row.itemBonus = Num(skill.BonusItem);
             row.categoryBonus = block.categoryTotal;
-            row.specialBonus = static_cast<int16_t>(skill.BonusSpec + skill.BonusProf + skill.BonusRace);
-            row.totalBonus = model::SkillTotalBonus(skill, block.categoryTotal);
+            row.specialBonus = Num(skill.BonusSpec + skill.BonusProf + skill.BonusRace);
+            row.totalBonus = Num(model::SkillTotalBonus(skill, categoryTotal));
             block.rows.push_back(std::move(row));
         }
         blocks.push_back(std::move(block));
     }
     return blocks;
+}
+
+std::vector<ListingBlock> BlankListing() {
+    const auto blank = [](int length) { return std::string(static_cast<size_t>(length), '_'); };
+    ListingBlock block;
+    block.group = blank(24);
+    block.appStatsText = blank(8);
+    block.rankCostText = "Rank Cost: " + blank(8);
+    block.ranksText = "# Ranks: " + blank(3);
+    block.progressionCatText = "Category Progression:  " + blank(12);
+    block.progressionSkillText = "Skill Progression:  " + blank(12);
+    // The figures at the right edge of a column get two underscores, to stay clear of its rule.
+    block.bonusProf = block.bonusStat = block.bonusRank = block.bonusSpecial = block.categoryTotal = blank(2);
+    ListingRow row;
+    row.name = blank(26);
+    row.ranks = blank(3);
+    row.classMark = blank(1);
+    row.rankBonus = row.itemBonus = row.categoryBonus = row.specialBonus = blank(3);
+    row.totalBonus = blank(2);
+    block.rows.assign(kBlankBlockRows, row);
+    return std::vector<ListingBlock>(kBlankBlocksPerPage, block);
 }
 
 std::vector<BlockPlacement> PlaceBlocks(const std::vector<int>& printableRows) {

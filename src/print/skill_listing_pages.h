@@ -22,25 +22,30 @@ inline constexpr int32_t kUnlistedCategories[] = {35, 41};
 inline constexpr int kColumnCapacity = 75;
 inline constexpr int kBlockExtraLines = 8;
 
-// One printed skill row: the figures of the skill's line in the browser.
+// One printed skill row: the figures of the skill's line in the browser, as printed.
 struct ListingRow {
     std::string name;  // the display name, cut at model::kListedNameWidth characters
-    int16_t ranks = 0;
+    std::string ranks;
     std::string classMark;  // "O", "E", "R" or empty
-    int16_t rankBonus = 0, itemBonus = 0, categoryBonus = 0, specialBonus = 0, totalBonus = 0;
+    std::string rankBonus, itemBonus, categoryBonus, specialBonus, totalBonus;
 };
 
-// One category's block, as the browser shows the category.
+// One category's block, as the browser shows the category, its figures as printed.
 struct ListingBlock {
-    int categoryIndex = -1;       // index into Categories
+    int categoryIndex = -1;       // index into Categories; -1 on a blank sheet
     std::string group, category;  // in capitals; category empty when the category has no second name
     std::string appStatsText, rankCostText, ranksText, progressionCatText, progressionSkillText;
-    int16_t bonusProf = 0, bonusStat = 0, bonusRank = 0, bonusSpecial = 0, categoryTotal = 0;
+    std::string bonusProf, bonusStat, bonusRank, bonusSpecial, categoryTotal;
     std::vector<ListingRow> rows;  // printable rows in the browser's list order
 };
 
-// The blocks of every listed category, in table order.
+// The blocks of every listed category, in table order. A row is printed for every skill the
+// browser lists, except a template (a skill with variants, still unnamed) that holds no ranks.
 std::vector<ListingBlock> BuildSkillListing(const model::Character& character);
+
+// One listing page of a blank sheet: blocks whose labels stand over write-in lines, as many as
+// the page holds.
+std::vector<ListingBlock> BlankListing();
 
 // Where a block goes: listing page (0 = the first page after page one), column (0 left, 1 right)
 // and the lines already used in that column before it.

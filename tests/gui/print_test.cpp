@@ -23,6 +23,7 @@
 #include "model/skill_type_rules.h"
 #include "model/view_figures.h"
 #include "print/character_sheet.h"
+#include "print/page_one_table.h"
 #include "print/sheet_page_one.h"
 #include "print/sheet_paper.h"
 #include "print/sheet_print_error.h"
@@ -259,6 +260,23 @@ QStringList LinesWith(const QString& text, const QString& needle) {
 
 }  // namespace
 
+// The fit test's row of the blank sheet, in place of a spell-user type.
+constexpr int kBlankSheet = -1;
+
+// The words of page one's labels, each as often as the page prints it; or only those of labels
+// printed straight after a value, whose place follows the value's width.
+QStringList PageOneLabelWords(bool afterAValueOnly = false) {
+    QStringList words;
+    if (!afterAValueOnly) words << "Header";
+    for (const print::PageOneLine& line : print::PageOneLines())
+        for (const print::PageOneItem& item : line)
+            if (item.kind == print::PageOneItem::Kind::Label && (!afterAValueOnly || item.column == 0))
+                words << QString::fromLatin1(item.text).split(' ', Qt::SkipEmptyParts);
+    return words;
+}
+
+bool Underscores(const QString& word) { return !word.isEmpty() && word.count('_') == word.size(); }
+
 class PrintTest : public QObject {
     Q_OBJECT
 
@@ -477,6 +495,69 @@ private slots:
         QVERIFY(!listing.contains("Marches"));
     }
 
+    void aTemplateWithRanksPrintsItsLine() {
+        model::Character character = SheetCharacter();
+        for (model::Skill& skill : character.Skills)
+            if (skill.Name == "Region Lore" && skill.Qualifier.empty()) skill.RanksCurrent = 2;
+        const std::vector<print::ListingBlock> blocks = print::BuildSkillListing(character);
+        QCOMPARE(blocks[2].rows.size(), size_t(2));
+        QCOMPARE(QString::fromStdString(blocks[2].rows[0].name), QString("Region Lore (Northern Marche"));
+        QCOMPARE(QString::fromStdString(blocks[2].rows[1].name), QString("Region Lore*"));
+        QCOMPARE(QString::fromStdString(blocks[2].rows[1].ranks), QString("2"));
+        QVERIFY(blocks[1].rows.empty());  // templates without ranks stay out
+
+        const QString listing = PdfPages(Write(character)).value(1);
+        QVERIFY(HasLine(listing, {"Region Lore*", "2", "Bonus:"}));
+        QVERIFY(!listing.contains("Smithing"));
+    }
+
+    void theBlankSheetHasEveryLabelAndNoValue() {
+        const QString blankPath = dir_.filePath("blank.pdf");
+        QCOMPARE(print::SaveBlankSheetPdf(blankPath, QPageSize::Letter), QString());
+        const QList<PdfPage> blank = PdfWords(blankPath);
+        const QList<PdfPage> filled = PdfWords(Write(SheetCharacter(), QPageSize::Letter));
+        QCOMPARE(blank.size(), 2);
+        QCOMPARE(PdfPageCount(blankPath), 2);
+
+        // Page one: every label, each where a character's sheet has it; the rest write-in lines.
+        QStringList labels = PageOneLabelWords();
+        const QStringList movable = PageOneLabelWords(true);
+        const int labelCount = static_cast<int>(labels.size());
+        int printedLabels = 0;
+        for (const PdfWord& word : blank[0].words) {
+            if (Underscores(word.text)) continue;
+            QVERIFY2(labels.removeOne(word.text), qPrintable("not a label: " + word.text));
+            ++printedLabels;
+            if (!movable.contains(word.text))
+                QVERIFY2(filled[0].words.contains(word), qPrintable(word.text + " at " + BoxText(word.box)));
+        }
+        QCOMPARE(printedLabels, labelCount);
+
+        // The listing page: eight blocks of labels over write-in lines, nothing else.
+        const QStringList listingLabels = {
+            "Profession", "Bonus:", "Stat",         "Rank",  "Special", "Total", "Category", "Cost:", "#",
+            "Ranks:",     "Skill",  "Progression:", "Ranks", "Class",   "Item",  "Cat.",     "Spec.", "Tot."};
+        int headings = 0;
+        for (const PdfWord& word : blank[1].words) {
+            if (Underscores(word.text)) continue;
+            QVERIFY2(listingLabels.contains(word.text), qPrintable("not a label: " + word.text));
+            if (word.text == "Tot.") ++headings;
+        }
+        QCOMPARE(headings, 8);
+    }
+
+    void theBlankSheetOffersTheSameChoices() {
+        ui::test_hooks::TakeShownMessages();
+        const QString path = dir_.filePath("blank_chosen");
+        ui::test_hooks::SetNextSaveFileName(path, 1);
+        WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
+        print::PrintBlankSheet(nullptr);
+        QCOMPARE(PdfPageCount(path + ".pdf"), 2);
+        QVERIFY(RunPoppler("pdfinfo", {path + ".pdf"}).contains("(letter)"));
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
     void blocksMoveOnWhenTheirRowsDoNotFit_data() {
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<QList<int>>("placements");  // page, column, lines before; per block
@@ -555,17 +636,24 @@ private slots:
     void everyBorderAndFigureLiesInsideThePrintableArea_data() {
         QTest::addColumn<int>("spellUserType");
         QTest::addColumn<int>("paper");
-        for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}})
+        for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}}) {
             for (int type = 0; type <= 3; ++type)
                 QTest::addRow("%s, spell-user type %d", name, type) << type << static_cast<int>(paper);
+            QTest::addRow("%s, blank sheet", name) << kBlankSheet << static_cast<int>(paper);
+        }
     }
     void everyBorderAndFigureLiesInsideThePrintableArea() {
         QFETCH(int, spellUserType);
         QFETCH(int, paper);
-        const model::Character character = ShippedCharacterOfType(spellUserType);
-        if (character.Name.empty()) QSKIP("the shipped rules hold no profession of this spell-user type");
         const QString path = dir_.filePath(QString("fit_%1_%2.pdf").arg(paper).arg(spellUserType));
-        QCOMPARE(print::SaveCharacterSheetPdf(character, path, static_cast<QPageSize::PageSizeId>(paper)), QString());
+        const auto paperSize = static_cast<QPageSize::PageSizeId>(paper);
+        if (spellUserType == kBlankSheet) {
+            QCOMPARE(print::SaveBlankSheetPdf(path, paperSize), QString());
+        } else {
+            const model::Character character = ShippedCharacterOfType(spellUserType);
+            if (character.Name.empty()) QSKIP("the shipped rules hold no profession of this spell-user type");
+            QCOMPARE(print::SaveCharacterSheetPdf(character, path, paperSize), QString());
+        }
 
         const QSizeF expectedSize = QPageSize(static_cast<QPageSize::PageSizeId>(paper)).size(QPageSize::Point);
         const QList<PdfPage> pages = PdfWords(path);

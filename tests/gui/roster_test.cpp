@@ -1,4 +1,6 @@
 // The roster window and start-up, offscreen, over a temporary tarvos.mdb built by the builder.
+#include <QDir>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "ui/file_dialog.h"
 #include "ui/message_box.h"
 
 using namespace varnholt;
@@ -195,6 +198,20 @@ private slots:
         if (how == "exit") ClickButton(&roster, "cmdExit");
         if (how == "close") roster.close();
         QVERIFY(!roster.isVisible());
+    }
+
+    // The blank sheet needs no character: its button works over an empty roster and leaves the
+    // application's character alone.
+    void blankSheetIsSavedFromTheRoster() {
+        model::Character character;
+        app::frmMain roster(character);
+        const QString path = QDir(dir_.path()).filePath("blank");
+        ui::test_hooks::SetNextSaveFileName(path);
+        testing::WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
+        ClickButton(&roster, "cmdBlankSheet");
+        QVERIFY(QFileInfo(path + ".pdf").size() > 0);
+        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(character.Name.empty());
     }
 
     void databaseErrorsBecomeAMessage() {
