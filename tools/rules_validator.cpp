@@ -135,6 +135,7 @@ std::vector<RulesViolation> ValidateRules(db::Database& database) {
     validation::CheckCoverage(data, report);
     validation::CheckNames(data, report);
     validation::CheckSkillTypeLogic(data, report);
+    validation::CheckPackageValues(data, report);
     return report.take();
 }
 

@@ -100,5 +100,6 @@ void CheckFixedIdentifiers(const RulesData& data, Report& report);
 void CheckCoverage(const RulesData& data, Report& report);
 void CheckNames(const RulesData& data, Report& report);           // printed widths, distinct spell lists
 void CheckSkillTypeLogic(const RulesData& data, Report& report);  // conditions, occupations, restrictions
+void CheckPackageValues(const RulesData& data, Report& report);   // price band, per-level caps
 
 }  // namespace varnholt::tools::validation

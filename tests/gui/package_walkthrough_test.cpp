@@ -29,9 +29,9 @@ using varnholt::testing::WhenModalAppears;
 
 namespace {
 
-// Agility 90, Constitution 85, Memory 80, Reasoning 80, Self-Discipline 80: 83 DPs at level 1,
+// Agility 90, Constitution 90, Memory 85, Reasoning 85, Self-Discipline 85: 87 DPs at level 1,
 // enough for the three packages below.
-const model::StatArray kTemp = {90, 85, 80, 80, 80, 60, 62, 58, 70, 66};
+const model::StatArray kTemp = {90, 90, 85, 85, 85, 60, 62, 58, 70, 66};
 const model::StatArray kPot = {95, 92, 90, 90, 90, 80, 80, 80, 85, 85};
 
 // Nightrunner of the Channelling realm, the character of a player's walk through the program.

@@ -1,0 +1,87 @@
+// The package value model on small hand-made rows: rank prices, shared ranks, picks among the
+// weapon costs, money, item odds and the price band.
+#include "package_value.h"
+
+#include <gtest/gtest.h>
+
+namespace varnholt::tools::validation {
+namespace {
+
+ProfessionCosts Costs() {
+    ProfessionCosts costs{1, "Tester", {}};
+    costs.cost = {{14, "3/7"}, {26, "1/2"}, {22, "1/3"}, {23, "4"}, {12, "2/5/8"}};
+    const char* weapons[] = {"2/5", "6", "3/9", "4", "12", "8", "5"};
+    for (int g = 0; g < 7; ++g) costs.cost[51 + g] = weapons[g];
+    return costs;
+}
+
+const std::map<int64_t, int64_t> kSkillCategory = {{51, 14}, {106, 26}, {46, 12}};
+
+TEST(PackageValue, RanksAreWorthWhatOneLevelCharges) {
+    EXPECT_EQ(RanksPrice("3/7", 0), 0);
+    EXPECT_EQ(RanksPrice("3/7", 1), 3);
+    EXPECT_EQ(RanksPrice("3/7", 2), 10);
+    EXPECT_EQ(RanksPrice("2/5/8", 3), 15);
+
+    struct Case {
+        const char* what;
+        PackageRankRow row;
+        double worth;
+    };
+    const Case cases[] = {
+        {"two ranks of a skill at its category's cost", {nullptr, false, 51, 2, 0, 0}, 10},
+        {"a category rank", {nullptr, true, 14, 1, 0, 0}, 3},
+        {"three shared ranks spread over two skills: 2 + 1", {nullptr, true, 26, 0, 2, 3}, 3 + 1},
+        {"a category rank and shared ranks on one skill", {nullptr, true, 14, 1, 1, 2}, 3 + 10},
+        {"weapon cost 2: the profession's second weapon cost", {nullptr, true, 9992, 0, 1, 1}, 6},
+        {"any weapon: the cheapest of the seven", {nullptr, true, 9998, 1, 1, 1}, 2 + 2},
+        {"Fistcraft or weapon: Fistcraft when cheaper", {nullptr, true, 9999, 0, 1, 2}, 1 + 3},
+        {"a pick is not priced at a cost too short for its ranks", {nullptr, true, 9998, 0, 1, 2}, 2 + 5},
+        {"a skill the rules lack", {nullptr, false, 999, 1, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(RankRowWorth(c.row, Costs(), kSkillCategory), c.worth);
+    }
+}
+
+TEST(PackageValue, PicksCanLandOnEveryWeaponCost) {
+    const PackageRankRow any{nullptr, true, 8881, 1, 1, 1};
+    EXPECT_EQ(CandidateCosts(any, Costs(), kSkillCategory).size(), 7u);
+    const PackageRankRow fist{nullptr, true, 9999, 1, 1, 1};
+    EXPECT_EQ(CandidateCosts(fist, Costs(), kSkillCategory).size(), 9u);
+    const PackageRankRow slot{nullptr, true, 9997, 1, 1, 1};
+    EXPECT_EQ(CandidateCosts(slot, Costs(), kSkillCategory), std::vector<std::string>{"5"});
+}
+
+TEST(PackageValue, MoneyAndItemsAtTheirAverage) {
+    EXPECT_DOUBLE_EQ(AverageCoins("0-"), 0);
+    EXPECT_DOUBLE_EQ(AverageCoins("40-"), 20.5);
+    EXPECT_NEAR(AverageCoins("10OE"), 6.11, 0.01);
+    EXPECT_NEAR(AverageCoins("100OE"), 53.16, 0.01);
+
+    // 30 comes on 71 or more; 25 then needs 89 or more (12.5 + 88 rounds to 100) after a gain,
+    // 76 or more without one; the last item always comes.
+    const std::vector<double> odds = ItemOdds({30, 25, 100});
+    ASSERT_EQ(odds.size(), 3u);
+    EXPECT_NEAR(odds[0], 0.30, 1e-9);
+    EXPECT_NEAR(odds[1], 0.30 * 0.12 + 0.70 * 0.25, 1e-9);
+    EXPECT_DOUBLE_EQ(odds[2], 1.0);
+    EXPECT_TRUE(ItemOdds({}).empty());
+}
+
+TEST(PackageValue, StatGainRollsAreNeverDiscounted) {
+    PackageContents package;
+    package.money = "40-";                            // 2.05 DPs
+    package.statGainRolls = 2;                        // 16 DPs whatever the rest
+    package.ranks = {{nullptr, false, 51, 2, 0, 0}};  // 10 DPs
+    package.itemChances = {100};                      // 1 DP
+    const PackageWorth worth = WorthOf(package, Costs(), kSkillCategory);
+    EXPECT_NEAR(worth.worth(), 13.05, 1e-9);
+    EXPECT_EQ(worth.price(), 16 + 10);  // 80% of 13.05
+    EXPECT_EQ(worth.lowestPrice(), 16 + 9);
+    EXPECT_EQ(worth.highestPrice(), 16 + 12);
+}
+
+}  // namespace
+}  // namespace varnholt::tools::validation
