@@ -725,6 +725,35 @@ private slots:
                  qPrintable(path));
     }
 
+    // Every profession of the shipped rules, over the last race: no two listing lines name the same
+    // skill, so none reads like another.
+    void noTwoListingLinesOfAShippedCharacterReadTheSame() {
+        UseShippedRules(dir_.path());
+        const std::string rules = QDir(dir_.path()).filePath("tarvos.mdb").toStdString();
+        const std::vector<model::RaceRecord> races = varnholt::testing::ReadAllRaces(rules);
+        const std::vector<model::ProfessionRecord> professions = varnholt::testing::ReadAllProfessions(rules);
+        if (races.empty() || professions.empty()) QSKIP("the shipped rules hold no races or professions yet");
+        for (const model::ProfessionRecord& profession : professions) {
+            model::Character character;
+            try {
+                character = varnholt::testing::GenerateCharacter(
+                    profession.Name, races.back().IDRace, profession.IDProfession, 4,
+                    {72, 65, 90, 55, 41, 77, 88, 60, 95, 70}, {90, 80, 95, 75, 70, 85, 92, 80, 98, 88});
+            } catch (const std::exception& error) {
+                QFAIL(qPrintable(QString::fromStdString(profession.Name) + ": " + error.what()));
+            }
+            QStringList names;
+            for (const print::ListingBlock& block : print::BuildSkillListing(character))
+                for (const print::ListingRow& row : block.rows) names << QString::fromStdString(row.name);
+            QVERIFY(!names.isEmpty());
+            QStringList sorted = names;
+            sorted.sort();
+            const auto twin = std::adjacent_find(sorted.begin(), sorted.end());
+            if (twin != sorted.end())
+                QFAIL(qPrintable(QString::fromStdString(profession.Name) + " prints \"" + *twin + "\" twice"));
+        }
+    }
+
     void saveAsPdfWritesTheSheetAndAddsTheSuffix() {
         const model::Character character = SheetCharacter();
         ui::test_hooks::SetNextSaveFileName(dir_.filePath("chosen"));
