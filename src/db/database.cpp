@@ -35,6 +35,13 @@ std::string verbOf(std::string_view sql) {
     return "run statement";
 }
 
+std::string FoldCase(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -133,7 +140,10 @@ Statement::Statement(Database& db, std::string_view sql, std::string table)
     }
     const int count = sqlite3_column_count(stmt_);
     columns_.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) columns_.emplace_back(sqlite3_column_name(stmt_, i));
+    for (int i = 0; i < count; ++i) {
+        columns_.emplace_back(sqlite3_column_name(stmt_, i));
+        columnsByName_.emplace(FoldCase(columns_.back()), i);  // the first of equal names wins
+    }
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
@@ -200,8 +210,10 @@ void Statement::reset() {
 }
 
 int Statement::columnIndex(const std::string& column) const {
-    for (size_t i = 0; i < columns_.size(); ++i)
-        if (equalsNoCase(columns_[i], column)) return static_cast<int>(i);
+    // Looked up by the name folded to lower case: rows read by name ask for every column of
+    // every row, so this stays a hash lookup rather than a walk over the names.
+    const auto found = columnsByName_.find(FoldCase(column));
+    if (found != columnsByName_.end()) return found->second;
     throw DbError("read column " + column, table_, "no such column: " + column);
 }
 

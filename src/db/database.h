@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -124,6 +125,7 @@ private:
     std::string table_;
     std::string verb_;  // what stepping this statement does: "read", "insert into", "update" ...
     std::vector<std::string> columns_;
+    std::unordered_map<std::string, int> columnsByName_;  // by the name in lower case
     bool hasRow_ = false;
 };
 
