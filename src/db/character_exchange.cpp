@@ -1,0 +1,231 @@
+// Character files against the database: export with the rules version and names, and the check
+// of a file's identifiers against the rules before an import writes anything.
+#include "db/character_exchange.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "db/character_store.h"
+#include "db/database.h"
+#include "db/database_path.h"
+#include "model/browser_logic.h"
+
+namespace varnholt::db {
+
+namespace {
+
+using model::FileProblem;
+
+int64_t UserVersion(Database& database) {
+    Statement pragma(database, "PRAGMA user_version", "rules version");
+    return pragma.next() ? pragma.getInt64("user_version") : 0;
+}
+
+// One rules table as identifier and the names the file carries for it.
+struct RulesNames {
+    std::map<int32_t, std::string> byId;
+
+    // The identifier bearing this name, when exactly one does.
+    std::optional<int32_t> uniqueIdOf(const std::string& name) const {
+        std::optional<int32_t> found;
+        for (const auto& [id, entry] : byId) {
+            if (entry != name) continue;
+            if (found) return std::nullopt;
+            found = id;
+        }
+        return found;
+    }
+};
+
+RulesNames ReadNames(Database& database, const std::string& sql, const std::string& table, const char* idColumn,
+                     const std::vector<const char*>& nameColumns) {
+    RulesNames names;
+    Statement rows(database, sql, table);
+    while (rows.next()) {
+        std::string name;
+        for (const char* column : nameColumns) name += (name.empty() ? "" : "\x1f") + rows.getText(column);
+        names.byId[rows.getInt32(idColumn)] = name;
+    }
+    return names;
+}
+
+struct Rules {
+    RulesNames races, professions, spellLists, categories, skills;
+};
+
+Rules ReadRules(Database& database) {
+    Rules rules;
+    rules.races = ReadNames(database, "SELECT IDRace, Name FROM Races", "Races", "IDRace", {"Name"});
+    rules.professions =
+        ReadNames(database, "SELECT IDProfession, Name FROM Professions", "Professions", "IDProfession", {"Name"});
+    rules.spellLists = ReadNames(database, "SELECT IDSpell, Name FROM Spell_Lists", "Spell_Lists", "IDSpell", {"Name"});
+    rules.categories =
+        ReadNames(database, "SELECT IDSkillCat, Skill_Cat_Name_A, Skill_Cat_Name_B FROM Skill_Categories",
+                  "Skill_Categories", "IDSkillCat", {"Skill_Cat_Name_A", "Skill_Cat_Name_B"});
+    rules.skills = ReadNames(database, "SELECT IDSkill, Skill_Name FROM Skills", "Skills", "IDSkill", {"Skill_Name"});
+    return rules;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Matches one file entry against a rules table. Same rules version: the identifier must be
+// there. Another version: identifier and name together, else the name alone (unique, and no
+// other entry of the file took that identifier already).
+class Matcher {
+public:
+    Matcher(ImportCheck& check, bool otherVersion) : check_(check), otherVersion_(otherVersion) {}
+
+    // The identifier to use, or nullopt when the entry has no match (then recorded).
+    // mustMatch: the import cannot go on without this entry (race, profession).
+    std::optional<int32_t> match(const RulesNames& table, std::set<int32_t>& taken, int32_t id, const std::string& name,
+                                 const std::string& path, const std::string& what, bool mustMatch) {
+        const auto byId = table.byId.find(id);
+        const std::string described = what + " " + std::to_string(id) + " " + Quoted(Shown(name));
+        if (!otherVersion_) {
+            if (byId != table.byId.end()) return id;
+            check_.problems.push_back({path, described + " is unknown to this database"});
+            return std::nullopt;
+        }
+        if (byId != table.byId.end() && byId->second == name && taken.insert(id).second) return id;
+        if (const auto other = table.uniqueIdOf(name); other && !taken.count(*other)) {
+            taken.insert(*other);
+            check_.renumbered.push_back(described + " is " + what + " " + std::to_string(*other) + " here");
+            return *other;
+        }
+        const std::string message = described + " matches nothing in this database's rules";
+        if (mustMatch)
+            check_.problems.push_back({path, message});
+        else
+            check_.unmatched.push_back({path, message});
+        return std::nullopt;
+    }
+
+private:
+    // A category's two names are kept joined by a unit separator; show them as the browser does.
+    static std::string Shown(const std::string& name) {
+        const size_t separator = name.find('\x1f');
+        if (separator == std::string::npos) return name;
+        model::SkillCategory category;
+        category.Group = name.substr(0, separator);
+        category.Category = name.substr(separator + 1);
+        return model::CategoryDisplayName(category);
+    }
+
+    ImportCheck& check_;
+    bool otherVersion_;
+};
+
+void MatchEntries(Database& database, const model::CharacterFile& file, ImportCheck& check) {
+    const Rules rules = ReadRules(database);
+    Matcher matcher(check, check.otherRulesVersion);
+    model::Character& character = check.character;
+    std::set<int32_t> racesTaken, professionsTaken, listsTaken, categoriesTaken, skillsTaken;
+
+    if (const auto id = matcher.match(rules.races, racesTaken, character.Race.IDRace, character.Race.Name,
+                                      "character.race.id", "race", true))
+        character.Race.IDRace = *id;
+    if (const auto id = matcher.match(rules.professions, professionsTaken, character.Profession.IDProfession,
+                                      character.Profession.Name, "character.profession.id", "profession", true))
+        character.Profession.IDProfession = *id;
+    for (size_t i = 0; i < 4; ++i) {
+        const model::SpellListRef& list = file.extraBaseLists[i];
+        if (list.id < 0) continue;
+        const std::string path = "character.extraBaseLists[" + std::to_string(i) + "].id";
+        if (const auto id = matcher.match(rules.spellLists, listsTaken, list.id, list.name, path, "spell list", false))
+            character.ExtraBaseLists[i] = static_cast<int16_t>(*id);
+    }
+
+    std::map<int32_t, int32_t> categoryIds;  // file's identifier -> the one written
+    for (size_t i = 0; i < character.Categories.size(); ++i) {
+        model::SkillCategory& category = character.Categories[i];
+        const std::string path = "character.categories[" + std::to_string(i) + "].id";
+        const auto id = matcher.match(rules.categories, categoriesTaken, category.IDSkillCat,
+                                      category.Group + "\x1f" + category.Category, path, "category", false);
+        categoryIds[category.IDSkillCat] = id.value_or(category.IDSkillCat);
+    }
+    // Skills: the same skill of several variants keeps one identifier.
+    std::map<int32_t, int32_t> skillIds;
+    for (size_t i = 0; i < character.Skills.size(); ++i) {
+        model::Skill& skill = character.Skills[i];
+        const std::string path = "character.skills[" + std::to_string(i) + "].id";
+        if (const auto known = skillIds.find(skill.IDSkill); known == skillIds.end()) {
+            const auto id = matcher.match(rules.skills, skillsTaken, skill.IDSkill, skill.Name, path, "skill", false);
+            skillIds[skill.IDSkill] = id.value_or(skill.IDSkill);
+        }
+    }
+    // A renumbering may fall on the number of an unmatched entry kept as it is.
+    const auto collides = [](const std::map<int32_t, int32_t>& ids) {
+        std::set<int32_t> written;
+        for (const auto& [from, to] : ids)
+            if (!written.insert(to).second) return true;
+        return false;
+    };
+    if (collides(categoryIds) || collides(skillIds))
+        check.problems.push_back({"character", "after matching the entries to this database's rules two of them "
+                                               "would have the same identifier"});
+    for (model::SkillCategory& category : character.Categories) category.IDSkillCat = categoryIds[category.IDSkillCat];
+    for (model::Skill& skill : character.Skills) {
+        skill.IDSkillCat = categoryIds[skill.IDSkillCat];
+        skill.IDSkill = skillIds[skill.IDSkill];
+    }
+    // The tables keep ascending identifiers, as saving and loading give them.
+    std::stable_sort(character.Categories.begin(), character.Categories.end(),
+                     [](const auto& a, const auto& b) { return a.IDSkillCat < b.IDSkillCat; });
+    std::stable_sort(character.Skills.begin(), character.Skills.end(),
+                     [](const auto& a, const auto& b) { return a.IDSkill < b.IDSkill; });
+}
+
+}  // namespace
+
+int64_t RulesVersion() {
+    Database database(DatabasePath(), OpenMode::ReadOnly);
+    return UserVersion(database);
+}
+
+std::string CharacterFileText(const model::Character& character) {
+    model::CharacterFile file;
+    file.character = character;
+    {
+        Database database(DatabasePath(), OpenMode::ReadOnly);
+        file.rulesVersion = UserVersion(database);
+        Statement list(database, "SELECT Name FROM Spell_Lists WHERE IDSpell = ?", "Spell_Lists");
+        for (size_t i = 0; i < 4; ++i) {
+            const int16_t id = character.ExtraBaseLists[i];
+            file.extraBaseLists[i].id = id;
+            if (id < 0) continue;
+            list.reset();
+            list.bind(1, id);
+            if (list.next()) file.extraBaseLists[i].name = list.getText("Name");
+        }
+    }
+    return model::WriteCharacterFile(file);
+}
+
+ImportCheck CheckCharacterImport(std::string_view text) {
+    ImportCheck check;
+    model::CharacterFileRead read = model::ReadCharacterFile(text);
+    if (!read.ok) {
+        check.problems = std::move(read.problems);
+        return check;
+    }
+    check.character = std::move(read.file.character);
+    Database database(DatabasePath(), OpenMode::ReadOnly);
+    check.otherRulesVersion = read.file.rulesVersion != UserVersion(database);
+    MatchEntries(database, read.file, check);
+    check.nameTaken = NameTaken(check.character.Name, "");
+    return check;
+}
+
+int32_t ImportCharacter(const model::Character& character) {
+    SaveNewCharacter(character);
+    Database database(DatabasePath(), OpenMode::ReadOnly);
+    Statement find(database, "SELECT MAX(IDCharacter) AS id FROM Characters WHERE Name = ? COLLATE NOCASE",
+                   "Characters");
+    find.bind(1, character.Name);
+    return find.next() && !find.isNull("id") ? find.getInt32("id") : 0;
+}
+
+}  // namespace varnholt::db

@@ -1,0 +1,48 @@
+#pragma once
+// Character files against the database: the file of a character (with the rules version and the
+// names of what it refers to), and the check and import of a file. Each call opens and closes the
+// database at DatabasePath(); engine errors are DbError.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/character.h"
+#include "model/character_file.h"
+
+namespace varnholt::db {
+
+// The rules version of the database: its PRAGMA user_version, which the rules builder sets.
+int64_t RulesVersion();
+
+// The file text of a character as it is in memory (the stored part, as a save would write it).
+std::string CharacterFileText(const model::Character& character);
+
+// What an import would write, and what stands in its way.
+struct ImportCheck {
+    // Problems that refuse the file: its own faults, and identifiers this database lacks.
+    std::vector<model::FileProblem> problems;
+    // The file comes from another rules version: entries that neither identifier nor name
+    // match here. They are imported as the file has them only when the player agrees.
+    bool otherRulesVersion = false;
+    std::vector<model::FileProblem> unmatched;
+    // Entries of another rules version found here under another identifier, which the import
+    // uses instead of the file's ("race 4 "Hillfolk" is race 7 here").
+    std::vector<std::string> renumbered;
+    // Another saved character bears the file's name: the import needs a new one.
+    bool nameTaken = false;
+    // The character the import writes (empty Name when the file could not be read).
+    model::Character character;
+
+    bool refused() const { return !problems.empty(); }
+};
+
+// Reads and checks a file's text completely; writes nothing.
+ImportCheck CheckCharacterImport(std::string_view text);
+
+// Saves a checked character as a new one in one transaction and returns its IDCharacter;
+// refuses (DbError) a name that a saved character bears.
+int32_t ImportCharacter(const model::Character& character);
+
+}  // namespace varnholt::db

@@ -1,0 +1,572 @@
+// The character file format: writing it, and reading and checking every version of it.
+#include "model/character_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "model/browser_logic.h"
+#include "model/name_rules.h"
+#include "model/progression.h"
+#include "model/skill_rules.h"
+
+namespace varnholt::model {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<const char*, kStatCount> kStatKeys = {"Ag", "Co", "Me", "Re", "SD",
+                                                           "Em", "In", "Pr", "Qu", "St"};
+constexpr int16_t kRealmCodes[] = {1, 2, 3, 4, 5, 6, 8};
+// Progression values stay within this; the rules' own are a few dozen at most.
+constexpr double kProgressionLimit = 10000.0;
+constexpr int64_t kInt16Min = std::numeric_limits<int16_t>::min();
+constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+
+// ---- writing
+
+// A progression value as the number its shortest text says, so 0.1 is written as 0.1.
+Json ProgressionValue(float value) {
+    if (value == std::floor(value) && std::fabs(value) < 1e9f) return static_cast<int64_t>(value);
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::stod(std::string(buffer, end));
+}
+
+Json ProgressionJson(const Progression& progression) {
+    Json values = Json::array();
+    for (float value : progression) values.push_back(ProgressionValue(value));
+    return values;
+}
+
+Json RankCostJson(const RankCostParts& parts) { return Json::array({parts[0], parts[1], parts[2]}); }
+
+std::string StatKey(int16_t code) {
+    for (int i = 0; i < kStatCount; ++i)
+        if (code == (1 << i)) return kStatKeys[static_cast<size_t>(i)];
+    return "";
+}
+
+Json CategoryJson(const SkillCategory& category) {
+    Json entry;
+    entry["id"] = category.IDSkillCat;
+    entry["group"] = category.Group;
+    entry["category"] = category.Category;
+    entry["appStats"] = Json::array({StatKey(category.AppStat1), StatKey(category.AppStat2), StatKey(category.AppStat3)});
+    entry["progCategory"] = ProgressionJson(category.ProgCategory);
+    entry["progSkill"] = ProgressionJson(category.ProgSkill);
+    entry["skillClass"] = category.SkillClass;
+    entry["bonusProf"] = category.BonusProf;
+    entry["bonusSpec"] = category.BonusSpec;
+    entry["bonusRace"] = category.BonusRace;
+    entry["rankCost"] = RankCostJson(category.RankCost);
+    entry["ranks"] = category.RanksCurrent;
+    return entry;
+}
+
+Json SkillJson(const Skill& skill) {
+    Json entry;
+    entry["id"] = skill.IDSkill;
+    entry["categoryId"] = skill.IDSkillCat;
+    entry["name"] = skill.Name;
+    entry["qualifier"] = skill.Qualifier;
+    entry["progSkill"] = ProgressionJson(skill.ProgSkill);
+    entry["skillType"] = skill.SkillType;
+    entry["bonusProf"] = skill.BonusProf;
+    entry["bonusSpec"] = skill.BonusSpec;
+    entry["bonusRace"] = skill.BonusRace;
+    entry["bonusItem"] = skill.BonusItem;
+    entry["rankCost"] = RankCostJson(skill.RankCost);
+    entry["ranks"] = skill.RanksCurrent;
+    entry["halfRank"] = skill.SkillType == kRestricted && HalfRankToStore(skill);
+    return entry;
+}
+
+// ---- reading
+
+// Where the reader is in the file, as it is named in problems: "character.skills[12]".
+std::string Member(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+std::string Element(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A JSON value as a problem shows it: short, on one line.
+std::string Shown(const Json& value) {
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (TextLength(text) > 40) text = TextPrefix(text, 40) + "...";
+    return text;
+}
+
+std::string KindOf(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::array: return "a list";
+        case Json::value_t::string: return "a text";
+        case Json::value_t::boolean: return "true or false";
+        case Json::value_t::number_float: return "a number with a fraction";
+        default: return "a whole number";
+    }
+}
+
+// Reads the members of one version's layout, collecting problems. Each reader of a field returns
+// nullopt when the field is missing or wrong and has recorded why.
+class Reader {
+public:
+    std::vector<FileProblem> problems;
+
+    void problem(const std::string& path, const std::string& message) {
+        problems.push_back({path, context_.empty() ? message : message + " (in " + context_ + ")"});
+    }
+    // Names the entry being read in the problems that follow ("skill \"Ambush\"").
+    void setContext(std::string context) { context_ = std::move(context); }
+
+    const Json* field(const Json& object, const std::string& path, const char* key) {
+        const auto found = object.find(key);
+        if (found == object.end()) {
+            problem(Member(path, key), "is missing");
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    const Json* object(const Json& parent, const std::string& path, const char* key) {
+        const Json* value = field(parent, path, key);
+        if (value && !value->is_object()) {
+            problem(Member(path, key), "must be an object, not " + KindOf(*value));
+            return nullptr;
+        }
+        return value;
+    }
+
+    const Json* list(const Json& parent, const std::string& path, const char* key) {
+        const Json* value = field(parent, path, key);
+        if (value && !value->is_array()) {
+            problem(Member(path, key), "must be a list, not " + KindOf(*value));
+            return nullptr;
+        }
+        return value;
+    }
+
+    std::optional<int64_t> wholeValue(const Json& value, const std::string& path, int64_t low, int64_t high) {
+        if (!value.is_number_integer()) {
+            problem(path, "must be a whole number, not " + KindOf(value) + " (" + Shown(value) + ")");
+            return std::nullopt;
+        }
+        const bool tooLarge = value.is_number_unsigned() &&
+                              value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+        const int64_t number = tooLarge ? 0 : value.get<int64_t>();
+        if (tooLarge || number < low || number > high) {
+            problem(path, Shown(value) + " is outside its range " + std::to_string(low) + " to " + std::to_string(high));
+            return std::nullopt;
+        }
+        return number;
+    }
+
+    std::optional<int64_t> whole(const Json& parent, const std::string& path, const char* key, int64_t low,
+                                 int64_t high) {
+        const Json* value = field(parent, path, key);
+        if (!value) return std::nullopt;
+        return wholeValue(*value, Member(path, key), low, high);
+    }
+
+    template <typename T>
+    void wholeInto(T& target, const Json& parent, const std::string& path, const char* key, int64_t low,
+                   int64_t high) {
+        if (const auto value = whole(parent, path, key, low, high)) target = static_cast<T>(*value);
+    }
+
+    std::optional<std::string> text(const Json& parent, const std::string& path, const char* key) {
+        const Json* value = field(parent, path, key);
+        if (!value) return std::nullopt;
+        if (!value->is_string()) {
+            problem(Member(path, key), "must be a text, not " + KindOf(*value) + " (" + Shown(*value) + ")");
+            return std::nullopt;
+        }
+        return value->get<std::string>();
+    }
+
+    std::optional<bool> yesNo(const Json& parent, const std::string& path, const char* key) {
+        const Json* value = field(parent, path, key);
+        if (!value) return std::nullopt;
+        if (!value->is_boolean()) {
+            problem(Member(path, key), "must be true or false, not " + KindOf(*value) + " (" + Shown(*value) + ")");
+            return std::nullopt;
+        }
+        return value->get<bool>();
+    }
+
+    // A list of exactly count elements.
+    const Json* fixedList(const Json& parent, const std::string& path, const char* key, size_t count) {
+        const Json* value = list(parent, path, key);
+        if (value && value->size() != count) {
+            problem(Member(path, key),
+                    "must be a list of " + std::to_string(count) + " values, not " + std::to_string(value->size()));
+            return nullptr;
+        }
+        return value;
+    }
+
+    void progression(Progression& target, const Json& parent, const std::string& path, const char* key) {
+        const Json* values = fixedList(parent, path, key, target.size());
+        if (!values) return;
+        for (size_t k = 0; k < target.size(); ++k) {
+            const Json& value = (*values)[k];
+            const std::string at = Element(Member(path, key), k);
+            if (!value.is_number()) {
+                problem(at, "must be a number, not " + KindOf(value) + " (" + Shown(value) + ")");
+                continue;
+            }
+            const double number = value.get<double>();
+            if (!std::isfinite(number) || std::fabs(number) > kProgressionLimit) {
+                problem(at, Shown(value) + " is outside its range -10000 to 10000");
+                continue;
+            }
+            target[k] = static_cast<float>(number);
+        }
+    }
+
+    void rankCost(RankCostParts& target, const Json& parent, const std::string& path, const char* key) {
+        const Json* values = fixedList(parent, path, key, target.size());
+        if (!values) return;
+        for (size_t k = 0; k < target.size(); ++k)
+            if (const auto part = wholeValue((*values)[k], Element(Member(path, key), k), 0, kInt16Max))
+                target[k] = static_cast<int16_t>(*part);
+    }
+
+private:
+    std::string context_;
+};
+
+// An identifier with its readable name: {"id": 3, "name": "Hillfolk"}.
+template <typename Id>
+void ReadNamedId(Reader& reader, const Json& parent, const std::string& path, const char* key, Id& id,
+                 std::string& name, int64_t low, int64_t high) {
+    const Json* entry = reader.object(parent, path, key);
+    if (!entry) return;
+    const std::string at = Member(path, key);
+    reader.wholeInto(id, *entry, at, "id", low, high);
+    if (auto text = reader.text(*entry, at, "name")) name = std::move(*text);
+}
+
+void ReadName(Reader& reader, const Json& character, std::string& name) {
+    const auto text = reader.text(character, "character", "name");
+    if (!text) return;
+    const std::string path = "character.name";
+    if (TextLength(*text) > kNameMaxLength) {
+        reader.problem(path, "is longer than " + std::to_string(kNameMaxLength) + " characters");
+        return;
+    }
+    switch (CheckName(*text)) {
+        case NameCheck::Empty:
+            reader.problem(path, "is empty");
+            return;
+        case NameCheck::RefusedCharacter:
+            reader.problem(path, Quoted(*text) + " holds characters a name may not hold");
+            return;
+        case NameCheck::Valid:
+            break;
+    }
+    name = *text;
+}
+
+void ReadStats(Reader& reader, const Json& character, Character& target) {
+    const Json* stats = reader.object(character, "character", "stats");
+    if (!stats) return;
+    for (size_t i = 0; i < kStatCount; ++i) {
+        const Json* stat = reader.object(*stats, "character.stats", kStatKeys[i]);
+        if (!stat) continue;
+        const std::string at = Member("character.stats", kStatKeys[i]);
+        reader.wholeInto(target.TempStats[i], *stat, at, "temp", kInt16Min, kInt16Max);
+        reader.wholeInto(target.PotStats[i], *stat, at, "potential", kInt16Min, kInt16Max);
+    }
+}
+
+void ReadWeaponOrder(Reader& reader, const Json& character, std::string& target) {
+    const auto text = reader.text(character, "character", "weaponOrder");
+    if (!text) return;
+    std::set<char> digits(text->begin(), text->end());
+    const bool allDigits = std::all_of(text->begin(), text->end(), [](char c) { return c >= '1' && c <= '7'; });
+    if (!text->empty() && (text->size() != 7 || digits.size() != 7 || !allDigits)) {
+        reader.problem("character.weaponOrder", Quoted(*text) + " must hold the digits 1 to 7, each once, or be empty");
+        return;
+    }
+    target = *text;
+}
+
+void ReadExtraBaseLists(Reader& reader, const Json& character, CharacterFile& file) {
+    const Json* lists = reader.fixedList(character, "character", "extraBaseLists", 4);
+    if (!lists) return;
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string at = Element("character.extraBaseLists", i);
+        const Json& entry = (*lists)[i];
+        if (!entry.is_object()) {
+            reader.problem(at, "must be an object, not " + KindOf(entry));
+            continue;
+        }
+        SpellListRef& ref = file.extraBaseLists[i];
+        reader.wholeInto(ref.id, entry, at, "id", -1, kInt16Max);
+        if (auto name = reader.text(entry, at, "name")) ref.name = std::move(*name);
+        file.character.ExtraBaseLists[i] = ref.id;
+    }
+}
+
+int16_t StatCodeFor(Reader& reader, const Json& value, const std::string& path) {
+    if (!value.is_string()) {
+        reader.problem(path, "must be a text, not " + KindOf(value) + " (" + Shown(value) + ")");
+        return 0;
+    }
+    const std::string key = value.get<std::string>();
+    if (key.empty()) return 0;
+    for (int i = 0; i < kStatCount; ++i)
+        if (key == kStatKeys[static_cast<size_t>(i)]) return static_cast<int16_t>(1 << i);
+    reader.problem(path, Quoted(key) + " is no stat (Ag, Co, Me, Re, SD, Em, In, Pr, Qu, St, or empty for none)");
+    return 0;
+}
+
+void ReadCategory(Reader& reader, const Json& entry, const std::string& at, SkillCategory& category) {
+    reader.wholeInto(category.IDSkillCat, entry, at, "id", 1, kInt32Max);
+    if (auto group = reader.text(entry, at, "group")) category.Group = std::move(*group);
+    if (auto name = reader.text(entry, at, "category")) category.Category = std::move(*name);
+    reader.setContext("category " + Quoted(CategoryDisplayName(category)));
+    if (const Json* stats = reader.fixedList(entry, at, "appStats", 3)) {
+        const std::string statsAt = Member(at, "appStats");
+        category.AppStat1 = StatCodeFor(reader, (*stats)[0], Element(statsAt, 0));
+        category.AppStat2 = StatCodeFor(reader, (*stats)[1], Element(statsAt, 1));
+        category.AppStat3 = StatCodeFor(reader, (*stats)[2], Element(statsAt, 2));
+    }
+    reader.progression(category.ProgCategory, entry, at, "progCategory");
+    reader.progression(category.ProgSkill, entry, at, "progSkill");
+    reader.wholeInto(category.SkillClass, entry, at, "skillClass", 0, 255);
+    reader.wholeInto(category.BonusProf, entry, at, "bonusProf", kInt16Min, kInt16Max);
+    reader.wholeInto(category.BonusSpec, entry, at, "bonusSpec", kInt16Min, kInt16Max);
+    reader.wholeInto(category.BonusRace, entry, at, "bonusRace", kInt16Min, kInt16Max);
+    reader.rankCost(category.RankCost, entry, at, "rankCost");
+    reader.wholeInto(category.RanksCurrent, entry, at, "ranks", 0, kInt16Max);
+    reader.setContext({});
+}
+
+void ReadSkill(Reader& reader, const Json& entry, const std::string& at, Skill& skill) {
+    reader.wholeInto(skill.IDSkill, entry, at, "id", 1, kInt32Max);
+    if (auto name = reader.text(entry, at, "name")) skill.Name = std::move(*name);
+    if (auto qualifier = reader.text(entry, at, "qualifier")) skill.Qualifier = std::move(*qualifier);
+    reader.setContext("skill " + Quoted(SkillDisplayName(skill)));
+    reader.wholeInto(skill.IDSkillCat, entry, at, "categoryId", 1, kInt32Max);
+    reader.progression(skill.ProgSkill, entry, at, "progSkill");
+    reader.wholeInto(skill.SkillType, entry, at, "skillType", 0, 3);
+    reader.wholeInto(skill.BonusProf, entry, at, "bonusProf", kInt16Min, kInt16Max);
+    reader.wholeInto(skill.BonusSpec, entry, at, "bonusSpec", kInt16Min, kInt16Max);
+    reader.wholeInto(skill.BonusRace, entry, at, "bonusRace", kInt16Min, kInt16Max);
+    reader.wholeInto(skill.BonusItem, entry, at, "bonusItem", kInt16Min, kInt16Max);
+    reader.rankCost(skill.RankCost, entry, at, "rankCost");
+    reader.wholeInto(skill.RanksCurrent, entry, at, "ranks", 0, kInt16Max);
+    if (const auto half = reader.yesNo(entry, at, "halfRank")) {
+        if (*half && skill.SkillType != kRestricted)
+            reader.problem(Member(at, "halfRank"), "only a restricted skill (skillType 2) holds a half rank");
+        else
+            skill.HalfRank = *half;
+    }
+    skill.BonusRank = RankBonus(skill.ProgSkill, skill.RanksCurrent);
+    reader.setContext({});
+}
+
+// The entries of a list member, each an object, read by readEntry.
+template <typename T, typename ReadEntry>
+void ReadEntries(Reader& reader, const Json& character, const char* key, std::vector<T>& target, ReadEntry readEntry) {
+    const Json* entries = reader.list(character, "character", key);
+    if (!entries) return;
+    const std::string path = Member("character", key);
+    if (entries->size() > static_cast<size_t>(kInt16Max)) {
+        reader.problem(path, "holds more than 32767 entries");
+        return;
+    }
+    for (size_t i = 0; i < entries->size(); ++i) {
+        const Json& entry = (*entries)[i];
+        const std::string at = Element(path, i);
+        if (!entry.is_object()) {
+            reader.problem(at, "must be an object, not " + KindOf(entry));
+            continue;
+        }
+        readEntry(entry, at, target.emplace_back());
+    }
+}
+
+// Links between entries: each category once, each skill (id and qualifier) once, and every
+// skill in a category the file holds.
+void CheckEntryLinks(Reader& reader, const Character& character) {
+    std::map<int32_t, size_t> categories;
+    for (size_t i = 0; i < character.Categories.size(); ++i) {
+        const auto [at, added] = categories.emplace(character.Categories[i].IDSkillCat, i);
+        if (!added)
+            reader.problem(Member(Element("character.categories", i), "id"),
+                           "category " + std::to_string(at->first) + " is already at character.categories[" +
+                               std::to_string(at->second) + "]");
+    }
+    std::map<std::pair<int32_t, std::string>, size_t> skills;
+    for (size_t i = 0; i < character.Skills.size(); ++i) {
+        const Skill& skill = character.Skills[i];
+        const std::string at = Element("character.skills", i);
+        const auto [first, added] = skills.emplace(std::pair{skill.IDSkill, skill.Qualifier}, i);
+        if (!added)
+            reader.problem(Member(at, "qualifier"), "skill " + std::to_string(skill.IDSkill) + " with qualifier " +
+                                                        Quoted(skill.Qualifier) + " is already at character.skills[" +
+                                                        std::to_string(first->second) + "]");
+        if (!categories.count(skill.IDSkillCat))
+            reader.problem(Member(at, "categoryId"), "skill " + Quoted(SkillDisplayName(skill)) +
+                                                         " belongs to category " + std::to_string(skill.IDSkillCat) +
+                                                         ", which character.categories does not hold");
+    }
+}
+
+// Format version 1.
+void ReadVersion1(Reader& reader, const Json& root, CharacterFile& file) {
+    if (const auto version = reader.whole(root, "", "rulesVersion", kInt32Min, kInt32Max)) file.rulesVersion = *version;
+    const Json* character = reader.object(root, "", "character");
+    if (!character) return;
+    Character& target = file.character;
+    ReadName(reader, *character, target.Name);
+    ReadNamedId(reader, *character, "character", "race", target.Race.IDRace, target.Race.Name, 1, kInt32Max);
+    ReadNamedId(reader, *character, "character", "profession", target.Profession.IDProfession,
+                target.Profession.Name, 1, kInt32Max);
+    if (const auto realm = reader.whole(*character, "character", "realm", kInt16Min, kInt16Max)) {
+        if (std::find(std::begin(kRealmCodes), std::end(kRealmCodes), *realm) == std::end(kRealmCodes))
+            reader.problem("character.realm", std::to_string(*realm) + " is no realm code (1, 2, 3, 4, 5, 6 or 8)");
+        else
+            target.Profession.Realm = static_cast<int16_t>(*realm);
+    }
+    reader.wholeInto(target.Level, *character, "character", "level", 0, kInt16Max);
+    if (const auto evil = reader.yesNo(*character, "character", "evil")) target.Evil = *evil;
+    ReadExtraBaseLists(reader, *character, file);
+    ReadStats(reader, *character, target);
+    reader.wholeInto(target.Appearance, *character, "character", "appearance", 1, 100);
+    ReadWeaponOrder(reader, *character, target.WeaponOrder);
+    ReadEntries(reader, *character, "categories", target.Categories,
+                [&](const Json& entry, const std::string& at, SkillCategory& category) {
+                    ReadCategory(reader, entry, at, category);
+                });
+    ReadEntries(reader, *character, "skills", target.Skills, [&](const Json& entry, const std::string& at, Skill& skill) {
+        ReadSkill(reader, entry, at, skill);
+    });
+    CheckEntryLinks(reader, target);
+    for (SkillCategory& category : target.Categories) category.BonusRank = RankBonus(category.ProgCategory, category.RanksCurrent);
+}
+
+}  // namespace
+
+std::string WriteCharacterFile(const CharacterFile& file) {
+    const Character& character = file.character;
+    Json root;
+    root["format"] = kCharacterFileFormatName;
+    root["formatVersion"] = kCharacterFileFormatVersion;
+    root["rulesVersion"] = file.rulesVersion;
+    Json& out = root["character"];
+    out["name"] = character.Name;
+    out["race"] = {{"id", character.Race.IDRace}, {"name", character.Race.Name}};
+    out["profession"] = {{"id", character.Profession.IDProfession}, {"name", character.Profession.Name}};
+    out["realm"] = character.Profession.Realm;
+    out["level"] = character.Level;
+    out["evil"] = character.Evil;
+    out["extraBaseLists"] = Json::array();
+    for (size_t i = 0; i < 4; ++i) {
+        const int16_t id = character.ExtraBaseLists[i];
+        const std::string name = file.extraBaseLists[i].id == id ? file.extraBaseLists[i].name : std::string();
+        out["extraBaseLists"].push_back({{"id", id}, {"name", id < 0 ? std::string() : name}});
+    }
+    Json& stats = out["stats"];
+    for (size_t i = 0; i < kStatCount; ++i)
+        stats[kStatKeys[i]] = {{"temp", character.TempStats[i]}, {"potential", character.PotStats[i]}};
+    out["appearance"] = character.Appearance;
+    out["weaponOrder"] = character.WeaponOrder;
+    out["categories"] = Json::array();
+    for (const SkillCategory& category : character.Categories) out["categories"].push_back(CategoryJson(category));
+    out["skills"] = Json::array();
+    for (const Skill& skill : character.Skills) out["skills"].push_back(SkillJson(skill));
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+CharacterFileRead ReadCharacterFile(std::string_view text) {
+    CharacterFileRead result;
+    Reader reader;
+    if (text.size() > kCharacterFileMaxBytes) {
+        result.problems.push_back({"", "the file is larger than " + std::to_string(kCharacterFileMaxBytes / 1024 / 1024) +
+                                           " MB; a character file is much smaller"});
+        return result;
+    }
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        // The library's words say where: "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
+        std::string what = error.what();
+        if (const size_t end = what.find("] "); end != std::string::npos) what = what.substr(end + 2);
+        result.problems.push_back({"", "the file is not valid JSON: " + what});
+        return result;
+    } catch (const Json::exception& error) {
+        std::string what = error.what();
+        if (const size_t end = what.find("] "); end != std::string::npos) what = what.substr(end + 2);
+        result.problems.push_back({"", "the file could not be read as JSON: " + what});
+        return result;
+    }
+    if (!root.is_object()) {
+        result.problems.push_back({"", "the file must hold a JSON object, not " + KindOf(root)});
+        return result;
+    }
+    const auto format = reader.text(root, "", "format");
+    if (format && *format != kCharacterFileFormatName) {
+        reader.problem("format", Quoted(*format) + " is not " + Quoted(kCharacterFileFormatName) +
+                                     ": this is no Varnholt character file");
+    }
+    const auto version = reader.whole(root, "", "formatVersion", kInt32Min, kInt32Max);
+    if (!format || !version || *format != kCharacterFileFormatName) {
+        result.problems = std::move(reader.problems);
+        return result;
+    }
+    if (*version > kCharacterFileFormatVersion) {
+        reader.problem("formatVersion", "the file has format version " + std::to_string(*version) +
+                                            ", written by a newer Varnholt; this one reads versions 1 to " +
+                                            std::to_string(kCharacterFileFormatVersion));
+    } else if (*version < 1) {
+        reader.problem("formatVersion", std::to_string(*version) + " is no format version (the first is 1)");
+    } else {
+        result.file.formatVersion = static_cast<int>(*version);
+        // Each version has its reader; a later version adds its own and keeps these.
+        ReadVersion1(reader, root, result.file);
+    }
+    result.problems = std::move(reader.problems);
+    result.ok = result.problems.empty();
+    return result;
+}
+
+std::string ProblemsText(const std::vector<FileProblem>& problems, std::size_t maxShown) {
+    std::string text;
+    for (size_t i = 0; i < problems.size() && i < maxShown; ++i) text += problems[i].text() + "\n";
+    if (problems.size() > maxShown)
+        text += "... and " + std::to_string(problems.size() - maxShown) + " more problem(s).\n";
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
+std::string FileStemForName(const std::string& name) {
+    std::string stem;
+    for (unsigned char c : name) {
+        const bool plain = c >= 0x80 || std::isalnum(c) || c == ' ' || c == '-' || c == '_' || c == '`' || c == '.' ||
+                           c == ',' || c == '(' || c == ')' || c == '\'';
+        stem += plain ? static_cast<char>(c) : '_';
+    }
+    const size_t start = stem.find_first_not_of(". ");
+    stem = start == std::string::npos ? std::string() : stem.substr(start);
+    while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) stem.pop_back();
+    return stem.empty() ? "Character" : stem;
+}
+
+}  // namespace varnholt::model

@@ -1,0 +1,285 @@
+// The character file format without the database: what is written reads back equal, and a
+// damaged file is refused with every problem named by its place in the file.
+#include "model/character_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "model/progression.h"
+#include "model/skill_rules.h"
+
+namespace varnholt::model {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+CharacterFile SampleFile() {
+    CharacterFile file;
+    file.rulesVersion = 123456789;
+    Character& c = file.character;
+    c.Name = "Mira of the Fen";
+    c.Race = {};
+    c.Race.IDRace = 3;
+    c.Race.Name = "Fen <b>Walker</b>";  // names are data: markup travels as it is
+    c.Profession.IDProfession = 7;
+    c.Profession.Name = "Seer";
+    c.Profession.Realm = 6;
+    c.Level = 4;
+    c.Evil = true;
+    c.ExtraBaseLists = {12, -1, 30, -1};
+    file.extraBaseLists = {SpellListRef{12, "Tides"}, SpellListRef{}, SpellListRef{30, "Embers"}, SpellListRef{}};
+    for (size_t i = 0; i < c.TempStats.size(); ++i) {
+        c.TempStats[i] = static_cast<int16_t>(40 + 5 * static_cast<int>(i));
+        c.PotStats[i] = static_cast<int16_t>(60 + 4 * static_cast<int>(i));
+    }
+    c.TempStats[2] = -3;  // stat losses have no lower limit
+    c.Appearance = 87;
+    c.WeaponOrder = "3127456";
+    SkillCategory& armour = c.Categories.emplace_back();
+    armour.IDSkillCat = 2;
+    armour.Group = "Armour";
+    armour.Category = "Light";
+    armour.AppStat1 = 1;
+    armour.AppStat2 = 512;
+    armour.ProgCategory = {-15, 2, 1, 0.5f, 0};
+    armour.ProgSkill = {-15, 3, 2, 1, 0.1f};
+    armour.SkillClass = 4;
+    armour.BonusProf = 5;
+    armour.BonusSpec = -2;
+    armour.BonusRace = 10;
+    armour.RankCost = {2, 5, 0};
+    armour.RanksCurrent = 3;
+    SkillCategory& lore = c.Categories.emplace_back();
+    lore.IDSkillCat = 20;
+    lore.Group = "Lore";
+    lore.Category = "-";
+    lore.AppStat1 = 4;
+    lore.AppStat2 = 8;
+    lore.AppStat3 = 4;
+    lore.ProgCategory = {0, 0, 0, 0, 0};
+    lore.ProgSkill = {-15, 3, 2, 1, 0.5f};
+    lore.RankCost = {3, 0, 0};
+    Skill& leather = c.Skills.emplace_back();
+    leather.IDSkill = 5;
+    leather.IDSkillCat = 2;
+    leather.Name = "Soft Leather";
+    leather.Qualifier = kNotMultiple;
+    leather.ProgSkill = armour.ProgSkill;
+    leather.SkillType = kOccupational;
+    leather.BonusItem = 15;
+    leather.RankCost = {1, 1, 1};
+    leather.RanksCurrent = 12;
+    Skill& tongue = c.Skills.emplace_back();
+    tongue.IDSkill = 68;
+    tongue.IDSkillCat = 20;
+    tongue.Name = "Language";
+    tongue.Qualifier = "";  // the template
+    tongue.ProgSkill = lore.ProgSkill;
+    tongue.RankCost = {1, 2, 0};
+    Skill variant = tongue;
+    variant.Qualifier = "Old Tongue";
+    variant.RanksCurrent = 6;
+    c.Skills.push_back(variant);
+    Skill& ward = c.Skills.emplace_back();
+    ward.IDSkill = 90;
+    ward.IDSkillCat = 20;
+    ward.Name = "Ward Lore";
+    ward.Qualifier = kNotMultiple;
+    ward.ProgSkill = lore.ProgSkill;
+    ward.SkillType = kRestricted;
+    ward.HalfRank = true;
+    ward.RanksCurrent = 2;
+    ward.RankCost = {4, 0, 0};
+    return file;
+}
+
+std::string Describe(const CharacterFile& file) {
+    std::ostringstream out;
+    const Character& c = file.character;
+    out << file.rulesVersion << '|' << c.Name << '|' << c.Race.IDRace << ' ' << c.Race.Name << '|'
+        << c.Profession.IDProfession << ' ' << c.Profession.Name << '|' << c.Profession.Realm << '|' << c.Level << '|'
+        << c.Evil << '|' << int(c.Appearance) << '|' << c.WeaponOrder << '\n';
+    for (size_t i = 0; i < 4; ++i)
+        out << c.ExtraBaseLists[i] << ' ' << file.extraBaseLists[i].id << ' ' << file.extraBaseLists[i].name << '\n';
+    for (size_t i = 0; i < c.TempStats.size(); ++i) out << c.TempStats[i] << '/' << c.PotStats[i] << ' ';
+    out << '\n';
+    for (const SkillCategory& k : c.Categories) {
+        out << k.IDSkillCat << '|' << k.Group << '|' << k.Category << '|' << k.AppStat1 << ' ' << k.AppStat2 << ' '
+            << k.AppStat3 << '|' << int(k.SkillClass) << '|' << k.BonusProf << ' ' << k.BonusSpec << ' ' << k.BonusRace
+            << '|' << FormatRankCost(k.RankCost) << '|' << k.RanksCurrent << '|' << FormatProgression(k.ProgCategory)
+            << '|' << FormatProgression(k.ProgSkill) << '\n';
+    }
+    for (const Skill& s : c.Skills) {
+        out << s.IDSkill << '|' << s.IDSkillCat << '|' << s.Name << '|' << s.Qualifier << '|' << int(s.SkillType)
+            << '|' << s.BonusProf << ' ' << s.BonusSpec << ' ' << s.BonusRace << ' ' << s.BonusItem << '|'
+            << FormatRankCost(s.RankCost) << '|' << s.RanksCurrent << '|' << s.HalfRank << '|'
+            << FormatProgression(s.ProgSkill) << '\n';
+    }
+    return out.str();
+}
+
+TEST(CharacterFileTest, WhatIsWrittenReadsBackEqual) {
+    const CharacterFile file = SampleFile();
+    const std::string text = WriteCharacterFile(file);
+    const CharacterFileRead read = ReadCharacterFile(text);
+    ASSERT_TRUE(read.ok) << ProblemsText(read.problems);
+    EXPECT_EQ(Describe(read.file), Describe(file));
+    EXPECT_EQ(read.file.formatVersion, kCharacterFileFormatVersion);
+    // Recomputed on reading, as loading does.
+    EXPECT_EQ(read.file.character.Skills[0].BonusRank, RankBonus(file.character.Skills[0].ProgSkill, 12));
+    // Readable without the program: the names are there, fractions in their short form.
+    EXPECT_NE(text.find("\"name\": \"Fen <b>Walker</b>\""), std::string::npos);
+    EXPECT_NE(text.find("\"qualifier\": \"Old Tongue\""), std::string::npos);
+    EXPECT_NE(text.find("0.1\n"), std::string::npos);
+    EXPECT_EQ(text.find("0.100000"), std::string::npos);
+    EXPECT_EQ(WriteCharacterFile(read.file), text);
+}
+
+// The half rank is written as a save stores it: turned over by an odd count of ranks bought in
+// the current step; a skill that is not restricted never holds one.
+TEST(CharacterFileTest, HalfRankIsWrittenAsSavingStoresIt) {
+    CharacterFile file = SampleFile();
+    Skill& ward = file.character.Skills.back();
+    ward.RanksNew = 1;
+    file.character.Skills[0].HalfRank = true;
+    const CharacterFileRead read = ReadCharacterFile(WriteCharacterFile(file));
+    ASSERT_TRUE(read.ok) << ProblemsText(read.problems);
+    EXPECT_FALSE(read.file.character.Skills.back().HalfRank);
+    EXPECT_FALSE(read.file.character.Skills[0].HalfRank);
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(Json&)> damage;
+    const char* expectedProblem;  // a problem's text contains this
+};
+
+Json& Character(Json& root) { return root["character"]; }
+Json& SkillAt(Json& root, size_t i) { return root["character"]["skills"][i]; }
+
+const DamageCase kDamageCases[] = {
+    {"wrong type of a number", [](Json& r) { Character(r)["level"] = "four"; },
+     "character.level: must be a whole number, not a text"},
+    {"fraction for a whole number", [](Json& r) { SkillAt(r, 0)["ranks"] = 2.5; },
+     "character.skills[0].ranks: must be a whole number, not a number with a fraction (2.5) (in skill \"Soft "
+     "Leather\")"},
+    {"wrong type of a flag", [](Json& r) { Character(r)["evil"] = 1; }, "character.evil: must be true or false"},
+    {"wrong type of a text", [](Json& r) { SkillAt(r, 2)["qualifier"] = 7; },
+     "character.skills[2].qualifier: must be a text, not a whole number"},
+    {"wrong type of a list", [](Json& r) { Character(r)["skills"] = Json::object(); },
+     "character.skills: must be a list, not an object"},
+    {"missing field", [](Json& r) { Character(r)["categories"][1].erase("rankCost"); },
+     "character.categories[1].rankCost: is missing (in category \"Lore\")"},
+    {"missing character", [](Json& r) { r.erase("character"); }, "character: is missing"},
+    {"newer format version", [](Json& r) { r["formatVersion"] = kCharacterFileFormatVersion + 1; },
+     "formatVersion: the file has format version 2, written by a newer Varnholt"},
+    {"format version 0", [](Json& r) { r["formatVersion"] = 0; }, "formatVersion: 0 is no format version"},
+    {"not a character file", [](Json& r) { r["format"] = "Something else"; },
+     "format: \"Something else\" is not \"Varnholt character\""},
+    {"ranks below 0", [](Json& r) { SkillAt(r, 0)["ranks"] = -1; },
+     "character.skills[0].ranks: -1 is outside its range 0 to 32767"},
+    {"bonus beyond 16 bits", [](Json& r) { Character(r)["categories"][0]["bonusProf"] = 40000; },
+     "character.categories[0].bonusProf: 40000 is outside its range -32768 to 32767"},
+    {"huge number", [](Json& r) { Character(r)["race"]["id"] = 18446744073709551615u; },
+     "character.race.id: 18446744073709551615 is outside its range 1 to 2147483647"},
+    {"appearance out of range", [](Json& r) { Character(r)["appearance"] = 0; },
+     "character.appearance: 0 is outside its range 1 to 100"},
+    {"skill type out of range", [](Json& r) { SkillAt(r, 0)["skillType"] = 4; },
+     "character.skills[0].skillType: 4 is outside its range 0 to 3"},
+    {"realm code", [](Json& r) { Character(r)["realm"] = 7; }, "character.realm: 7 is no realm code"},
+    {"progression value", [](Json& r) { Character(r)["categories"][0]["progSkill"][4] = 1e6; },
+     "character.categories[0].progSkill[4]: 1000000.0 is outside its range -10000 to 10000"},
+    {"progression length", [](Json& r) { SkillAt(r, 1)["progSkill"].erase(0); },
+     "character.skills[1].progSkill: must be a list of 5 values, not 4"},
+    {"rank cost part", [](Json& r) { SkillAt(r, 1)["rankCost"][1] = -2; },
+     "character.skills[1].rankCost[1]: -2 is outside its range 0 to 32767"},
+    {"applicable stat", [](Json& r) { Character(r)["categories"][0]["appStats"][2] = "Luck"; },
+     "character.categories[0].appStats[2]: \"Luck\" is no stat"},
+    {"stat missing", [](Json& r) { Character(r)["stats"].erase("Pr"); }, "character.stats.Pr: is missing"},
+    {"extra base lists count", [](Json& r) { Character(r)["extraBaseLists"].erase(3); },
+     "character.extraBaseLists: must be a list of 4 values, not 3"},
+    {"weapon order", [](Json& r) { Character(r)["weaponOrder"] = "1123456"; },
+     "character.weaponOrder: \"1123456\" must hold the digits 1 to 7, each once, or be empty"},
+    {"name refused", [](Json& r) { Character(r)["name"] = "Mira/../etc"; },
+     "character.name: \"Mira/../etc\" holds characters a name may not hold"},
+    {"name empty", [](Json& r) { Character(r)["name"] = ""; }, "character.name: is empty"},
+    {"name too long", [](Json& r) { Character(r)["name"] = std::string(129, 'a'); },
+     "character.name: is longer than 128 characters"},
+    {"category twice", [](Json& r) { Character(r)["categories"][1]["id"] = 2; },
+     "character.categories[1].id: category 2 is already at character.categories[0]"},
+    {"skill twice", [](Json& r) { SkillAt(r, 2)["qualifier"] = ""; },
+     "character.skills[2].qualifier: skill 68 with qualifier \"\" is already at character.skills[1]"},
+    {"skill of an unknown category", [](Json& r) { SkillAt(r, 3)["categoryId"] = 21; },
+     "character.skills[3].categoryId: skill \"Ward Lore\" belongs to category 21, which character.categories does "
+     "not hold"},
+    {"half rank of a skill that is not restricted", [](Json& r) { SkillAt(r, 0)["halfRank"] = true; },
+     "character.skills[0].halfRank: only a restricted skill (skillType 2) holds a half rank"},
+    {"entry not an object", [](Json& r) { Character(r)["categories"][0] = 3; },
+     "character.categories[0]: must be an object, not a whole number"},
+};
+
+TEST(CharacterFileTest, DamagedFilesAreRefusedNamingTheField) {
+    const Json valid = Json::parse(WriteCharacterFile(SampleFile()));
+    for (const DamageCase& damage : kDamageCases) {
+        Json damaged = valid;
+        damage.damage(damaged);
+        const CharacterFileRead read = ReadCharacterFile(damaged.dump(2));
+        EXPECT_FALSE(read.ok) << damage.name;
+        const std::string problems = ProblemsText(read.problems);
+        EXPECT_NE(problems.find(damage.expectedProblem), std::string::npos)
+            << damage.name << ": expected \"" << damage.expectedProblem << "\" among:\n"
+            << problems;
+    }
+}
+
+TEST(CharacterFileTest, TextThatIsNoCharacterFileIsRefused) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"", "the file is not valid JSON"},
+        {"{\"format\": \"Varnholt character\",", "the file is not valid JSON: parse error at line 1, column 33"},
+        {"[1, 2, 3]", "the file must hold a JSON object, not a list"},
+        {"{\"format\": \"Varnholt character\", \"formatVersion\": 1}", "character: is missing"},
+        {"{}", "format: is missing"},
+        {"{\"format\": \"Varnholt character\", \"formatVersion\": 1, \"rulesVersion\": 1, \"character\": 5}",
+         "character: must be an object, not a whole number"},
+        {"\xff\xfe{}", "the file is not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        const CharacterFileRead read = ReadCharacterFile(c.text);
+        EXPECT_FALSE(read.ok) << c.text;
+        EXPECT_NE(ProblemsText(read.problems).find(c.expected), std::string::npos)
+            << c.text << "\n" << ProblemsText(read.problems);
+    }
+    EXPECT_FALSE(ReadCharacterFile(std::string(kCharacterFileMaxBytes + 1, ' ')).ok);
+}
+
+// Every problem of a file is reported, not only the first; a long list is cut in the text.
+TEST(CharacterFileTest, EveryProblemIsListed) {
+    Json damaged = Json::parse(WriteCharacterFile(SampleFile()));
+    for (Json& skill : damaged["character"]["skills"]) skill["ranks"] = -5;
+    damaged["character"]["level"] = -1;
+    const CharacterFileRead read = ReadCharacterFile(damaged.dump());
+    ASSERT_EQ(read.problems.size(), 5u) << ProblemsText(read.problems);
+    EXPECT_EQ(read.problems[0].path, "character.level");
+    EXPECT_EQ(read.problems[4].path, "character.skills[3].ranks");
+    EXPECT_EQ(ProblemsText(read.problems, 2),
+              read.problems[0].text() + "\n" + read.problems[1].text() + "\n... and 3 more problem(s).");
+}
+
+TEST(CharacterFileTest, FileStemsAreSafeNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Mira of the Fen", "Mira of the Fen"}, {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+        {"../../etc/passwd", "_.._etc_passwd"}, {"  .hidden. ", "hidden"},
+        {"", "Character"},                      {"...", "Character"},
+        {"Zoë", "Zoë"},                         {"tab\there\nnew", "tab_here_new"},
+    };
+    for (const auto& [name, stem] : cases) EXPECT_EQ(FileStemForName(name), stem) << name;
+}
+
+}  // namespace
+}  // namespace varnholt::model
