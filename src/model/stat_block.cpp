@@ -57,9 +57,11 @@ std::string StatBlockText(const Character& character) {
     std::string out;
     AddLine(out, TextPrefix(character.Name, kStatBlockWidth));
     AddLine(out, std::string(static_cast<size_t>(kStatBlockWidth), '='));
-    AddLine(out, Left("Race:", 12) + Left(character.Race.Name, 36) + "Level: " + std::to_string(character.Level));
-    AddLine(out, Left("Profession:", 12) + Left(character.Profession.Name, 36) + "Realm: " +
-                     figures.realmText.value_or("-") + (character.Evil ? " (Evil)" : ""));
+    // Names cut to their column; level, realm and the evil mark in a second column.
+    AddLine(out, Left("Race:", 12) + Left(character.Race.Name, 29) + " Level: " + std::to_string(character.Level));
+    AddLine(out, Left("Profession:", 12) + Left(character.Profession.Name, 29) + " Realm: " +
+                     figures.realmText.value_or("-"));
+    if (character.Evil) AddLine(out, std::string(42, ' ') + "Evil");
     AddLine(out, "");
 
     AddLine(out, Left("Stat", 18) + Right("Temp", 6) + Right("Pot", 6) + Right("Basic", 7) + Right("Racial", 7) +

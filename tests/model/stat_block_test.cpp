@@ -1,0 +1,125 @@
+// The text stat block: the character window's figures as fixed-width plain text.
+#include "model/stat_block.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "model/browser_logic.h"
+#include "model/level_advancement.h"
+#include "model/skill_rules.h"
+#include "model/view_figures.h"
+
+namespace varnholt::model {
+namespace {
+
+Character Sample() {
+    Character c;
+    c.Name = "Mira <i>of</i> the Fen";
+    c.Race.Name = "Fenfolk";
+    c.Race.StatMods = {1, 2, 0, 0, -1, 0, 3, 0, 0, 0};
+    c.Race.RR_Mod_Poison = 10;
+    c.Race.RR_Mod_Disease = 5;
+    c.Race.Skill_Body_Dev = "0:6:4:2:1";
+    c.Race.SkillPP = {"0:6:5:4:3", "0:6:5:4:3", "0:6:5:4:3", "0:5:4:3:2"};
+    c.Race.Recovery_Multiplier = "1";
+    c.Profession.Name = "Seer";
+    c.Profession.Realm = 6;
+    c.Profession.Spell_User_Type = 2;
+    c.Level = 3;
+    c.Evil = true;
+    c.TempStats = {90, 75, 50, 50, 15, 60, 95, 40, 55, 101};
+    c.PotStats = {95, 80, 60, 60, 50, 70, 99, 60, 70, 101};
+    c.Appearance = 61;
+    SkillCategory& body = c.Categories.emplace_back();
+    body.IDSkillCat = 12;
+    body.Group = "Body Development";
+    body.Category = "-";
+    body.BonusProf = 2;
+    body.RanksCurrent = 0;
+    SkillCategory& lore = c.Categories.emplace_back();
+    lore.IDSkillCat = 20;
+    lore.Group = "Lore";
+    lore.Category = "General";
+    lore.BonusStat = 4;
+    lore.BonusRank = 6;
+    lore.RanksCurrent = 2;
+    const auto addSkill = [&](int32_t id, int32_t cat, const char* name, const char* qualifier, int16_t ranks,
+                              int16_t rankBonus) {
+        Skill& s = c.Skills.emplace_back();
+        s.IDSkill = id;
+        s.IDSkillCat = cat;
+        s.Name = name;
+        s.Qualifier = qualifier;
+        s.RanksCurrent = ranks;
+        s.BonusRank = rankBonus;
+        s.BonusItem = 5;
+    };
+    addSkill(30, 12, "Body Development", kNotMultiple, 4, 20);
+    addSkill(68, 20, "Language", "", 0, -15);
+    addSkill(68, 20, "Language", "Old Tongue", 3, 15);
+    addSkill(70, 20, "fauna Lore", kNotMultiple, 1, 5);
+    addSkill(68, 20, "Language", "Coastal", 5, 25);
+    return c;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(StatBlockTest, ShowsTheFiguresOfTheCharacterWindowInFixedColumns) {
+    const Character c = Sample();
+    const std::string text = StatBlockText(c);
+    const std::vector<std::string> lines = Lines(text);
+    const ViewFigures figures = ComputeViewFigures(c);
+    ASSERT_GT(lines.size(), 30u);
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_EQ(lines[0], "Mira <i>of</i> the Fen");
+    EXPECT_EQ(lines[2], "Race:       Fenfolk                       Level: 3");
+    EXPECT_EQ(lines[3], "Profession: Seer                          Realm: Channeling/Essence");
+    EXPECT_EQ(lines[4], "                                          Evil");
+    EXPECT_EQ(lines[6], "Stat                Temp   Pot  Basic Racial  Spec.  Total");
+    EXPECT_EQ(lines[7], "Agility               90    95      5      1      0      6");
+    EXPECT_EQ(lines[11], "Self-Discipline       15    50     -4     -1      0     -5");
+    EXPECT_EQ(lines[16], "Strength             101   101     12      0      0     12");
+    EXPECT_EQ(lines[17], "Appearance            61");
+    EXPECT_EQ(lines[19], "Resistance rolls");
+    EXPECT_EQ(lines[22], "  Arcane           " + std::to_string(figures.rrArcane) + "     Poison/Dis.   " +
+                             figures.poisonDiseaseText + "     Fear            " + std::to_string(figures.rrFear));
+    EXPECT_EQ(lines[24], "Hits: " + std::to_string(figures.concussionHits) + "    Exhaustion points: " +
+                             std::to_string(figures.exhaustionPoints) +
+                             "    Power points: " + std::to_string(figures.powerPoints));
+    EXPECT_EQ(lines[25], "Development points per level: " + std::to_string(DevelopmentPointsForLevel(c)));
+    for (const std::string& line : lines) EXPECT_LE(TextLength(line), kStatBlockWidth) << line;
+}
+
+// Every category, and under it its skills sorted as the browser sorts them, with ranks and
+// total bonus; a template still to be named is no skill of its own and is left out.
+TEST(StatBlockTest, ListsEveryCategoryWithItsSkills) {
+    const Character c = Sample();
+    const std::vector<std::string> lines = Lines(StatBlockText(c));
+    std::vector<std::string> listing(lines.end() - 7, lines.end());
+    const int16_t loreTotal = CategoryTotalBonus(c.Categories[1]);
+    const auto row = [](const std::string& name, int ranks, int total) {
+        const std::string line = name + std::string(static_cast<size_t>(58 - TextLength(name)), ' ');
+        const std::string r = std::to_string(ranks), t = std::to_string(total);
+        return line + std::string(7 - r.size(), ' ') + r + std::string(7 - t.size(), ' ') + t;
+    };
+    const std::vector<std::string> expected = {
+        row("Skill categories and skills", 0, 0).substr(0, 58) + "  Ranks  Total",
+        row("Body Development", 0, CategoryTotalBonus(c.Categories[0])),
+        row("  Body Development", 4, SkillTotalBonus(c.Skills[0], CategoryTotalBonus(c.Categories[0]))),
+        row("Lore \u00b7 General", 2, loreTotal),
+        row("  fauna Lore", 1, SkillTotalBonus(c.Skills[3], loreTotal)),
+        row("  Language (Coastal)", 5, SkillTotalBonus(c.Skills[4], loreTotal)),
+        row("  Language (Old Tongue)", 3, SkillTotalBonus(c.Skills[2], loreTotal)),
+    };
+    EXPECT_EQ(listing, expected);
+}
+
+}  // namespace
+}  // namespace varnholt::model
