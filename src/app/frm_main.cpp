@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/roster_export.h"
+#include "app/roster_import.h"
 #include "app/roster_model.h"
 #include "db/character_roster.h"
 #include "db/character_store.h"
@@ -38,7 +42,8 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
     lstCharacters_->setObjectName("lstCharacters");
     lstCharacters_->setModel(roster_);
     lstCharacters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstCharacters_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several characters can be selected for Export; View/Update and Delete take the current one.
+    lstCharacters_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstCharacters_->setMinimumSize(260, 240);
     lstCharacters_->setUniformItemSizes(true);  // one text line per item: lets the list skip measuring each
 
@@ -51,23 +56,34 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
     // An empty record sheet for players who write by hand.
     auto* cmdBlankSheet = new QPushButton("&Blank Sheet...", this);
     cmdBlankSheet->setObjectName("cmdBlankSheet");
+    auto* cmdExport = new QPushButton("Ex&port...", this);
+    cmdExport->setObjectName("cmdExport");
+    auto* cmdImport = new QPushButton("&Import...", this);
+    cmdImport->setObjectName("cmdImport");
     auto* cmdExit = new QPushButton("E&xit", this);
     cmdExit->setObjectName("cmdExit");
-    for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdBlankSheet, cmdExit}) button->setAutoDefault(false);
+    for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdBlankSheet, cmdExport, cmdImport, cmdExit})
+        button->setAutoDefault(false);
 
     connect(cmdGenerate, &QPushButton::clicked, this, &frmMain::generate);
     connect(cmdView, &QPushButton::clicked, this, &frmMain::viewSelected);
     connect(lstCharacters_, &QListView::doubleClicked, this, &frmMain::viewSelected);
     connect(cmdDelete, &QPushButton::clicked, this, &frmMain::deleteSelected);
     connect(cmdBlankSheet, &QPushButton::clicked, this, [this]() { print::PrintBlankSheet(this); });
+    connect(cmdExport, &QPushButton::clicked, this, &frmMain::exportSelected);
+    connect(cmdImport, &QPushButton::clicked, this, &frmMain::importFiles);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitProgram);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdBlankSheet, cmdExit}) buttons->addWidget(button);
+    auto* transfer = new QHBoxLayout;
+    transfer->addStretch(1);
+    for (QPushButton* button : {cmdExport, cmdImport}) transfer->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(lstCharacters_);
     layout->addLayout(buttons);
+    layout->addLayout(transfer);
 
     ui::PrepareDialog(*this);
     RefreshRoster();
@@ -95,11 +111,21 @@ void frmMain::generate() {
     RefreshRoster();
 }
 
+QModelIndex frmMain::currentSelected() const {
+    const QItemSelectionModel* selection = lstCharacters_->selectionModel();
+    const QModelIndex current = lstCharacters_->currentIndex();
+    if (current.isValid() && selection->isSelected(current)) return current;
+    QModelIndexList selected = selection->selectedIndexes();
+    if (selected.isEmpty()) return {};
+    std::sort(selected.begin(), selected.end());
+    return selected.front();
+}
+
 void frmMain::viewSelected() {
-    const QModelIndexList selected = lstCharacters_->selectionModel()->selectedIndexes();
-    if (selected.isEmpty()) return;
-    const QString name = selected.front().data().toString();
-    const int32_t id = selected.front().data(Qt::UserRole).toInt();
+    const QModelIndex selected = currentSelected();
+    if (!selected.isValid()) return;
+    const QString name = selected.data().toString();
+    const int32_t id = selected.data(Qt::UserRole).toInt();
     try {
         db::LoadCharacter(character_, id);
     } catch (const std::exception& error) {
@@ -115,10 +141,10 @@ void frmMain::viewSelected() {
 }
 
 void frmMain::deleteSelected() {
-    const QModelIndexList selected = lstCharacters_->selectionModel()->selectedIndexes();
-    if (selected.isEmpty()) return;
-    const QString name = selected.front().data().toString();
-    const int32_t id = selected.front().data(Qt::UserRole).toInt();
+    const QModelIndex selected = currentSelected();
+    if (!selected.isValid()) return;
+    const QString name = selected.data().toString();
+    const int32_t id = selected.data(Qt::UserRole).toInt();
     if (ui::AskYesNo(this, "Are you sure you want to delete " + name + "?", "Delete Confirmation")) {
         try {
             db::DeleteCharacter(id);
@@ -127,6 +153,29 @@ void frmMain::deleteSelected() {
         }
     }
     RefreshRoster();
+}
+
+void frmMain::exportSelected() {
+    QModelIndexList selected = lstCharacters_->selectionModel()->selectedIndexes();
+    std::sort(selected.begin(), selected.end());
+    std::vector<db::RosterEntry> entries;
+    for (const QModelIndex& index : selected)
+        entries.push_back({index.data(Qt::UserRole).toInt(), index.data().toString().toStdString()});
+    ExportRosterCharacters(entries, this);
+}
+
+void frmMain::importFiles() {
+    const std::vector<int32_t> imported = ImportCharacterFiles(this);
+    RefreshRoster();
+    // The characters imported are the ones selected afterwards, the last of them current.
+    QItemSelectionModel* selection = lstCharacters_->selectionModel();
+    for (int row = 0; row < roster_->rowCount(); ++row) {
+        const QModelIndex index = roster_->index(row, 0);
+        const int32_t id = index.data(Qt::UserRole).toInt();
+        if (std::find(imported.begin(), imported.end(), id) == imported.end()) continue;
+        selection->select(index, QItemSelectionModel::Select);
+        if (id == imported.back()) selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    }
 }
 
 void frmMain::reject() { exitProgram(); }

@@ -1,8 +1,10 @@
 #pragma once
-// The roster window: lists the saved characters and starts generation, viewing and deletion.
+// The roster window: lists the saved characters and starts generation, viewing, deletion,
+// export and import.
 // Owned by RunApplication for the whole run; works on the application's one Character.
 
 #include <QDialog>
+#include <QModelIndex>
 
 #include "model/character.h"
 
@@ -30,6 +32,11 @@ private:
     void generate();
     void viewSelected();
     void deleteSelected();
+    // Export... writes every selected character; Import... reads files into new characters.
+    void exportSelected();
+    void importFiles();
+    // The current item when it is selected, else the first selected one; invalid when none is.
+    QModelIndex currentSelected() const;
     void exitProgram();
 
     model::Character& character_;

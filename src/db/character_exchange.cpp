@@ -164,8 +164,9 @@ void MatchEntries(Database& database, const model::CharacterFile& file, ImportCh
         return false;
     };
     if (collides(categoryIds) || collides(skillIds))
-        check.problems.push_back({"character", "after matching the entries to this database's rules two of them "
-                                               "would have the same identifier"});
+        check.problems.push_back({"character",
+                                  "after matching the entries to this database's rules two of them "
+                                  "would have the same identifier"});
     for (model::SkillCategory& category : character.Categories) category.IDSkillCat = categoryIds[category.IDSkillCat];
     for (model::Skill& skill : character.Skills) {
         skill.IDSkillCat = categoryIds[skill.IDSkillCat];

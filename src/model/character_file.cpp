@@ -23,8 +23,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<const char*, kStatCount> kStatKeys = {"Ag", "Co", "Me", "Re", "SD",
-                                                           "Em", "In", "Pr", "Qu", "St"};
+constexpr std::array<const char*, kStatCount> kStatKeys = {"Ag", "Co", "Me", "Re", "SD", "Em", "In", "Pr", "Qu", "St"};
 constexpr int16_t kRealmCodes[] = {1, 2, 3, 4, 5, 6, 8};
 // Progression values stay within this; the rules' own are a few dozen at most.
 constexpr double kProgressionLimit = 10000.0;
@@ -62,7 +61,8 @@ Json CategoryJson(const SkillCategory& category) {
     entry["id"] = category.IDSkillCat;
     entry["group"] = category.Group;
     entry["category"] = category.Category;
-    entry["appStats"] = Json::array({StatKey(category.AppStat1), StatKey(category.AppStat2), StatKey(category.AppStat3)});
+    entry["appStats"] =
+        Json::array({StatKey(category.AppStat1), StatKey(category.AppStat2), StatKey(category.AppStat3)});
     entry["progCategory"] = ProgressionJson(category.ProgCategory);
     entry["progSkill"] = ProgressionJson(category.ProgSkill);
     entry["skillClass"] = category.SkillClass;
@@ -109,13 +109,20 @@ std::string Shown(const Json& value) {
 
 std::string KindOf(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::string: return "a text";
-        case Json::value_t::boolean: return "true or false";
-        case Json::value_t::number_float: return "a number with a fraction";
-        default: return "a whole number";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::string:
+            return "a text";
+        case Json::value_t::boolean:
+            return "true or false";
+        case Json::value_t::number_float:
+            return "a number with a fraction";
+        default:
+            return "a whole number";
     }
 }
 
@@ -167,7 +174,8 @@ public:
                               value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
         const int64_t number = tooLarge ? 0 : value.get<int64_t>();
         if (tooLarge || number < low || number > high) {
-            problem(path, Shown(value) + " is outside its range " + std::to_string(low) + " to " + std::to_string(high));
+            problem(path,
+                    Shown(value) + " is outside its range " + std::to_string(low) + " to " + std::to_string(high));
             return std::nullopt;
         }
         return number;
@@ -181,8 +189,7 @@ public:
     }
 
     template <typename T>
-    void wholeInto(T& target, const Json& parent, const std::string& path, const char* key, int64_t low,
-                   int64_t high) {
+    void wholeInto(T& target, const Json& parent, const std::string& path, const char* key, int64_t low, int64_t high) {
         if (const auto value = whole(parent, path, key, low, high)) target = static_cast<T>(*value);
     }
 
@@ -436,8 +443,8 @@ void ReadVersion1(Reader& reader, const Json& root, CharacterFile& file) {
     Character& target = file.character;
     ReadName(reader, *character, target.Name);
     ReadNamedId(reader, *character, "character", "race", target.Race.IDRace, target.Race.Name, 1, kInt32Max);
-    ReadNamedId(reader, *character, "character", "profession", target.Profession.IDProfession,
-                target.Profession.Name, 1, kInt32Max);
+    ReadNamedId(reader, *character, "character", "profession", target.Profession.IDProfession, target.Profession.Name,
+                1, kInt32Max);
     if (const auto realm = reader.whole(*character, "character", "realm", kInt16Min, kInt16Max)) {
         if (std::find(std::begin(kRealmCodes), std::end(kRealmCodes), *realm) == std::end(kRealmCodes))
             reader.problem("character.realm", std::to_string(*realm) + " is no realm code (1, 2, 3, 4, 5, 6 or 8)");
@@ -454,11 +461,11 @@ void ReadVersion1(Reader& reader, const Json& root, CharacterFile& file) {
                 [&](const Json& entry, const std::string& at, SkillCategory& category) {
                     ReadCategory(reader, entry, at, category);
                 });
-    ReadEntries(reader, *character, "skills", target.Skills, [&](const Json& entry, const std::string& at, Skill& skill) {
-        ReadSkill(reader, entry, at, skill);
-    });
+    ReadEntries(reader, *character, "skills", target.Skills,
+                [&](const Json& entry, const std::string& at, Skill& skill) { ReadSkill(reader, entry, at, skill); });
     CheckEntryLinks(reader, target);
-    for (SkillCategory& category : target.Categories) category.BonusRank = RankBonus(category.ProgCategory, category.RanksCurrent);
+    for (SkillCategory& category : target.Categories)
+        category.BonusRank = RankBonus(category.ProgCategory, category.RanksCurrent);
 }
 
 }  // namespace
@@ -498,7 +505,8 @@ CharacterFileRead ReadCharacterFile(std::string_view text) {
     CharacterFileRead result;
     Reader reader;
     if (text.size() > kCharacterFileMaxBytes) {
-        result.problems.push_back({"", "the file is larger than " + std::to_string(kCharacterFileMaxBytes / 1024 / 1024) +
+        result.problems.push_back({"", "the file is larger than " +
+                                           std::to_string(kCharacterFileMaxBytes / 1024 / 1024) +
                                            " MB; a character file is much smaller"});
         return result;
     }

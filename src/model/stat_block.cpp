@@ -59,8 +59,8 @@ std::string StatBlockText(const Character& character) {
     AddLine(out, std::string(static_cast<size_t>(kStatBlockWidth), '='));
     // Names cut to their column; level, realm and the evil mark in a second column.
     AddLine(out, Left("Race:", 12) + Left(character.Race.Name, 29) + " Level: " + std::to_string(character.Level));
-    AddLine(out, Left("Profession:", 12) + Left(character.Profession.Name, 29) + " Realm: " +
-                     figures.realmText.value_or("-"));
+    AddLine(out, Left("Profession:", 12) + Left(character.Profession.Name, 29) +
+                     " Realm: " + figures.realmText.value_or("-"));
     if (character.Evil) AddLine(out, std::string(42, ' ') + "Evil");
     AddLine(out, "");
 
@@ -79,11 +79,12 @@ std::string StatBlockText(const Character& character) {
     AddRollLine(out, {{"Channeling", n(figures.rrChanneling)},
                       {"Essence", n(figures.rrEssence)},
                       {"Mentalism", n(figures.rrMentalism)}});
-    AddRollLine(out, {{"Chan/Ess", n(figures.rrChanEss)},
-                      {"Chan/Ment", n(figures.rrChanMent)},
-                      {"Ess/Ment", n(figures.rrEssMent)}});
-    AddRollLine(out,
-                {{"Arcane", n(figures.rrArcane)}, {"Poison/Dis.", figures.poisonDiseaseText}, {"Fear", n(figures.rrFear)}});
+    AddRollLine(
+        out,
+        {{"Chan/Ess", n(figures.rrChanEss)}, {"Chan/Ment", n(figures.rrChanMent)}, {"Ess/Ment", n(figures.rrEssMent)}});
+    AddRollLine(
+        out,
+        {{"Arcane", n(figures.rrArcane)}, {"Poison/Dis.", figures.poisonDiseaseText}, {"Fear", n(figures.rrFear)}});
     AddLine(out, "");
 
     AddLine(out, "Hits: " + n(figures.concussionHits) + "    Exhaustion points: " + n(figures.exhaustionPoints) +

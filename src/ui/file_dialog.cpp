@@ -10,10 +10,14 @@ namespace varnholt::ui {
 namespace {
 
 std::deque<SaveFileChoice> nextSaveFiles;
+std::deque<QStringList> nextOpenFiles;
+std::deque<QString> nextFolders;
+QStringList askedDialogs;
 
-// The suffix of a filter such as "PDF on A4 paper (*.pdf)": "pdf".
+// The suffix of a filter such as "PDF on A4 paper (*.pdf)": "pdf"; "varnholt.json" for
+// "(*.varnholt.json)".
 QString FilterSuffix(const QString& filter) {
-    const QRegularExpressionMatch match = QRegularExpression(R"(\*\.(\w+))").match(filter);
+    const QRegularExpressionMatch match = QRegularExpression(R"(\*\.([\w.]*\w))").match(filter);
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
@@ -22,6 +26,7 @@ QString FilterSuffix(const QString& filter) {
 SaveFileChoice AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                                const QStringList& filters, int shownFilter) {
     SaveFileChoice choice;
+    askedDialogs << caption;
     if (!nextSaveFiles.empty()) {
         choice = nextSaveFiles.front();
         nextSaveFiles.pop_front();
@@ -37,8 +42,36 @@ SaveFileChoice AskSaveFileName(QWidget* parent, const QString& caption, const QS
     return choice;
 }
 
+QStringList AskOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                             const QStringList& filters) {
+    askedDialogs << caption;
+    if (!nextOpenFiles.empty()) {
+        const QStringList paths = nextOpenFiles.front();
+        nextOpenFiles.pop_front();
+        return paths;
+    }
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filters.join(";;"));
+}
+
+QString AskFolder(QWidget* parent, const QString& caption, const QString& folder) {
+    askedDialogs << caption;
+    if (!nextFolders.empty()) {
+        const QString path = nextFolders.front();
+        nextFolders.pop_front();
+        return path;
+    }
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
 namespace test_hooks {
 void SetNextSaveFileName(const QString& path, int filter) { nextSaveFiles.push_back({path, filter}); }
+void SetNextOpenFileNames(const QStringList& paths) { nextOpenFiles.push_back(paths); }
+void SetNextFolder(const QString& path) { nextFolders.push_back(path); }
+QStringList TakeAskedFileDialogs() {
+    QStringList asked = askedDialogs;
+    askedDialogs.clear();
+    return asked;
+}
 }  // namespace test_hooks
 
 }  // namespace varnholt::ui

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
@@ -34,6 +35,7 @@ void show(QWidget* parent, const QString& text, const QString& title, QMessageBo
     if (recordOnly) return;
     QMessageBox box(icon, titleOr(title), text, QMessageBox::Ok, shownParent(parent));
     box.setObjectName("messageBox");
+    box.setTextFormat(Qt::PlainText);  // names are data: markup in one is shown as typed
     box.exec();
 }
 }  // namespace
@@ -65,6 +67,7 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title) {
     }
     QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No, shownParent(parent));
     box.setObjectName("questionBox");
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -83,6 +86,7 @@ QString AskText(QWidget* parent, const QString& prompt, const QString& title, co
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kMaxAskTextLength);
+    if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

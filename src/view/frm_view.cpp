@@ -1,5 +1,7 @@
 #include "view/frm_view.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,8 +12,10 @@
 #include "db/database.h"
 #include "model/bought_stat_gain.h"
 #include "model/category_rules.h"
+#include "model/stat_block.h"
 #include "print/character_sheet.h"
 #include "print/sheet_page_one.h"
+#include "shared_windows/character_export.h"
 #include "shared_windows/frm_stat_gain.h"
 #include "shared_windows/skill_browser.h"
 #include "ui/dialog_buttons.h"
@@ -63,6 +67,8 @@ frmView::frmView(model::Character& character, QWidget* parent)
     SSTab1_->addTab(skillsTab, QStringLiteral("Skills/Skill Categories"));
 
     auto* cmdName = MakeButton(QStringLiteral("Change &Name"), QStringLiteral("cmdName"), this);
+    auto* cmdExport = MakeButton(QStringLiteral("&Export..."), QStringLiteral("cmdExport"), this);
+    auto* cmdCopyText = MakeButton(QStringLiteral("Copy as &Text"), QStringLiteral("cmdCopyText"), this);
     auto* cmdUpdate = MakeButton(QStringLiteral("&Update"), QStringLiteral("cmdUpdate"), this);
     auto* cmdPrint = MakeButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), this);
     auto* cmdSave = MakeButton(QStringLiteral("&Save"), QStringLiteral("cmdSave"), this);
@@ -70,7 +76,7 @@ frmView::frmView(model::Character& character, QWidget* parent)
     // Cancel answers both Enter and Esc.
     cmdCancel_->setDefault(true);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdName);
+    for (QPushButton* button : {cmdName, cmdExport, cmdCopyText}) buttons->addWidget(button);
     buttons->addStretch(1);
     for (QPushButton* button : {cmdUpdate, cmdPrint, cmdSave, cmdCancel_}) buttons->addWidget(button);
 
@@ -79,13 +85,17 @@ frmView::frmView(model::Character& character, QWidget* parent)
     layout->addLayout(buttons);
 
     setTabOrder(SSTab1_, cmdName);
-    setTabOrder(cmdName, cmdUpdate);
+    setTabOrder(cmdName, cmdExport);
+    setTabOrder(cmdExport, cmdCopyText);
+    setTabOrder(cmdCopyText, cmdUpdate);
     setTabOrder(cmdUpdate, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
     setTabOrder(cmdSave, cmdCancel_);
 
     connect(SSTab1_, &QTabWidget::currentChanged, this, &frmView::onTabChanged);
     connect(cmdName, &QPushButton::clicked, this, &frmView::onChangeName);
+    connect(cmdExport, &QPushButton::clicked, this, [this] { shared_windows::ExportWithDialog(character_, this); });
+    connect(cmdCopyText, &QPushButton::clicked, this, &frmView::onCopyText);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmView::onUpdate);
     connect(cmdPrint, &QPushButton::clicked, this, &frmView::onPrint);
     connect(cmdSave, &QPushButton::clicked, this, &frmView::onSave);
@@ -194,6 +204,10 @@ void frmView::onBuyTrainingPackage() {
     }
     // The package may have changed stats and ranks: refresh and redraw the shown category.
     afterPurchase();
+}
+
+void frmView::onCopyText() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(model::StatBlockText(character_)));
 }
 
 void frmView::onPrint() { print::PrintCharacterSheet(character_, this); }

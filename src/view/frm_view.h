@@ -41,6 +41,8 @@ private:
     void onBuyStatGain();
     void onBuyTrainingPackage();
     void onPrint();
+    // Copy as Text: the stat block on the clipboard.
+    void onCopyText();
     void onSave();
     // Shows or hides the level-up controls of the skills tab (not Buy Stat Gain Roll).
     void setLevelControlsVisible(bool visible);

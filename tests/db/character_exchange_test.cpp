@@ -48,11 +48,14 @@ protected:
     static std::string StoredRows(int32_t id) {
         Database database(*path_);
         const std::string key = std::to_string(id);
-        std::string rows = varnholt::testing::DumpRows(database, "SELECT * FROM Characters WHERE IDCharacter = " + key) +
-                           varnholt::testing::DumpRows(database, "SELECT * FROM Characters_Skill_Categories WHERE "
-                                                                 "IDCharacter = " + key + " ORDER BY IDSkillCat") +
-                           varnholt::testing::DumpRows(database, "SELECT * FROM Characters_Skills WHERE IDCharacter = " +
-                                                                     key + " ORDER BY IDSkill, rowid");
+        std::string rows =
+            varnholt::testing::DumpRows(database, "SELECT * FROM Characters WHERE IDCharacter = " + key) +
+            varnholt::testing::DumpRows(database,
+                                        "SELECT * FROM Characters_Skill_Categories WHERE "
+                                        "IDCharacter = " +
+                                            key + " ORDER BY IDSkillCat") +
+            varnholt::testing::DumpRows(
+                database, "SELECT * FROM Characters_Skills WHERE IDCharacter = " + key + " ORDER BY IDSkill, rowid");
         // Every table's first column is the key.
         std::string withoutKey;
         size_t start = 0;
@@ -82,9 +85,8 @@ protected:
     static std::string SavedFileText(const std::string& name, size_t professionIndex = 0) {
         const auto professions = varnholt::testing::ReadAllProfessions(*path_);
         const auto races = varnholt::testing::ReadAllRaces(*path_);
-        model::Character character =
-            varnholt::testing::GenerateCharacter(name, races.front().IDRace,
-                                                 professions[professionIndex].IDProfession, 4, Stats(60), Stats(80));
+        model::Character character = varnholt::testing::GenerateCharacter(
+            name, races.front().IDRace, professions[professionIndex].IDProfession, 4, Stats(60), Stats(80));
         SaveNewCharacter(character);
         return CharacterFileText(Load(IdOf(name)));
     }
@@ -171,7 +173,8 @@ TEST_F(CharacterExchangeTest, FilesWithUnknownIdentifiersOrFaultsAreRefusedAndNo
                  if (skill["categoryId"] == old) skill["categoryId"] = 996;
          },
          "character.categories[0].id: category 996"},
-        {"unknown skill", [](Json& r) { r["character"]["skills"][0]["id"] = 995; }, "character.skills[0].id: skill 995"},
+        {"unknown skill", [](Json& r) { r["character"]["skills"][0]["id"] = 995; },
+         "character.skills[0].id: skill 995"},
         {"wrong type", [](Json& r) { r["character"]["skills"][3]["bonusItem"] = "ten"; },
          "character.skills[3].bonusItem: must be a whole number, not a text"},
         {"missing field", [](Json& r) { r["character"].erase("weaponOrder"); }, "character.weaponOrder: is missing"},

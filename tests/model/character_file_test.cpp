@@ -113,8 +113,8 @@ std::string Describe(const CharacterFile& file) {
             << '|' << FormatProgression(k.ProgSkill) << '\n';
     }
     for (const Skill& s : c.Skills) {
-        out << s.IDSkill << '|' << s.IDSkillCat << '|' << s.Name << '|' << s.Qualifier << '|' << int(s.SkillType)
-            << '|' << s.BonusProf << ' ' << s.BonusSpec << ' ' << s.BonusRace << ' ' << s.BonusItem << '|'
+        out << s.IDSkill << '|' << s.IDSkillCat << '|' << s.Name << '|' << s.Qualifier << '|' << int(s.SkillType) << '|'
+            << s.BonusProf << ' ' << s.BonusSpec << ' ' << s.BonusRace << ' ' << s.BonusItem << '|'
             << FormatRankCost(s.RankCost) << '|' << s.RanksCurrent << '|' << s.HalfRank << '|'
             << FormatProgression(s.ProgSkill) << '\n';
     }
@@ -252,8 +252,8 @@ TEST(CharacterFileTest, TextThatIsNoCharacterFileIsRefused) {
     for (const auto& c : cases) {
         const CharacterFileRead read = ReadCharacterFile(c.text);
         EXPECT_FALSE(read.ok) << c.text;
-        EXPECT_NE(ProblemsText(read.problems).find(c.expected), std::string::npos)
-            << c.text << "\n" << ProblemsText(read.problems);
+        EXPECT_NE(ProblemsText(read.problems).find(c.expected), std::string::npos) << c.text << "\n"
+                                                                                   << ProblemsText(read.problems);
     }
     EXPECT_FALSE(ReadCharacterFile(std::string(kCharacterFileMaxBytes + 1, ' ')).ok);
 }
@@ -273,10 +273,14 @@ TEST(CharacterFileTest, EveryProblemIsListed) {
 
 TEST(CharacterFileTest, FileStemsAreSafeNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Mira of the Fen", "Mira of the Fen"}, {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
-        {"../../etc/passwd", "_.._etc_passwd"}, {"  .hidden. ", "hidden"},
-        {"", "Character"},                      {"...", "Character"},
-        {"Zoë", "Zoë"},                         {"tab\there\nnew", "tab_here_new"},
+        {"Mira of the Fen", "Mira of the Fen"},
+        {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+        {"../../etc/passwd", "_.._etc_passwd"},
+        {"  .hidden. ", "hidden"},
+        {"", "Character"},
+        {"...", "Character"},
+        {"Zoë", "Zoë"},
+        {"tab\there\nnew", "tab_here_new"},
     };
     for (const auto& [name, stem] : cases) EXPECT_EQ(FileStemForName(name), stem) << name;
 }

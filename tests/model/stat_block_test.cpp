@@ -90,8 +90,8 @@ TEST(StatBlockTest, ShowsTheFiguresOfTheCharacterWindowInFixedColumns) {
     EXPECT_EQ(lines[19], "Resistance rolls");
     EXPECT_EQ(lines[22], "  Arcane           " + std::to_string(figures.rrArcane) + "     Poison/Dis.   " +
                              figures.poisonDiseaseText + "     Fear            " + std::to_string(figures.rrFear));
-    EXPECT_EQ(lines[24], "Hits: " + std::to_string(figures.concussionHits) + "    Exhaustion points: " +
-                             std::to_string(figures.exhaustionPoints) +
+    EXPECT_EQ(lines[24], "Hits: " + std::to_string(figures.concussionHits) +
+                             "    Exhaustion points: " + std::to_string(figures.exhaustionPoints) +
                              "    Power points: " + std::to_string(figures.powerPoints));
     EXPECT_EQ(lines[25], "Development points per level: " + std::to_string(DevelopmentPointsForLevel(c)));
     for (const std::string& line : lines) EXPECT_LE(TextLength(line), kStatBlockWidth) << line;

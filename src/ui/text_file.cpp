@@ -1,0 +1,50 @@
+#include "ui/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace varnholt::ui {
+
+QString WriteTextFile(const QString& path, const std::string& text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return file.errorString();
+    return QString();
+}
+
+std::optional<std::string> ReadTextFile(const QString& path, qint64 maxBytes, QString* error) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *error = QStringLiteral("The file does not exist.");
+        return std::nullopt;
+    }
+    if (info.isDir()) {
+        *error = QStringLiteral("This is a folder, not a file.");
+        return std::nullopt;
+    }
+    if (info.size() > maxBytes) {
+        *error = QStringLiteral("The file is larger than %1 MB; a character file is much smaller.")
+                     .arg(maxBytes / 1024 / 1024);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes.toStdString();
+}
+
+}  // namespace varnholt::ui
