@@ -22,8 +22,7 @@ std::string localPath(const QString& path) { return QFile::encodeName(QDir::toNa
 
 }  // namespace
 
-int RunApplication(QApplication& qtApp) {
-    qtApp.setApplicationName("Varnholt");
+QString LocateDatabase() {
     const QString programDir = QCoreApplication::applicationDirPath();
     db::DatabaseLocationInput where;
     where.programDirectory = localPath(programDir);
@@ -32,14 +31,20 @@ int RunApplication(QApplication& qtApp) {
     try {
         location = db::PrepareDatabaseLocation(where);
     } catch (const db::DbError& error) {
-        ui::ShowFailure(nullptr, "Varnholt could not prepare its database.", error);
-        return 1;
+        return ui::FailureText("Varnholt could not prepare its database.", error);
     }
-    if (location.source == db::DatabaseSource::NotFound) {
-        ui::ShowError(nullptr, QString::fromStdString(db::DatabaseNotFoundText(location)) + "\n\nVarnholt will now close.");
-        return 1;
-    }
+    if (location.source == db::DatabaseSource::NotFound)
+        return QString::fromStdString(db::DatabaseNotFoundText(location));
     db::SetDatabasePath(location.path);
+    return QString();
+}
+
+int RunApplication(QApplication& qtApp) {
+    qtApp.setApplicationName("Varnholt");
+    if (const QString problem = LocateDatabase(); !problem.isEmpty()) {
+        ui::ShowError(nullptr, problem + "\n\nVarnholt will now close.");
+        return 1;
+    }
     return RunFromSplash(qtApp);
 }
 

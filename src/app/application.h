@@ -1,6 +1,8 @@
 #pragma once
 // Start-up: checks the rules database, then shows the splash and the roster.
 
+#include <QString>
+
 class QApplication;
 
 namespace varnholt::app {
@@ -8,6 +10,10 @@ namespace varnholt::app {
 // Runs the program until its last window closes; returns the exit status. Finds the database
 // first (beside the program, else in the user's data folder); without one says where it looked.
 int RunApplication(QApplication& qtApp);
+
+// Finds the database (beside the program, else in the user's data folder, prepared there) and
+// points DatabasePath() at it. Empty, or what is wrong in the words the windows show.
+QString LocateDatabase();
 
 // Checks the database at DatabasePath(); when it is unusable shows what is wrong and returns 1.
 // Otherwise shows the splash, then the roster until the program ends, and returns 0.

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <exception>
 
 #include "db/character_store.h"
@@ -19,24 +18,6 @@ namespace {
 const QString kTitle = QStringLiteral("Export Characters");
 
 QString Name(const db::RosterEntry& entry) { return QString::fromStdString(entry.name); }
-
-// The file of each character in folder; a name that two characters share gets " (2)" ...
-std::vector<QString> FilePaths(const std::vector<db::RosterEntry>& selected, const QString& folder) {
-    std::vector<QString> paths;
-    QSet<QString> taken;
-    for (const db::RosterEntry& entry : selected) {
-        const QString first =
-            shared_windows::ExportFilePath(folder, entry.name, shared_windows::ExportKind::CharacterFile);
-        QString path = first;
-        for (int n = 2; taken.contains(path.toLower()); ++n) {
-            const QString extension = QStringLiteral(".varnholt.json");
-            path = first.left(first.size() - extension.size()) + QStringLiteral(" (%1)").arg(n) + extension;
-        }
-        taken.insert(path.toLower());
-        paths.push_back(path);
-    }
-    return paths;
-}
 
 }  // namespace
 
@@ -56,7 +37,10 @@ void ExportRosterCharacters(const std::vector<db::RosterEntry>& selected, QWidge
 
     const QString folder = ui::AskFolder(parent, QStringLiteral("Export Characters to Folder"), QDir::homePath());
     if (folder.isEmpty()) return;
-    const std::vector<QString> paths = FilePaths(selected, folder);
+    std::vector<std::string> names;
+    for (const db::RosterEntry& entry : selected) names.push_back(entry.name);
+    const std::vector<QString> paths = shared_windows::FilePathsForNames(
+        folder, names, shared_windows::ExportExtension(shared_windows::ExportKind::CharacterFile));
     QStringList existing;
     for (const QString& path : paths)
         if (QFileInfo::exists(path)) existing << QFileInfo(path).fileName();

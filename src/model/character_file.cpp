@@ -92,6 +92,50 @@ Json SkillJson(const Skill& skill) {
     return entry;
 }
 
+bool IsScalar(const Json& value) { return !value.is_object() && !value.is_array(); }
+
+// Whether a value is written on one line: a scalar, a list of scalars, or an object whose
+// members are such (a category, a skill, a stat, a race), so each entry is one line of the file.
+bool IsFlat(const Json& value, bool allowObject = true) {
+    if (IsScalar(value)) return true;
+    if (value.is_array()) return std::all_of(value.begin(), value.end(), [](const Json& v) { return IsScalar(v); });
+    return allowObject && std::all_of(value.begin(), value.end(), [](const Json& v) { return IsFlat(v, false); });
+}
+
+std::string Scalar(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string OneLine(const Json& value) {
+    if (IsScalar(value)) return Scalar(value);
+    std::string text = value.is_array() ? "[" : "{";
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (!first) text += ", ";
+        first = false;
+        if (value.is_object()) text += Scalar(Json(it.key())) + ": ";
+        text += OneLine(*it);
+    }
+    return text + (value.is_array() ? "]" : "}");
+}
+
+// Indented by two blanks a level, flat values on one line.
+void WritePretty(const Json& value, int depth, std::string& out) {
+    if (IsFlat(value)) {
+        out += OneLine(value);
+        return;
+    }
+    const std::string inner(static_cast<size_t>(2 * (depth + 1)), ' ');
+    out += value.is_array() ? "[\n" : "{\n";
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (!first) out += ",\n";
+        first = false;
+        out += inner;
+        if (value.is_object()) out += Scalar(Json(it.key())) + ": ";
+        WritePretty(*it, depth + 1, out);
+    }
+    out += "\n" + std::string(static_cast<size_t>(2 * depth), ' ') + (value.is_array() ? "]" : "}");
+}
+
 // ---- reading
 
 // Where the reader is in the file, as it is named in problems: "character.skills[12]".
@@ -498,7 +542,9 @@ std::string WriteCharacterFile(const CharacterFile& file) {
     for (const SkillCategory& category : character.Categories) out["categories"].push_back(CategoryJson(category));
     out["skills"] = Json::array();
     for (const Skill& skill : character.Skills) out["skills"].push_back(SkillJson(skill));
-    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string text;
+    WritePretty(root, 0, text);
+    return text + "\n";
 }
 
 CharacterFileRead ReadCharacterFile(std::string_view text) {

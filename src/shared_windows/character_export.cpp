@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <exception>
 
 #include "db/character_exchange.h"
@@ -19,13 +20,13 @@ namespace {
 const QString kTextFilter = QStringLiteral("Text stat block (*.txt)");
 const QString kTitle = QStringLiteral("Export Character");
 
-QString Suffix(ExportKind kind) {
-    return kind == ExportKind::StatBlock ? QStringLiteral(".txt") : QString::fromUtf8(model::kCharacterFileExtension);
-}
-
 }  // namespace
 
 const QString kCharacterFileFilter = QStringLiteral("Varnholt characters (*.varnholt.json)");
+
+QString ExportExtension(ExportKind kind) {
+    return kind == ExportKind::StatBlock ? QStringLiteral(".txt") : QString::fromUtf8(model::kCharacterFileExtension);
+}
 
 ExportKind ExportKindOf(const QString& path) {
     return path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? ExportKind::StatBlock
@@ -33,7 +34,21 @@ ExportKind ExportKindOf(const QString& path) {
 }
 
 QString ExportFilePath(const QString& folder, const std::string& characterName, ExportKind kind) {
-    return QDir(folder).filePath(QString::fromStdString(model::FileStemForName(characterName)) + Suffix(kind));
+    return FilePathsForNames(folder, {characterName}, ExportExtension(kind)).front();
+}
+
+std::vector<QString> FilePathsForNames(const QString& folder, const std::vector<std::string>& characterNames,
+                                       const QString& extension) {
+    std::vector<QString> paths;
+    QSet<QString> taken;
+    for (const std::string& name : characterNames) {
+        const QString stem = QDir(folder).filePath(QString::fromStdString(model::FileStemForName(name)));
+        QString path = stem + extension;
+        for (int n = 2; taken.contains(path.toLower()); ++n) path = stem + QStringLiteral(" (%1)").arg(n) + extension;
+        taken.insert(path.toLower());
+        paths.push_back(path);
+    }
+    return paths;
 }
 
 QString ExportCharacter(const model::Character& character, const QString& path, ExportKind kind) {

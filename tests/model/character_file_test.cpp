@@ -133,8 +133,15 @@ TEST(CharacterFileTest, WhatIsWrittenReadsBackEqual) {
     // Readable without the program: the names are there, fractions in their short form.
     EXPECT_NE(text.find("\"name\": \"Fen <b>Walker</b>\""), std::string::npos);
     EXPECT_NE(text.find("\"qualifier\": \"Old Tongue\""), std::string::npos);
-    EXPECT_NE(text.find("0.1\n"), std::string::npos);
+    EXPECT_NE(text.find("\"progSkill\": [-15, 3, 2, 1, 0.1]"), std::string::npos);
     EXPECT_EQ(text.find("0.100000"), std::string::npos);
+    // One line to an entry, so a file kept under version control shows a change per skill.
+    EXPECT_NE(text.find("\n      {\"id\": 5, \"categoryId\": 2, \"name\": \"Soft Leather\", \"qualifier\": \"Not "
+                        "Multiple\", \"progSkill\": [-15, 3, 2, 1, 0.1], \"skillType\": 0, \"bonusProf\": 0, "
+                        "\"bonusSpec\": 0, \"bonusRace\": 0, \"bonusItem\": 15, \"rankCost\": [1, 1, 1], \"ranks\": "
+                        "12, \"halfRank\": false},\n"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(WriteCharacterFile(read.file), text);
 }
 

@@ -1,0 +1,172 @@
+#include "app/command_line.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <exception>
+#include <iostream>
+
+#include "app/application.h"
+#include "app/command_line_actions.h"
+#include "db/database_check.h"
+#include "db/database_path.h"
+#include "ui/message_box.h"
+
+namespace varnholt::app {
+
+namespace {
+
+// The toolkit's own options that take a value (-platform offscreen); they select no action.
+const QStringList kToolkitValueOptions = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin", "display",    "geometry",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "style",  "stylesheet", "session"};
+const QStringList kToolkitFlags = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+
+constexpr const char* kVersion = "1.0b";
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help{{"h", "help"}, "Show this help and end."};
+    QCommandLineOption version{{"v", "version"}, "Show the version and end."};
+    QCommandLineOption list{"list", "List the saved characters with their level, race and profession."};
+    QCommandLineOption exportFiles{"export", "Write the character file (.varnholt.json) of each character named."};
+    QCommandLineOption importFiles{"import", "Import the character files given as new saved characters."};
+    QCommandLineOption pdf{"pdf", "Write the character sheet of each character named as a PDF file."};
+    QCommandLineOption text{"text",
+                            "Write the text stat block of each character named (to standard output when no "
+                            "--output is given)."};
+    QCommandLineOption all{"all", "With --export, --pdf or --text: every saved character."};
+    QCommandLineOption output{{"o", "output"},
+                              "Where files are written: a folder (made when missing; the current folder when not "
+                              "given), or for one character a file name ending in the right extension.",
+                              "path"};
+    QCommandLineOption overwrite{"overwrite", "Replace files that are already there."};
+    QCommandLineOption database{"database", "Use this database file instead of the tarvos.mdb Varnholt finds.", "file"};
+    QCommandLineOption name{"name", "With --import of one file: import the character under this name.", "name"};
+    QCommandLineOption acceptUnmatched{"accept-unmatched",
+                                       "With --import: import a character of other rules even when some of its "
+                                       "entries match nothing in this database, as the file has them."};
+
+    Parser() {
+        parser.setApplicationDescription(
+            "Varnholt creates and manages player characters. Without options it opens its windows; with one of "
+            "the actions below it does that and ends without opening a window.\n\nExit status: 0 done, 1 something "
+            "could not be done, 2 the command line is wrong.");
+        for (const QCommandLineOption* option : {&help, &version, &list, &exportFiles, &importFiles, &pdf, &text, &all,
+                                                 &output, &overwrite, &database, &name, &acceptUnmatched})
+            parser.addOption(*option);
+        parser.addPositionalArgument("names-or-files",
+                                     "The characters' names (--export, --pdf, --text), or the files (--import).",
+                                     "[names or files...]");
+    }
+};
+
+// The database the command line works on: --database, or the one the windows would open.
+bool UseDatabase(const Parser& p, std::ostream& err) {
+    if (p.parser.isSet(p.database)) {
+        const QString path = p.parser.value(p.database);
+        if (!QFileInfo(path).isFile()) {
+            err << "The database file \"" << path.toStdString() << "\" does not exist.\n";
+            return false;
+        }
+        db::SetDatabasePath(QFileInfo(path).absoluteFilePath().toStdString());
+    } else if (const QString problem = LocateDatabase(); !problem.isEmpty()) {
+        err << problem.toStdString() << "\n";
+        return false;
+    }
+    const std::string problem = db::CheckRulesDatabase(db::DatabasePath());
+    if (!problem.empty()) {
+        err << problem << "\n";
+        return false;
+    }
+    return true;
+}
+
+int Usage(std::ostream& err, const std::string& message) {
+    err << message << "\nTry \"varnholt --help\" for the options.\n";
+    return kExitUsage;
+}
+
+}  // namespace
+
+void PrepareCommandLinePlatform() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
+    });
+}
+
+bool WantsCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--"))) {
+            const QString option = argument.mid(1);
+            if (kToolkitFlags.contains(option)) continue;
+            if (kToolkitValueOptions.contains(option)) {
+                ++i;  // its value
+                continue;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+    Parser p;
+    if (!p.parser.parse(arguments)) return Usage(err, p.parser.errorText().toStdString());
+    if (p.parser.isSet(p.help)) {
+        out << p.parser.helpText().toStdString();
+        return kExitDone;
+    }
+    if (p.parser.isSet(p.version)) {
+        out << "Varnholt " << kVersion << "\n";
+        return kExitDone;
+    }
+    int actions = 0;
+    for (const QCommandLineOption* action : {&p.list, &p.exportFiles, &p.importFiles, &p.pdf, &p.text})
+        actions += p.parser.isSet(*action) ? 1 : 0;
+    if (actions == 0) return Usage(err, "Say what to do: --list, --export, --import, --pdf or --text.");
+    if (actions > 1) return Usage(err, "Give one of --list, --export, --import, --pdf and --text at a time.");
+    const QStringList positional = p.parser.positionalArguments();
+    const bool all = p.parser.isSet(p.all);
+    const bool writes = p.parser.isSet(p.exportFiles) || p.parser.isSet(p.pdf) || p.parser.isSet(p.text);
+    if (p.parser.isSet(p.list) && !positional.isEmpty()) return Usage(err, "--list takes no names.");
+    if (writes && all && !positional.isEmpty()) return Usage(err, "Give the characters' names or --all, not both.");
+    if (writes && !all && positional.isEmpty()) return Usage(err, "Name the characters, or give --all.");
+    if (p.parser.isSet(p.importFiles) && positional.isEmpty()) return Usage(err, "Name the files to import.");
+    if (p.parser.isSet(p.name) && (!p.parser.isSet(p.importFiles) || positional.size() != 1))
+        return Usage(err, "--name goes with --import of one file.");
+
+    if (!UseDatabase(p, err)) return kExitFailed;
+    CommandOptions options{out, err, QString(), false, false, QString()};
+    options.output = p.parser.value(p.output);
+    options.overwrite = p.parser.isSet(p.overwrite);
+    options.acceptUnmatched = p.parser.isSet(p.acceptUnmatched);
+    options.importName = p.parser.value(p.name);
+    try {
+        if (p.parser.isSet(p.list)) return ListCharacters(options);
+        if (p.parser.isSet(p.importFiles)) return ImportFiles(options, positional);
+        std::vector<db::RosterEntry> selected;
+        if (!SelectCharacters(options, positional, all, selected)) return kExitFailed;
+        if (selected.empty()) {
+            err << "There are no saved characters.\n";
+            return kExitFailed;
+        }
+        const CharacterOutput kind = p.parser.isSet(p.pdf)    ? CharacterOutput::Sheet
+                                     : p.parser.isSet(p.text) ? CharacterOutput::StatBlock
+                                                              : CharacterOutput::CharacterFile;
+        return WriteCharacters(options, selected, kind);
+    } catch (const std::exception& error) {
+        err << ui::FailureText("Varnholt could not read the saved characters.", error).toStdString() << "\n";
+        return kExitFailed;
+    }
+}
+
+int RunCommandLine(QApplication& qtApp) {
+    qtApp.setApplicationName("Varnholt");
+    qtApp.setApplicationVersion(kVersion);
+    return RunCommandLine(qtApp.arguments(), std::cout, std::cerr);
+}
+
+}  // namespace varnholt::app

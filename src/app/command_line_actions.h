@@ -1,0 +1,40 @@
+#pragma once
+// What the command line does once its arguments are understood and the database is found: each
+// action writes results to out and messages to err and returns an exit status.
+
+#include <QString>
+#include <QStringList>
+#include <iosfwd>
+#include <vector>
+
+#include "db/character_roster.h"
+
+namespace varnholt::app {
+
+struct CommandOptions {
+    std::ostream& out;
+    std::ostream& err;
+    QString output;                // --output: a folder, or with one character a file name; empty: here
+    bool overwrite = false;        // --overwrite: replace files already there
+    bool acceptUnmatched = false;  // --accept-unmatched
+    QString importName;            // --name: the name to import one file under
+};
+
+// What a character is written as.
+enum class CharacterOutput { CharacterFile, Sheet, StatBlock };
+
+int ListCharacters(const CommandOptions& options);
+
+// The saved characters named (letter case aside), or every one; an unknown name fails them all.
+bool SelectCharacters(const CommandOptions& options, const QStringList& names, bool all,
+                      std::vector<db::RosterEntry>& selected);
+
+// Writes each selected character as kind: into the output folder (created when missing), or to the
+// output file for one character; a stat block without an output goes to out. Files already there
+// are replaced only with overwrite, checked before anything is written.
+int WriteCharacters(const CommandOptions& options, const std::vector<db::RosterEntry>& selected, CharacterOutput kind);
+
+// Imports each file as a new saved character, each in its own transaction.
+int ImportFiles(const CommandOptions& options, const QStringList& files);
+
+}  // namespace varnholt::app

@@ -1,0 +1,296 @@
+// The command line, run as a script would run the program: without a display, over a temporary
+// database with saved characters; exit statuses, what it writes, and what it refuses.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/command_line.h"
+#include "db/character_exchange.h"
+#include "db/character_store.h"
+#include "db/database.h"
+#include "db/database_path.h"
+#include "model/stat_block.h"
+#include "support/saved_character.h"
+#include "support/shipped_rules.h"
+#include "support/store_fixture.h"
+
+using namespace varnholt;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+model::StatArray Stats(int16_t base) {
+    model::StatArray stats{};
+    for (size_t i = 0; i < stats.size(); ++i) stats[i] = static_cast<int16_t>(base + 2 * static_cast<int>(i));
+    return stats;
+}
+
+QString PdfText(const QString& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        testing::UseShippedRules(dir_->path());
+        const auto professions = testing::ReadAllProfessions(db::DatabasePath());
+        const auto races = testing::ReadAllRaces(db::DatabasePath());
+        const char* names[] = {"Aldo", "brena", "Corvin the Bold"};
+        for (size_t i = 0; i < 3; ++i)
+            testing::SaveNew(testing::GenerateCharacter(names[i], races[i].IDRace, professions[i * 5].IDProfession, 4,
+                                                        Stats(static_cast<int16_t>(45 + i)), Stats(80)));
+    }
+
+    void helpAndVersionNeedNoDatabase() {
+        Result help = Run({"--help"}, false);
+        QCOMPARE(help.exitCode, 0);
+        for (const char* option : {"--list", "--export", "--import", "--pdf", "--text", "--all", "--output"})
+            QVERIFY2(help.out.contains(option), option);
+        QVERIFY2(help.err.isEmpty(), qPrintable(help.err));
+        Result version = Run({"--version"}, false);
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QString("Varnholt 1.0b\n"));
+    }
+
+    void wrongCommandLinesExitWithTwo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
+        QTest::newRow("no action") << QStringList{"--all"} << "Say what to do: --list, --export";
+        QTest::newRow("two actions") << QStringList{"--list", "--pdf", "Aldo"} << "Give one of --list";
+        QTest::newRow("no names") << QStringList{"--export"} << "Name the characters, or give --all.";
+        QTest::newRow("names and all") << QStringList{"--pdf", "--all", "Aldo"} << "not both";
+        QTest::newRow("no files") << QStringList{"--import"} << "Name the files to import.";
+        QTest::newRow("name without import") << QStringList{"--list", "--name", "X"} << "--name goes with --import";
+        QTest::newRow("missing value") << QStringList{"--export", "--all", "--output"} << "Missing value after";
+    }
+    void wrongCommandLinesExitWithTwo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Result result = Run(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QVERIFY(result.err.contains("varnholt --help"));
+        QVERIFY(result.out.isEmpty());
+    }
+
+    void listsTheSavedCharacters() {
+        const Result result = Run({"--list"});
+        QCOMPARE(result.exitCode, 0);
+        const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[0].startsWith("Name"));
+        QVERIFY(lines[1].startsWith("Aldo "));
+        QVERIFY(lines[2].startsWith("brena "));  // sorted without regard to letter case
+        QVERIFY(lines[3].startsWith("Corvin the Bold "));
+        const model::Character aldo = testing::LoadSaved(testing::StoredCharacterId("Aldo"));
+        QVERIFY(lines[1].contains(QString::fromStdString(aldo.Race.Name)));
+        QVERIFY(lines[1].endsWith(QString::fromStdString(aldo.Profession.Name)));
+        QVERIFY(result.err.isEmpty());
+    }
+
+    // A game master exports the whole group; a second run refuses to replace the files unless told.
+    void exportsAllIntoAFolderAndReplacesOnlyWhenTold() {
+        const QString folder = dir_->filePath("group");
+        Result first = Run({"--export", "--all", "-o", folder});
+        QCOMPARE(first.exitCode, 0);
+        QVERIFY2(first.err.isEmpty(), qPrintable(first.err));
+        const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        QCOMPARE(files, (QStringList{"Aldo.varnholt.json", "brena.varnholt.json", "Corvin the Bold.varnholt.json"}));
+        QCOMPARE(first.out.split('\n', Qt::SkipEmptyParts).size(), 3);
+        const QString aldoFile = QDir(folder).filePath("Aldo.varnholt.json");
+        const std::string expected = db::CharacterFileText(testing::LoadSaved(testing::StoredCharacterId("Aldo")));
+        QCOMPARE(Contents(aldoFile).toStdString(), expected);
+
+        QFile::resize(aldoFile, 10);
+        Result again = Run({"--export", "Aldo", "brena", "-o", folder});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains("is already there; give --overwrite"), qPrintable(again.err));
+        QCOMPARE(Contents(aldoFile).size(), 10);
+        Result replaced = Run({"--export", "aldo", "-o", folder, "--overwrite"});
+        QCOMPARE(replaced.exitCode, 0);
+        QCOMPARE(Contents(aldoFile).toStdString(), expected);
+
+        Result single = Run({"--export", "Corvin the Bold", "-o", dir_->filePath("corvin.varnholt.json")});
+        QCOMPARE(single.exitCode, 0);
+        QVERIFY(QFile::exists(dir_->filePath("corvin.varnholt.json")));
+    }
+
+    void unknownNamesWriteNothing() {
+        const Result result = Run({"--pdf", "Aldo", "Nobody", "-o", dir_->filePath("sheets")});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("No saved character is named \"Nobody\""), qPrintable(result.err));
+        QVERIFY(!QDir(dir_->filePath("sheets")).exists());
+    }
+
+    // Export, delete, import: the same file, the same sheet; the name is then taken.
+    void importBringsBackTheSameCharacter() {
+        const QString folder = dir_->filePath("out");
+        QCOMPARE(Run({"--export", "Aldo", "-o", folder}).exitCode, 0);
+        QCOMPARE(Run({"--pdf", "Aldo", "-o", dir_->filePath("before")}).exitCode, 0);
+        const int32_t id = testing::StoredCharacterId("Aldo");
+        const std::string file = db::CharacterFileText(testing::LoadSaved(id));
+        db::DeleteCharacter(id);
+
+        const QString aldoFile = QDir(folder).filePath("Aldo.varnholt.json");
+        Result imported = Run({"--import", aldoFile});
+        QCOMPARE(imported.exitCode, 0);
+        QVERIFY2(imported.out.startsWith("Imported \"Aldo\""), qPrintable(imported.out));
+        const int32_t newId = testing::StoredCharacterId("Aldo");
+        QVERIFY(newId != 0);
+        QCOMPARE(db::CharacterFileText(testing::LoadSaved(newId)), file);
+        QCOMPARE(Run({"--pdf", "Aldo", "-o", dir_->filePath("after")}).exitCode, 0);
+        const QString before = PdfText(dir_->filePath("before/Aldo.pdf"));
+        QVERIFY(before.contains("Character Name:") && before.contains("Aldo"));
+        QCOMPARE(PdfText(dir_->filePath("after/Aldo.pdf")), before);
+
+        Result twice = Run({"--import", aldoFile});
+        QCOMPARE(twice.exitCode, 1);
+        QVERIFY2(twice.err.contains("another saved character is already named \"Aldo\"; give --name"),
+                 qPrintable(twice.err));
+        Result renamed = Run({"--import", aldoFile, "--name", "Aldo Again"});
+        QCOMPARE(renamed.exitCode, 0);
+        QVERIFY(testing::StoredCharacterId("Aldo Again") != 0);
+        Result badName = Run({"--import", aldoFile, "--name", "Aldo/2"});
+        QCOMPARE(badName.exitCode, 1);
+        QVERIFY2(badName.err.contains("is no character name"), qPrintable(badName.err));
+    }
+
+    // A damaged file is refused naming its field; the other file of the same run is imported.
+    void damagedFileIsRefusedWithItsFieldNamed() {
+        QCOMPARE(Run({"--export", "brena", "-o", dir_->path()}).exitCode, 0);
+        QByteArray text = Contents(dir_->filePath("brena.varnholt.json"));
+        text.replace("\"appearance\": 55", "\"appearance\": \"pretty\"");
+        text.replace("\"name\": \"brena\"", "\"name\": \"Other\"");
+        QFile damaged(dir_->filePath("damaged.varnholt.json"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(text);
+        damaged.close();
+        db::DeleteCharacter(testing::StoredCharacterId("brena"));
+        const std::string stored = testing::DumpCharacterTables(db::DatabasePath());
+
+        Result result = Run({"--import", damaged.fileName(), dir_->filePath("missing.varnholt.json")});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("damaged.varnholt.json: the file cannot be imported; nothing was changed."),
+                 qPrintable(result.err));
+        QVERIFY2(result.err.contains("character.appearance: must be a whole number, not a text (\"pretty\")"),
+                 qPrintable(result.err));
+        QVERIFY2(result.err.contains("missing.varnholt.json: the file could not be read: The file does not exist."),
+                 qPrintable(result.err));
+        QCOMPARE(testing::DumpCharacterTables(db::DatabasePath()), stored);
+
+        Result good = Run({"--import", damaged.fileName(), dir_->filePath("brena.varnholt.json")});
+        QCOMPARE(good.exitCode, 1);
+        QVERIFY(testing::StoredCharacterId("brena") != 0);
+    }
+
+    void textBlockGoesToStandardOutputOrAFile() {
+        const std::string expected =
+            model::StatBlockText(testing::LoadSaved(testing::StoredCharacterId("Corvin the Bold")));
+        Result shown = Run({"--text", "corvin the bold"});
+        QCOMPARE(shown.exitCode, 0);
+        QCOMPARE(shown.out.toStdString(), expected);
+        Result saved = Run({"--text", "Corvin the Bold", "Aldo", "-o", dir_->filePath("blocks")});
+        QCOMPARE(saved.exitCode, 0);
+        QCOMPARE(Contents(dir_->filePath("blocks/Corvin the Bold.txt")).toStdString(), expected);
+        QVERIFY(QFile::exists(dir_->filePath("blocks/Aldo.txt")));
+    }
+
+    // The whole roster's sheets with one command, drawn as Print draws them.
+    void writesEverySheetAsPdf() {
+        const Result result = Run({"--pdf", "--all", "-o", dir_->filePath("sheets")});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        for (const char* name : {"Aldo", "brena", "Corvin the Bold"}) {
+            const QString text = PdfText(dir_->filePath(QString("sheets/%1.pdf").arg(name)));
+            QVERIFY2(text.contains("Character Name:") && text.contains(name), name);
+        }
+    }
+
+    void databaseFailuresSayWhatTheWindowsSay() {
+        Result missing = Run({"--list", "--database", dir_->filePath("none.mdb")}, false);
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(missing.err.contains("does not exist"), qPrintable(missing.err));
+
+        QFile garbage(dir_->filePath("garbage.mdb"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        Result damaged = Run({"--list", "--database", garbage.fileName()}, false);
+        QCOMPARE(damaged.exitCode, 1);
+        QVERIFY2(damaged.err.contains("garbage.mdb"), qPrintable(damaged.err));
+
+        // Another program holds the database while an import writes: the windows' own words.
+        QCOMPARE(Run({"--export", "Aldo", "-o", dir_->path()}).exitCode, 0);
+        db::DeleteCharacter(testing::StoredCharacterId("Aldo"));
+        db::Database holder(db::DatabasePath());
+        holder.execScript("BEGIN IMMEDIATE");
+        Result busy = Run({"--import", dir_->filePath("Aldo.varnholt.json")});
+        holder.execScript("ROLLBACK");
+        QCOMPARE(busy.exitCode, 1);
+        QVERIFY2(busy.err.contains("is in use by another program: nothing was changed."), qPrintable(busy.err));
+        QCOMPARE(testing::StoredCharacterId("Aldo"), 0);
+    }
+
+    // The toolkit's own options open the windows; anything else is the command line.
+    void onlyOtherArgumentsSelectTheCommandLine() {
+        const auto wants = [](std::vector<const char*> arguments) {
+            arguments.insert(arguments.begin(), "varnholt");
+            return app::WantsCommandLine(static_cast<int>(arguments.size()), const_cast<char**>(arguments.data()));
+        };
+        QVERIFY(!wants({}));
+        QVERIFY(!wants({"-platform", "offscreen", "-reverse"}));
+        QVERIFY(wants({"--list"}));
+        QVERIFY(wants({"-style", "fusion", "-h"}));
+        QVERIFY(wants({"Aldo"}));
+    }
+
+private:
+    // Runs the program without a display or a chosen platform, as a script on a server would.
+    Result Run(QStringList arguments, bool withDatabase = true) {
+        if (withDatabase) arguments = QStringList{"--database", QString::fromStdString(db::DatabasePath())} + arguments;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(dir_->path());
+        process.start(VARNHOLT_PROGRAM, arguments);
+        Result result;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            result.err = "did not finish";
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"
