@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "model/progression.h"
 #include "model/skill_rules.h"
+#include "support/schema_fixture.h"
 
 namespace varnholt::model {
 namespace {
@@ -276,6 +278,31 @@ TEST(CharacterFileTest, EveryProblemIsListed) {
     EXPECT_EQ(read.problems[4].path, "character.skills[3].ranks");
     EXPECT_EQ(ProblemsText(read.problems, 2),
               read.problems[0].text() + "\n" + read.problems[1].text() + "\n... and 3 more problem(s).");
+}
+
+// The documented schema names every member the writer writes, and requires each of them.
+TEST(CharacterFileTest, SchemaRequiresWhatIsWritten) {
+    const Json schema =
+        Json::parse(varnholt::testing::ReadTextFile(VARNHOLT_RULES_DIR "/../../docs/character_file.schema.json"));
+    const Json written = Json::parse(WriteCharacterFile(SampleFile()));
+    const auto keys = [](const Json& object) {
+        std::vector<std::string> names;
+        for (auto it = object.begin(); it != object.end(); ++it) names.push_back(it.key());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto required = [](const Json& definition) {
+        std::vector<std::string> names = definition["required"].get<std::vector<std::string>>();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const Json& character = schema["properties"]["character"];
+    EXPECT_EQ(keys(written), required(schema));
+    EXPECT_EQ(keys(written["character"]), required(character));
+    EXPECT_EQ(keys(written["character"]["categories"][0]), required(schema["$defs"]["category"]));
+    EXPECT_EQ(keys(written["character"]["skills"][0]), required(schema["$defs"]["skill"]));
+    EXPECT_EQ(keys(written["character"]["stats"]), required(character["properties"]["stats"]));
+    EXPECT_EQ(schema["properties"]["formatVersion"]["const"], kCharacterFileFormatVersion);
 }
 
 TEST(CharacterFileTest, FileStemsAreSafeNames) {
