@@ -70,9 +70,9 @@ void ExportWithDialog(const model::Character& character, QWidget* parent) {
     if (choice.path.isEmpty()) return;
     const QString error = ExportCharacter(character, choice.path, ExportKindOf(choice.path));
     if (!error.isEmpty())
-        ui::ShowError(parent,
-                      "The character could not be exported to " + QDir::toNativeSeparators(choice.path) + ".\n\n" + error,
-                      kTitle);
+        ui::ShowError(
+            parent, "The character could not be exported to " + QDir::toNativeSeparators(choice.path) + ".\n\n" + error,
+            kTitle);
 }
 
 }  // namespace varnholt::shared_windows

@@ -50,7 +50,9 @@ class CatalogueDialogsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        path_ = QDir::tempPath().toStdString() + "/varnholt_catalogue_dialogs.mdb";
+        // A file of this process alone: other runs of the suite may be going on at the same time.
+        path_ = QDir::tempPath().toStdString() + "/varnholt_catalogue_dialogs_" +
+                std::to_string(QCoreApplication::applicationPid()) + ".mdb";
         std::remove(path_.c_str());
         db::Database db(path_, db::OpenMode::Create);
         QFile schema(VARNHOLT_RULES_DIR "/schema_rules.sql");

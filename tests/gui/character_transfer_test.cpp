@@ -128,7 +128,7 @@ private slots:
 
         Select(roster, {"Brena"});
         const QString file = dir_->filePath("brena");
-        ui::test_hooks::SetNextFileName(file);
+        ui::test_hooks::SetNextSaveFileName(file);
         ClickButton(&roster, "cmdExport");
         QCOMPARE(ui::test_hooks::TakeAskedFileDialogs(), QStringList{"Export Character"});
         QVERIFY(QFile::exists(file + ".varnholt.json"));
@@ -137,7 +137,7 @@ private slots:
         ClickButton(&roster, "cmdDelete");
         QCOMPARE(Names(roster), (QStringList{"Aldo", "Corvin"}));
 
-        ui::test_hooks::SetNextFileNames({file + ".varnholt.json"});
+        ui::test_hooks::SetNextOpenFileNames({file + ".varnholt.json"});
         ClickButton(&roster, "cmdImport");
         QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"Are you sure you want to delete Brena?"});
         QCOMPARE(Names(roster), (QStringList{"Aldo", "Brena", "Corvin"}));
@@ -156,7 +156,7 @@ private slots:
         List(roster)->selectAll();
         const QString folder = dir_->filePath("group");
         QDir().mkpath(folder);
-        ui::test_hooks::SetNextFileName(folder);
+        ui::test_hooks::SetNextFolder(folder);
         ClickButton(&roster, "cmdExport");
         QCOMPARE(ui::test_hooks::TakeAskedFileDialogs(), QStringList{"Export Characters to Folder"});
         QCOMPARE(QDir(folder).entryList(QDir::Files),
@@ -168,7 +168,7 @@ private slots:
         Write(aldo, "edited by hand");
         Select(roster, {"Aldo", "Corvin"});
         for (const bool replace : {false, true}) {
-            ui::test_hooks::SetNextFileName(folder);
+            ui::test_hooks::SetNextFolder(folder);
             ui::test_hooks::SetNextAnswer(replace);
             ClickButton(&roster, "cmdExport");
             const QStringList asked = ui::test_hooks::TakeShownMessages();
@@ -209,7 +209,7 @@ private slots:
         const QStringList names = Names(roster);
         const std::string stored = testing::DumpCharacterTables(db::DatabasePath());
 
-        ui::test_hooks::SetNextFileNames({file});
+        ui::test_hooks::SetNextOpenFileNames({file});
         ClickButton(&roster, "cmdImport");
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
@@ -230,12 +230,12 @@ private slots:
         model::Character character;
         app::frmMain roster(character);
 
-        ui::test_hooks::SetNextFileNames({file});
+        ui::test_hooks::SetNextOpenFileNames({file});
         ui::test_hooks::SetNextText(QString());  // Cancel
         ClickButton(&roster, "cmdImport");
         QCOMPARE(Names(roster), (QStringList{"Aldo", "Brena", "Corvin"}));
 
-        ui::test_hooks::SetNextFileNames({file});
+        ui::test_hooks::SetNextOpenFileNames({file});
         for (const char* typed : {"Al/do", "brena", "Aldo Two"}) ui::test_hooks::SetNextText(typed);
         ClickButton(&roster, "cmdImport");
         const QStringList messages = ui::test_hooks::TakeShownMessages();
@@ -267,7 +267,7 @@ private slots:
         model::Character character;
         app::frmMain roster(character);
         for (const bool agree : {false, true}) {
-            ui::test_hooks::SetNextFileNames({file});
+            ui::test_hooks::SetNextOpenFileNames({file});
             ui::test_hooks::SetNextAnswer(agree);
             ClickButton(&roster, "cmdImport");
             const QStringList messages = ui::test_hooks::TakeShownMessages();
@@ -287,17 +287,17 @@ private slots:
         window.show();
         const std::string block = model::StatBlockText(character);
 
-        ui::test_hooks::SetNextFileName(dir_->filePath("aldo.txt"));
+        ui::test_hooks::SetNextSaveFileName(dir_->filePath("aldo.txt"));
         ClickButton(&window, "cmdExport");
         QCOMPARE(Contents(dir_->filePath("aldo.txt")).toStdString(), block);
-        ui::test_hooks::SetNextFileName(dir_->filePath("aldo"));
+        ui::test_hooks::SetNextSaveFileName(dir_->filePath("aldo"));
         ClickButton(&window, "cmdExport");
         QCOMPARE(Contents(dir_->filePath("aldo.varnholt.json")).toStdString(), db::CharacterFileText(character));
-        ui::test_hooks::SetNextFileName(QString());  // Cancel writes nothing
+        ui::test_hooks::SetNextSaveFileName(QString());  // Cancel writes nothing
         ClickButton(&window, "cmdExport");
         QCOMPARE(ui::test_hooks::TakeAskedFileDialogs().size(), 3);
 
-        ui::test_hooks::SetNextFileName(dir_->filePath("no/such/folder/aldo.txt"));
+        ui::test_hooks::SetNextSaveFileName(dir_->filePath("no/such/folder/aldo.txt"));
         ClickButton(&window, "cmdExport");
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
