@@ -167,6 +167,7 @@ void frmMain::exportSelected() {
 void frmMain::importFiles() {
     const std::vector<int32_t> imported = ImportCharacterFiles(this);
     RefreshRoster();
+    if (imported.empty()) return;
     // The characters imported are the ones selected afterwards, the last of them current.
     QItemSelectionModel* selection = lstCharacters_->selectionModel();
     for (int row = 0; row < roster_->rowCount(); ++row) {
@@ -174,7 +175,9 @@ void frmMain::importFiles() {
         const int32_t id = index.data(Qt::UserRole).toInt();
         if (std::find(imported.begin(), imported.end(), id) == imported.end()) continue;
         selection->select(index, QItemSelectionModel::Select);
-        if (id == imported.back()) selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        if (id != imported.back()) continue;
+        selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        lstCharacters_->scrollTo(index);
     }
 }
 
