@@ -293,9 +293,12 @@ private slots:
         ui::test_hooks::SetNextSaveFileName(dir_->filePath("aldo"));
         ClickButton(&window, "cmdExport");
         QCOMPARE(Contents(dir_->filePath("aldo.varnholt.json")).toStdString(), db::CharacterFileText(character));
+        ui::test_hooks::SetNextSaveFileName(dir_->filePath("block"), 1);  // the text type chosen
+        ClickButton(&window, "cmdExport");
+        QCOMPARE(Contents(dir_->filePath("block.txt")).toStdString(), block);
         ui::test_hooks::SetNextSaveFileName(QString());  // Cancel writes nothing
         ClickButton(&window, "cmdExport");
-        QCOMPARE(ui::test_hooks::TakeAskedFileDialogs().size(), 3);
+        QCOMPARE(ui::test_hooks::TakeAskedFileDialogs().size(), 4);
 
         ui::test_hooks::SetNextSaveFileName(dir_->filePath("no/such/folder/aldo.txt"));
         ClickButton(&window, "cmdExport");
