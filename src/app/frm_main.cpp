@@ -16,6 +16,7 @@
 #include "db/character_store.h"
 #include "db/database.h"
 #include "print/character_sheet.h"
+#include "ui/accessible_names.h"
 #include "ui/message_box.h"
 #include "ui/window_services.h"
 #include "view/view_flow.h"
@@ -46,6 +47,7 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
     lstCharacters_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstCharacters_->setMinimumSize(260, 240);
     lstCharacters_->setUniformItemSizes(true);  // one text line per item: lets the list skip measuring each
+    ui::NameAfterCaption(*lstCharacters_, *Label1);
 
     auto* cmdGenerate = new QPushButton("&Generate", this);
     cmdGenerate->setObjectName("cmdGenerate");

@@ -15,6 +15,7 @@ namespace varnholt::app {
 frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     setObjectName("frmSplash");
     setWindowTitle(QString());
+    setAccessibleName("Varnholt");  // what screen readers call the captionless window
 
     auto* title = new QLabel("Varnholt", this);
     title->setObjectName("lblTitle");

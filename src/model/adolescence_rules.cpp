@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/line_readings.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
 
@@ -31,6 +32,10 @@ void AdolescenceHost::grant(int16_t hobbyRanks) {
 }
 
 bool AdolescenceHost::mayDevelopSkill(const Character& character, int s) const { return IsHobbySkill(character, s); }
+
+std::string AdolescenceHost::skillMark(const Character& character, int s) const {
+    return IsHobbySkill(character, s) ? kHobbySkillMark : std::string();
+}
 
 void AdolescenceHost::variantNamed(Character& character, int v) { character.HobbySkills.push_back(v); }
 
@@ -76,6 +81,11 @@ LanguageAllocation::LanguageAllocation(const Character& character) : ranksLeft_(
 std::string LanguageAllocation::line(int j) const {
     const Row& row = rows_[static_cast<size_t>(j)];
     return LanguageLine(row.name, row.current, row.limit);
+}
+
+std::string LanguageAllocation::reading(int j) const {
+    const Row& row = rows_[static_cast<size_t>(j)];
+    return LanguageLineReading(row.name, row.current, row.limit);
 }
 
 std::vector<int> LanguageAllocation::listOrder() const {

@@ -22,6 +22,9 @@ bool IsHobbySkill(const Character& character, int s);
 // ranks already bought in the step must not add up to more than 39.
 bool HobbyRankAllowed(const Character& character, int s, const std::string& costText);
 
+// What the browser says of a skill that takes hobby ranks.
+inline constexpr const char* kHobbySkillMark = "takes hobby ranks";
+
 // The browser's rules in the adolescence window: the pool is the race's hobby ranks, one hobby
 // rank buys one rank whatever the skill type; categories take no ranks.
 class AdolescenceHost final : public BrowserHost {
@@ -33,6 +36,8 @@ public:
     int poolLeft() const override { return left_; }
     int poolGranted() const override { return granted_; }
     bool mayDevelopSkill(const Character& character, int s) const override;
+    // Hobby skills are marked "takes hobby ranks".
+    std::string skillMark(const Character& character, int s) const override;
     void variantNamed(Character& character, int v) override;
     bool paySkillRank(Character& character, int s, const std::string& costText) override;
     void addSkillRank(Skill& skill) override;
@@ -72,8 +77,9 @@ public:
 
     int16_t ranksLeft() const { return ranksLeft_; }
     const std::vector<Row>& rows() const { return rows_; }
-    // The line of row j (its item data is j).
+    // The line of row j (its item data is j), and what a screen reader says for it.
     std::string line(int j) const;
+    std::string reading(int j) const;
     // The rows' indices in list order (sorted by line text).
     std::vector<int> listOrder() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/line_readings.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
 #include "model/stat_rules.h"
@@ -116,6 +117,7 @@ bool BrowserHost::payCategoryRank(Character&, int, const std::string&) { return 
 void BrowserHost::refundCategoryRank(Character&, int, const std::string&) {}
 std::array<bool, 3> BrowserHost::visibleSquares(const SkillCategory&) const { return {true, true, true}; }
 int BrowserHost::developmentCount(const Skill& skill) const { return skill.RanksNew; }
+std::string BrowserHost::skillMark(const Character&, int) const { return {}; }
 
 std::vector<SkillListLine> FillSkillList(const Character& character, int c, const BrowserHost& host) {
     std::vector<SkillListLine> lines;
@@ -215,6 +217,17 @@ std::string SkillBrowserLogic::lineOf(int s) const {
     const SkillCategory* category = CategoryOfSkill(character_, skill);
     return SkillLine(skill, category ? CategoryTotalBonus(*category) : int16_t{0}, host_.developmentCount(skill));
 }
+
+std::string SkillBrowserLogic::readingOf(int s) const {
+    const Skill& skill = character_.Skills[static_cast<size_t>(s)];
+    const SkillCategory* category = CategoryOfSkill(character_, skill);
+    std::string reading =
+        SkillLineReading(skill, category ? CategoryTotalBonus(*category) : int16_t{0}, host_.developmentCount(skill));
+    const std::string mark = markOf(s);
+    return mark.empty() ? reading : reading + ", " + mark;
+}
+
+std::string SkillBrowserLogic::markOf(int s) const { return host_.skillMark(character_, s); }
 
 bool SkillBrowserLogic::inDevelopedSpellLists(int s) const {
     const auto& developed = character_.DevelopedSpellLists;

@@ -92,6 +92,8 @@ public:
     virtual std::array<bool, 3> visibleSquares(const SkillCategory& category) const;
     // The figure of the "Dev." column of a skill line.
     virtual int developmentCount(const Skill& skill) const;
+    // What the list says of skill s beyond its line (its line is then shown marked), or empty.
+    virtual std::string skillMark(const Character& character, int s) const;
 };
 
 // One line of the skill list: its text and its item data (index into Skills).
@@ -166,6 +168,10 @@ public:
 
     // The current line text of skill s.
     std::string lineOf(int s) const;
+    // What a screen reader says for the line of skill s: its figures with their headings, and
+    // the host's mark; the mark alone (empty for an unmarked line).
+    std::string readingOf(int s) const;
+    std::string markOf(int s) const;
 
     const Character& character() const { return character_; }
     const BrowserHost& host() const { return host_; }

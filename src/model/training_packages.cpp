@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/browser_logic.h"
+#include "model/line_readings.h"
 
 namespace varnholt::model {
 
@@ -20,7 +21,7 @@ std::vector<PackageOfferLine> PackageOffer(const Character& character, int16_t d
     std::vector<PackageOfferLine> lines;
     for (const PackageRecord& package : character.PackageList)
         if (PackageOnOffer(package, dpsLeft, character.NonVocationalBought))
-            lines.push_back({package.IDPackage, PackageLine(package)});
+            lines.push_back({package.IDPackage, PackageLine(package), PackageLineReading(package)});
     std::stable_sort(lines.begin(), lines.end(),
                      [](const PackageOfferLine& a, const PackageOfferLine& b) { return ListTextLess(a.text, b.text); });
     return lines;

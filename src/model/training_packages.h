@@ -18,10 +18,12 @@ std::string PackageLine(const PackageRecord& package);
 // Within the points left, and either vocational or no non-vocational package bought yet.
 bool PackageOnOffer(const PackageRecord& package, int16_t dpsLeft, bool nonVocationalBought);
 
-// A line of the package list: its text and the package's IDPackage as item data.
+// A line of the package list: its text and the package's IDPackage as item data, and what a
+// screen reader says for it.
 struct PackageOfferLine {
     int32_t IDPackage = 0;
     std::string text;
+    std::string reading;
 };
 
 // The packages of character.PackageList on offer, their lines sorted as the list shows them

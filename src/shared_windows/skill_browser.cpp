@@ -18,6 +18,7 @@
 
 #include "ui/column_heading.h"
 #include "ui/dialog_buttons.h"
+#include "ui/drop_down.h"
 #include "ui/fonts.h"
 #include "ui/input_box_prompt.h"
 #include "ui/message_box.h"
@@ -30,23 +31,21 @@ using ui::MakeButton;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// Accessibility for RankSquare: an indicator named "Developed rank n", checked when filled.
+// Accessibility for RankSquare: a check box that cannot be operated, named "Developed rank n",
+// checked when filled.
 class RankSquareAccessible : public QAccessibleWidget {
 public:
-    explicit RankSquareAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Indicator) {}
-
-    QString text(QAccessible::Text t) const override {
-        const auto* square = static_cast<const RankSquare*>(widget());
-        if (t == QAccessible::Value) return square->filled() ? QStringLiteral("bought") : QStringLiteral("not bought");
-        return QAccessibleWidget::text(t);
-    }
+    explicit RankSquareAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::CheckBox) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
         s.checked = static_cast<const RankSquare*>(widget())->filled();
+        s.readOnly = true;
         return s;
     }
+    // Shown, not pressed: the category's plus and minus fill and empty it.
+    QStringList actionNames() const override { return {}; }
 };
 
 QAccessibleInterface* RankSquareAccessibleFactory(const QString& className, QObject* object) {
@@ -146,10 +145,9 @@ void SkillBrowser::build() {
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* comboRow = new QHBoxLayout;
-    cmbSkillCategories_ = new QComboBox(this);
+    cmbSkillCategories_ = new ui::DropDown(this);
     cmbSkillCategories_->setObjectName(QStringLiteral("cmbSkillCategories"));
     cmbSkillCategories_->setAccessibleName(QStringLiteral("Skill category"));
-    cmbSkillCategories_->setMaxVisibleItems(20);
     cmdSkillBack_ = MakeButton(QStringLiteral("&<<"), QStringLiteral("cmdSkillBack"), this);
     cmdSkillForward_ = MakeButton(QStringLiteral("&>>"), QStringLiteral("cmdSkillForward"), this);
     cmdSkillBack_->setAccessibleName(QStringLiteral("Previous category"));
@@ -191,7 +189,7 @@ void SkillBrowser::build() {
                                      QStringLiteral("lblProgressionSkill"), fraSkillCategory_);
     for (QLabel* label : {lblAppStats_, lblRanks_, lblRankCost_, lblProgressionCat_, lblProgressionSkill_})
         label->setFont(normalFont);
-    lblAppStats_->setAccessibleName(QStringLiteral("Applicable stats"));
+    lblAppStats_->setAccessibleDescription(QStringLiteral("Applicable stats"));
 
     frame->addWidget(lblAppStats_, 0, 0);
     frame->addWidget(lblRanks_, 1, 0);
@@ -241,8 +239,8 @@ void SkillBrowser::build() {
     lblSkillCatAdj_->setFont(boldFont);
     lblSkillAdj_ = MakeLabel(QString(), QStringLiteral("lblSkillAdj"), this);
     lblSkillAdj_->setFrameShape(QFrame::Box);
-    lblSkillAdj_->setAccessibleName(QStringLiteral("Skill to adjust"));
-    lblSkillCatAdj_->setAccessibleName(QStringLiteral("Category to adjust"));
+    lblSkillAdj_->setAccessibleDescription(QStringLiteral("Skill to adjust"));
+    lblSkillCatAdj_->setAccessibleDescription(QStringLiteral("Category to adjust"));
     for (QLabel* label : {lblSkillCatAdj_, lblSkillAdj_}) {
         label->setMinimumHeight(label->fontMetrics().height() + 8);
         label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -380,9 +378,20 @@ void SkillBrowser::drawPanel(const model::CategoryPanel& panel) {
     for (const model::SkillListLine& line : panel.lines) {
         auto* item = new QListWidgetItem(Q(line.text), lstSkills_);
         item->setData(Qt::UserRole, line.skillIndex);
+        describeLine(*item);
     }
     // Showing a category leaves no line selected, so lblSkillAdj is cleared.
     updateSkillAdjust();
+}
+
+// Screen readers say the line's figures with their headings; a line the host marks (a skill that
+// takes hobby ranks) is drawn bold and says its mark.
+void SkillBrowser::describeLine(QListWidgetItem& item) const {
+    const int s = item.data(Qt::UserRole).toInt();
+    item.setData(Qt::AccessibleTextRole, Q(logic_->readingOf(s)));
+    QFont font = lstSkills_->font();
+    font.setBold(!logic_->markOf(s).empty());
+    item.setFont(font);
 }
 
 QListWidgetItem* SkillBrowser::itemOfSkill(int s) const {
@@ -415,12 +424,14 @@ void SkillBrowser::applyChange(const model::BrowserChange& change) {
             QListWidgetItem* item = change.kind == Kind::SkillLine ? itemOfSkill(change.skillIndex) : nullptr;
             if (item) {
                 item->setText(Q(change.line));
+                describeLine(*item);
             } else {
                 std::vector<std::string> texts;
                 for (int row = 0; row < lstSkills_->count(); ++row)
                     texts.push_back(lstSkills_->item(row)->text().toStdString());
                 item = new QListWidgetItem(Q(change.line));
                 item->setData(Qt::UserRole, change.skillIndex);
+                describeLine(*item);
                 lstSkills_->insertItem(model::SortedInsertPosition(texts, change.line), item);
             }
             {

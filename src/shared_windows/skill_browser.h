@@ -24,7 +24,7 @@ class InputBoxPrompt;
 namespace varnholt::shared_windows {
 
 // A small square that is drawn filled or empty (one "Developed" rank of the shown category).
-// It reports itself to accessibility tools as an indicator named after its rank.
+// Screen readers get it as a check box named after its rank, checked when filled.
 class RankSquare : public QWidget {
     Q_OBJECT
 public:
@@ -86,6 +86,7 @@ private:
     void drawPanel(const model::CategoryPanel& panel);
     void updateSkillAdjust();
     QListWidgetItem* itemOfSkill(int s) const;
+    void describeLine(QListWidgetItem& item) const;
     int comboIndexOfCategory(int c) const;
 
     model::Character* character_ = nullptr;

@@ -22,10 +22,10 @@ QLabel* StatCaption(const QString& name, const QString& text, QWidget* parent) {
     return label;
 }
 
-QLabel* StatValueLabel(const QString& name, const QString& accessibleName, QWidget* parent) {
+QLabel* StatValueLabel(const QString& name, const QString& description, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setAccessibleName(accessibleName);
+    label->setAccessibleDescription(description);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -63,18 +63,18 @@ QGridLayout* StatValueRow(StatValues& values, QWidget* parent) {
         const char* name;
         const char* text;
     } captions[] = {{"Label5", "Original"}, {"Label3", "Current"}, {"Label4", "Potential"}};
+    values.lblOrig = StatValueLabel(QStringLiteral("lblOrig"), QStringLiteral("Original"), parent);
+    values.lblTemp = StatValueLabel(QStringLiteral("lblTemp"), QStringLiteral("Current"), parent);
+    values.lblPot = StatValueLabel(QStringLiteral("lblPot"), QStringLiteral("Potential"), parent);
+    QLabel* const figures[] = {values.lblOrig, values.lblTemp, values.lblPot};
     for (int column = 0; column < 3; ++column) {
         QLabel* caption =
             StatCaption(QString::fromLatin1(captions[column].name), QString::fromLatin1(captions[column].text), parent);
         caption->setAlignment(Qt::AlignCenter);
+        caption->setBuddy(figures[column]);  // the heading labels its figure for screen readers
         row->addWidget(caption, 0, column);
+        row->addWidget(figures[column], 1, column);
     }
-    values.lblOrig = StatValueLabel(QStringLiteral("lblOrig"), QStringLiteral("Original"), parent);
-    values.lblTemp = StatValueLabel(QStringLiteral("lblTemp"), QStringLiteral("Current"), parent);
-    values.lblPot = StatValueLabel(QStringLiteral("lblPot"), QStringLiteral("Potential"), parent);
-    row->addWidget(values.lblOrig, 1, 0);
-    row->addWidget(values.lblTemp, 1, 1);
-    row->addWidget(values.lblPot, 1, 2);
     return row;
 }
 

@@ -15,8 +15,9 @@ namespace varnholt::shared_windows {
 // A named caption in bold.
 QLabel* StatCaption(const QString& name, const QString& text, QWidget* parent);
 
-// A named, sunken, right-aligned label for a stat value.
-QLabel* StatValueLabel(const QString& name, const QString& accessibleName, QWidget* parent);
+// A named, sunken, right-aligned label for a stat value; description says for screen readers
+// what the figure is (its text stays what they read).
+QLabel* StatValueLabel(const QString& name, const QString& description, QWidget* parent);
 
 // Adds the ten stats to the group as options optStat(0) to optStat(9), button id the stat's
 // index, and returns them laid out in two columns: the first five stats, then the others.

@@ -12,6 +12,7 @@
 #include "db/database.h"
 #include "db/package_reads.h"
 #include "model/browser_logic.h"
+#include "model/line_readings.h"
 #include "model/training_packages.h"
 #include "shared_windows/skill_browser.h"
 #include "ui/column_heading.h"
@@ -63,7 +64,6 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
     // The same boxed count as the points left in the other windows.
     lblNumRanksLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
-    lblNumRanksLeft_->setAccessibleName(QStringLiteral("Ranks remaining"));
     auto* cmdOK = ui::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
 
     auto* controls = new QHBoxLayout;
@@ -132,6 +132,11 @@ void frmTPBonusSkills::showLines(int selectSkill) {
     for (const auto* line : lines) {
         auto* item = new QListWidgetItem(QString::fromStdString(line->text), lstSkills_);
         item->setData(Qt::UserRole, line->skill);
+        // Screen readers say the name and the ranks, not the padded columns.
+        item->setData(
+            Qt::AccessibleTextRole,
+            QString::fromStdString(model::BonusSkillLineReading(
+                QString::fromStdString(model::TextPrefix(line->text, 33)).trimmed().toStdString(), line->ranksShown)));
         if (line->skill == selectSkill) lstSkills_->setCurrentItem(item);
     }
     // What looks chosen is what "+" and "-" act on.

@@ -58,6 +58,7 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
     for (const model::PackageOfferLine& line : model::PackageOffer(character_, dpsLeft_)) {
         auto* item = new QListWidgetItem(QString::fromStdString(line.text), lstPackages_);
         item->setData(Qt::UserRole, line.IDPackage);
+        item->setData(Qt::AccessibleTextRole, QString::fromStdString(line.reading));
     }
     // The list marks its first line as current when it takes the focus; selecting it makes what
     // looks chosen the package OK buys.

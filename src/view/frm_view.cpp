@@ -53,7 +53,6 @@ frmView::frmView(model::Character& character, QWidget* parent)
     lblDPsRemaining_ = new QLabel(QStringLiteral("DPs Remaining:"), skillsTab);
     lblDPsRemaining_->setObjectName(QStringLiteral("lblDPsRemaining"));
     lblNumDPsLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumDPsLeft"), *lblDPsRemaining_, skillsTab);
-    lblNumDPsLeft_->setAccessibleName(QStringLiteral("DPs Remaining"));
     browser_->setPoolLabels(lblDPsRemaining_, lblNumDPsLeft_);
     cmdBuyTP_ = MakeButton(QStringLiteral("&Buy Training Package"), QStringLiteral("cmdBuyTP"), skillsTab);
     cmdBuyStatGain_ = MakeButton(QStringLiteral("Buy Stat &Gain Roll"), QStringLiteral("cmdBuyStatGain"), skillsTab);

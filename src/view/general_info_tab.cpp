@@ -21,15 +21,13 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name = QS
     return label;
 }
 
-// A value label: named, right-aligned, read out together with its caption.
+// A value label: right-aligned, read out with its caption (which labels it for screen readers;
+// its own text stays what they read as its name).
 QLabel* ValueLabel(const QString& name, QWidget* parent, QLabel* caption = nullptr) {
     auto* label = MakeLabel(QString(), parent, name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("-0000")));
-    if (caption) {
-        caption->setBuddy(label);
-        label->setAccessibleName(caption->text().remove(QLatin1Char(':')));
-    }
+    if (caption) caption->setBuddy(label);
     return label;
 }
 
@@ -68,9 +66,6 @@ GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
     raceCaption->setBuddy(lblRace_);
     profCaption->setBuddy(lblProf_);
     realmCaption->setBuddy(lblRealm_);
-    lblRace_->setAccessibleName(QStringLiteral("Race"));
-    lblProf_->setAccessibleName(QStringLiteral("Profession"));
-    lblRealm_->setAccessibleName(QStringLiteral("Realm"));
     lblLevel_ = BoldLabel(QString(), header);
     lblLevel_->setObjectName(QStringLiteral("lblLevel"));
     lblEvil_ = BoldLabel(QStringLiteral("Evil"), header);
@@ -104,7 +99,7 @@ GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
         auto* name = MakeLabel(QString::fromLatin1(statName), stats, QStringLiteral("lblStat(%1)").arg(i));
         const auto named = [&](const char* base, const char* what) {
             QLabel* label = ValueLabel(QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i), stats);
-            label->setAccessibleName(QStringLiteral("%1 %2").arg(QLatin1String(statName), QLatin1String(what)));
+            label->setAccessibleDescription(QStringLiteral("%1 %2").arg(QLatin1String(statName), QLatin1String(what)));
             return label;
         };
         lblTemp_[s] = named("lblTemp", "temporary");

@@ -35,7 +35,7 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     lblBGOptions_->setFrameShape(QFrame::Panel);
     lblBGOptions_->setFrameShadow(QFrame::Sunken);
     lblBGOptions_->setMinimumWidth(48);
-    lblBGOptions_->setAccessibleName("Background options left");
+    label1->setBuddy(lblBGOptions_);
     auto* count = new QHBoxLayout;
     count->addStretch();
     count->addWidget(label1);

@@ -62,6 +62,7 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     bold.setBold(true);
     lblTempPoints_->setFont(bold);
     lblTempPoints_->setMinimumWidth(40);
+    lblTempCaption->setBuddy(lblTempPoints_);
     auto* pointsLine = new QHBoxLayout;
     pointsLine->addWidget(lblTempCaption);
     pointsLine->addWidget(lblTempPoints_);
@@ -144,6 +145,12 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
         row.lblBonusSpecial = numberLabel("lblBonusSpecial", i);
         row.lblBonusStat = numberLabel("lblBonusStat", i);
         row.lblBonusRacial->setText(QString::number(character_.Race.StatMods[i]));
+        // Screen readers say each figure with its stat and column.
+        const std::pair<QLabel*, const char*> figures[] = {
+            {row.lblTemp, headings[1]},        {row.lblPot, headings[2]},          {row.lblBonusBasic, headings[3]},
+            {row.lblBonusRacial, headings[4]}, {row.lblBonusSpecial, headings[5]}, {row.lblBonusStat, headings[6]}};
+        for (const auto& [label, heading] : figures)
+            label->setAccessibleDescription(QString("%1 %2").arg(model::kStatNames[i], heading));
         name->setBuddy(row.vscrTemp);
         grid->addWidget(name, gridRow, 0);
         grid->addWidget(row.lblTemp, gridRow, 1);

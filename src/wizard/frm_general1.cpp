@@ -13,6 +13,8 @@
 #include "db/database.h"
 #include "db/rules_lists.h"
 #include "model/general_choice.h"
+#include "ui/accessible_names.h"
+#include "ui/drop_down.h"
 #include "ui/message_box.h"
 #include "ui/window_services.h"
 #include "wizard/wizard_flow.h"
@@ -52,11 +54,11 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
     intro->setObjectName("lblIntro");
     intro->setWordWrap(true);
 
-    cmbRace_ = new QComboBox;
+    cmbRace_ = new ui::DropDown;
     cmbRace_->setObjectName("cmbRace");
-    cmbProfession_ = new QComboBox;
+    cmbProfession_ = new ui::DropDown;
     cmbProfession_->setObjectName("cmbProfession");
-    cmbRealm_ = new QComboBox;
+    cmbRealm_ = new ui::DropDown;
     cmbRealm_->setObjectName("cmbRealm");
     for (QComboBox* combo : {cmbRace_, cmbProfession_, cmbRealm_}) {
         combo->setMinimumWidth(220);
@@ -81,7 +83,7 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
     lstAddBase_->setObjectName("lstAddBase");
     lstAddBase_->setSelectionMode(QAbstractItemView::MultiSelection);
     lstAddBase_->setMinimumHeight(150);
-    lblAddBase_->setBuddy(lstAddBase_);
+    ui::NameAfterCaption(*lstAddBase_, *lblAddBase_);
 
     cmdNext_ = new QPushButton("&Next >>");
     cmdNext_->setObjectName("cmdNext");

@@ -54,6 +54,7 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
     for (int j : allocation_.listOrder()) {
         auto* item = new QListWidgetItem(QString::fromStdString(allocation_.line(j)), lstLanguages_);
         item->setData(Qt::UserRole, j);
+        item->setData(Qt::AccessibleTextRole, QString::fromStdString(allocation_.reading(j)));
     }
 
     auto* controls = new QHBoxLayout;
@@ -101,6 +102,7 @@ void frmLanguages::adjust(bool up) {
     const int j = item->data(Qt::UserRole).toInt();
     if (!(up ? allocation_.plus(j) : allocation_.minus(j))) return;
     item->setText(QString::fromStdString(allocation_.line(j)));
+    item->setData(Qt::AccessibleTextRole, QString::fromStdString(allocation_.reading(j)));
     lstLanguages_->setCurrentItem(item);
     showRanksLeft();
 }

@@ -12,6 +12,7 @@ namespace varnholt::wizard {
 frmProgress::frmProgress(QWidget* parent) : QDialog(parent) {
     setObjectName("frmProgress");
     setWindowTitle(QString());
+    setAccessibleName("Please wait...");  // what screen readers call the captionless window
 
     auto* Label1 = new QLabel("Please wait...", this);
     Label1->setObjectName("Label1");

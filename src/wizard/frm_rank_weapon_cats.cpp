@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,11 +42,13 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
     for (int g = 0; g < model::kWeaponGroupCount; ++g) {
         auto* key = new QLabel(QString("(%1)").arg(g + 1), groups);
         key->setObjectName(QString("Label1(%1)").arg(g));
-        lblWeaponGroup_[g] = BorderedLabel(groups, QString("lblWeaponGroup(%1)").arg(g));
-        lblWeaponGroup_[g]->setText(QString::fromStdString(model::WeaponGroupCaption(g)));
-        lblWeaponGroup_[g]->setCursor(Qt::PointingHandCursor);
+        // A button, so that the keyboard and screen readers can press it as the mouse does.
+        lblWeaponGroup_[g] = ui::MakeButton(QString::fromStdString(model::WeaponGroupCaption(g)),
+                                            QString("lblWeaponGroup(%1)").arg(g), groups);
+        lblWeaponGroup_[g]->setAutoDefault(true);  // Enter presses the group that has the focus
+        lblWeaponGroup_[g]->setMinimumWidth(220);
         lblWeaponGroup_[g]->setAccessibleDescription(QString("Press %1 to choose this group").arg(g + 1));
-        lblWeaponGroup_[g]->installEventFilter(this);
+        connect(lblWeaponGroup_[g], &QPushButton::clicked, this, [this, g] { assignGroup(g); });
         groupGrid->addWidget(key, g, 0);
         groupGrid->addWidget(lblWeaponGroup_[g], g, 1);
 
@@ -55,6 +56,8 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
         lblCost_[g] = new QLabel(assigned);
         lblCost_[g]->setObjectName(QString("lblCost(%1)").arg(g));
         lblCost_[g]->setMinimumWidth(60);
+        lblCost_[g]->setAccessibleDescription(QString("Weapon cost %1").arg(g + 1));
+        lblAssigned_[g]->setAccessibleDescription(QString("Group taking weapon cost %1").arg(g + 1));
         // Keep each row's height while its assigned label is hidden.
         QSizePolicy keep = lblAssigned_[g]->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
@@ -99,14 +102,6 @@ bool frmRankWeaponCats::eventFilter(QObject* watched, QEvent* event) {
         if (text.size() == 1) {
             if (const auto group = assignment_.groupForKey(text.at(0).unicode())) {
                 assignGroup(*group);
-                return true;
-            }
-        }
-    } else if (event->type() == QEvent::MouseButtonPress &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int g = 0; g < model::kWeaponGroupCount; ++g) {
-            if (watched == lblWeaponGroup_[g]) {
-                assignGroup(g);
                 return true;
             }
         }

@@ -33,7 +33,7 @@ private:
     model::Character& character_;
     model::WeaponCostAssignment assignment_;
     QLabel* lblInstruction_;
-    std::array<QLabel*, model::kWeaponGroupCount> lblWeaponGroup_{};
+    std::array<QPushButton*, model::kWeaponGroupCount> lblWeaponGroup_{};
     std::array<QLabel*, model::kWeaponGroupCount> lblAssigned_{};
     std::array<QLabel*, model::kWeaponGroupCount> lblCost_{};
     QPushButton* cmdOK_;

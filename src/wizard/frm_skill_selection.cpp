@@ -26,6 +26,7 @@ frmSkillSelection::frmSkillSelection(const model::SkillChoice& choice, QWidget* 
     lstSkills_->setSelectionMode(QAbstractItemView::MultiSelection);
     lstSkills_->setMinimumSize(280, 220);
     lblSelection->setBuddy(lstSkills_);
+    lstSkills_->setAccessibleName("Skills");
     // Sorted without regard to case; lines of equal text keep the order they were offered in.
     std::vector<model::SkillChoiceItem> items = choice.items();
     std::stable_sort(items.begin(), items.end(), [](const model::SkillChoiceItem& a, const model::SkillChoiceItem& b) {

@@ -62,6 +62,7 @@ model::BonusKind frmSpecBonus::shownKind() const {
 void frmSpecBonus::fillList() {
     // Refilling leaves OK as it was; OK with no line selected does nothing.
     const QSignalBlocker blocker(lstSkills_);
+    lstSkills_->setAccessibleName(optCategories_->isChecked() ? "Skill categories" : "Skills");
     lstSkills_->clear();
     for (const model::BonusLine& line : model::EligibleBonusLines(character_, shownKind())) {
         auto* item = new QListWidgetItem(QString::fromStdString(line.Text), lstSkills_);

@@ -64,6 +64,7 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
 
     lstTalentsFlaws_ = new QListWidget(this);
     lstTalentsFlaws_->setObjectName("lstTalentsFlaws");
+    lstTalentsFlaws_->setAccessibleName("Talents");
     lstTalentsFlaws_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTalentsFlaws_->setMinimumSize(240, 260);
     QSizePolicy keepSpace = lstTalentsFlaws_->sizePolicy();

@@ -26,6 +26,7 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
 
     list_ = new QListWidget(this);
     list_->setObjectName(texts.listName);
+    list_->setAccessibleName(texts.caption);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setWordWrap(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -168,7 +168,8 @@ private slots:
         auto* square = Child<QWidget>(&window, "shpRankDeveloped(0)");
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(square);
         QVERIFY(accessible);
-        QCOMPARE(accessible->role(), QAccessible::Indicator);
+        QCOMPARE(accessible->role(), QAccessible::CheckBox);
+        QVERIFY(accessible->state().checkable);
         QCOMPARE(accessible->text(QAccessible::Name), QString("Developed rank 1"));
         QVERIFY(!accessible->state().checked);
     }

@@ -1,6 +1,7 @@
-// frmRankWeaponCats offscreen: number keys and clicks, Re-do, the instruction texts, OK only
+// frmRankWeaponCats offscreen: number keys, clicks and the groups as buttons, Re-do, the instruction texts, OK only
 // after the seventh assignment, and the costs it writes.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -29,6 +30,11 @@ QLabel* Label(QWidget* window, const char* name, int index) {
     return testing::Child<QLabel>(window, QString("%1(%2)").arg(name).arg(index));
 }
 
+// The weapon group g: a button a click, Space or a screen reader presses.
+QPushButton* Group(QWidget* window, int g) {
+    return testing::Child<QPushButton>(window, QString("lblWeaponGroup(%1)").arg(g));
+}
+
 }  // namespace
 
 class WeaponCostsTest : public QObject {
@@ -43,11 +49,11 @@ private slots:
         QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(),
                  QString("Choose Weapon Group with Cost: 2/5"));
         for (int g = 0; g < 7; ++g) {
-            QVERIFY(Label(&dialog, "lblWeaponGroup", g)->isVisible());
+            QVERIFY(Group(&dialog, g)->isVisible());
             QVERIFY(!Label(&dialog, "lblAssigned", g)->isVisible());
             QCOMPARE(Label(&dialog, "Label1", g)->text(), QString("(%1)").arg(g + 1));
         }
-        QCOMPARE(Label(&dialog, "lblWeaponGroup", 3)->text(), QString::fromUtf8("Weapon \u00B7 Missile"));
+        QCOMPARE(Group(&dialog, 3)->text(), QString::fromUtf8("Weapon \u00B7 Missile"));
         QCOMPARE(Label(&dialog, "lblCost", 2)->text(), QString("4"));
         QCOMPARE(Label(&dialog, "lblCost", 6)->text(), QString("1/1/1"));
         QVERIFY(!testing::Child<QPushButton>(&dialog, "cmdOK")->isEnabled());
@@ -76,7 +82,7 @@ private slots:
         testing::Child<QPushButton>(&dialog, "cmdRedo")->setFocus();
         for (QChar c : input) {
             if (c.isLetter())
-                QTest::mouseClick(Label(&dialog, "lblWeaponGroup", c.unicode() - 'a'), Qt::LeftButton);
+                QTest::mouseClick(Group(&dialog, c.unicode() - 'a'), Qt::LeftButton);
             else
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, c.toLatin1());
         }
@@ -84,7 +90,7 @@ private slots:
                  QString("Select OK to keep or Redo to reassign costs."));
         for (int j = 0; j < 7; ++j) {
             const int group = order.at(j).unicode() - '1';
-            QVERIFY(!Label(&dialog, "lblWeaponGroup", j)->isVisible());
+            QVERIFY(!Group(&dialog, j)->isVisible());
             QVERIFY(Label(&dialog, "lblAssigned", j)->isVisible());
             QCOMPARE(Label(&dialog, "lblAssigned", j)->text(),
                      QString::fromStdString(model::WeaponGroupCaption(group)));
@@ -114,7 +120,7 @@ private slots:
 
         testing::ClickButton(&dialog, "cmdRedo");
         for (int g = 0; g < 7; ++g) {
-            QVERIFY(Label(&dialog, "lblWeaponGroup", g)->isVisible());
+            QVERIFY(Group(&dialog, g)->isVisible());
             QVERIFY(!Label(&dialog, "lblAssigned", g)->isVisible());
         }
         QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(),
@@ -125,6 +131,26 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(character.WeaponOrder.empty());
         QVERIFY((character.Categories[0].RankCost == model::RankCostParts{2, 5, 0}));
+    }
+
+    // A group is a button to the keyboard and to screen readers: Space on the focused group and
+    // the reader's press action assign it like a click.
+    void groupsArePressedFromTheKeyboardAndByReaders() {
+        model::Character character = WeaponTable();
+        wizard::frmRankWeaponCats dialog(character);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        Group(&dialog, 2)->setFocus();
+        QTest::keyClick(Group(&dialog, 2), Qt::Key_Space);
+        QVERIFY(!Group(&dialog, 2)->isVisible());
+        QCOMPARE(Label(&dialog, "lblAssigned", 0)->text(), QString::fromStdString(model::WeaponGroupCaption(2)));
+
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(Group(&dialog, 5));
+        QCOMPARE(group->role(), QAccessible::PushButton);
+        QCOMPARE(group->text(QAccessible::Name), QString::fromStdString(model::WeaponGroupCaption(5)));
+        QCOMPARE(group->text(QAccessible::Description), QString("Press 6 to choose this group"));
+        group->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(Label(&dialog, "lblAssigned", 1)->text(), QString::fromStdString(model::WeaponGroupCaption(5)));
     }
 
     void shownModallyThroughTheCataloguePrompts() {

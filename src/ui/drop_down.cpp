@@ -1,0 +1,80 @@
+#include "ui/drop_down.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+#include "ui/accessible_names.h"
+
+namespace varnholt::ui {
+
+namespace {
+
+// A combo box as a reader gets it: its caption as name, its choice as value, the drop-down
+// list as its one child, and the press and show-menu actions that open the list.
+class DropDownAccessible final : public QAccessibleWidget {
+public:
+    explicit DropDownAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+    int childCount() const override { return combo()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && combo()->view() ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && combo()->view() && child->object() == combo()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                return AccessibleCaptionName(*combo());
+            case QAccessible::Value:
+                return combo()->currentText();
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view() && combo()->view()->isVisible();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) return;
+        if (combo()->view() && combo()->view()->isVisible())
+            combo()->hidePopup();
+        else
+            combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* DropDownFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(DropDown::staticMetaObject.className()) && object && object->isWidgetType())
+        return new DropDownAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+DropDown::DropDown(QWidget* parent) : QComboBox(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(DropDownFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setMaxVisibleItems(kDropDownLines);
+    // Fusion drops a non-editable box's list as tall as the screen, ignoring maxVisibleItems;
+    // this style property asks every style for the scrolling list instead.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
+}  // namespace varnholt::ui
