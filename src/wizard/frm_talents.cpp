@@ -36,11 +36,12 @@ QLineEdit* readOnlyBox(const QString& name, QWidget* parent) {
 }
 
 // A word-wrapped label under a box that says what its talent or flaw does; two lines high so
-// the window keeps its size as the texts change.
-QLabel* effectLabel(const QString& name, const QString& accessibleName, QWidget* parent) {
+// the window keeps its size as the texts change. Its description says what the text is (screen
+// readers read the text itself as its name).
+QLabel* effectLabel(const QString& name, const QString& description, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setAccessibleName(accessibleName);
+    label->setAccessibleDescription(description);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
