@@ -382,7 +382,7 @@ private slots:
             ClickButton(dialog, "cmdCancel");
         });
         ClickButton(&window, "cmdName");
-        script.then("dlgPrintSheet", [&](QWidget* dialog) {
+        script.then("PrintChoiceDialog", [&](QWidget* dialog) {
             walk(dialog);
             ClickButton(dialog, "cmdCancel");
         });
@@ -393,7 +393,7 @@ private slots:
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         QCOMPARE(script.seen(), (QStringList{"frmBuyStatGain", "frmStatGain", "frmTrainingPackage", "frmTPExtraMoney",
                                              "frmTPStatGains", "frmTPSelectCategory", "frmTPBonusSkills",
-                                             "frmTPSelectCategory", "frmTPSpecial", "frmChangeName", "dlgPrintSheet"}));
+                                             "frmTPSelectCategory", "frmTPSpecial", "frmChangeName", "PrintChoiceDialog"}));
         verifyNoFaults();
     }
 
