@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -70,6 +71,7 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
     connect(cmdGenerate, &QPushButton::clicked, this, &frmMain::generate);
     connect(cmdView, &QPushButton::clicked, this, &frmMain::viewSelected);
     connect(lstCharacters_, &QListView::doubleClicked, this, &frmMain::viewSelected);
+    lstCharacters_->installEventFilter(this);  // Enter on a line opens it, as a double-click does
     connect(cmdDelete, &QPushButton::clicked, this, &frmMain::deleteSelected);
     connect(cmdBlankSheet, &QPushButton::clicked, this, [this]() { print::PrintBlankSheet(this); });
     connect(cmdExport, &QPushButton::clicked, this, &frmMain::exportSelected);
@@ -89,6 +91,17 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
 
     ui::PrepareDialog(*this);
     RefreshRoster();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstCharacters_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            viewSelected();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmMain::showEvent(QShowEvent* event) {

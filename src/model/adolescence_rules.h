@@ -99,6 +99,8 @@ private:
 
 inline constexpr const char* kRanksLeftQuestion = "You still have ranks left. Continue?";
 inline constexpr const char* kRanksLeftTitle = "Ranks Left to Allocate";
+// Asked by Next of the adolescence window while hobby ranks are left.
+inline constexpr const char* kHobbyRanksLeftQuestion = "You still have hobby ranks left. Continue?";
 
 // "Select a specific skill for <Name> to gain <Rank> rank(s) in (due to Adolescence Ranks)."
 std::string AdolescenceRankPrompt(const std::string& skillName, int16_t ranks);

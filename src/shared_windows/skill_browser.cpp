@@ -67,25 +67,24 @@ QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
     return label;
 }
 
-// The headings above the skill list: each starts at the column of its values, a point smaller
-// than the list's font, so that neighbouring headings keep a gap whatever the desktop font.
+// The headings above the skill list, in the list's own font, so that they keep to its columns at
+// any font size. "Class." and "Spec." are wider than their columns: the headings from "# Ranks"
+// on stand up to two characters off the start of their values, so that a blank always parts
+// each from the next.
 ui::ColumnHeading* MakeHeadings(QWidget* parent, const QFont& fixed, int indent) {
-    using namespace model::skill_line;
-    std::vector<ui::ColumnHeading::Word> words = {{kRankBonus + 9.0, QStringLiteral("Bonuses"), 0, true}};
+    std::vector<ui::ColumnHeading::Word> words = {{65, QStringLiteral("Bonuses"), 0, true}};
     QStringList caption{QStringLiteral("Bonuses")};
-    const std::pair<int, const char*> columns[] = {
-        {kName, "Skill"},         {kRanks, "# Ranks"},      {kDevelopment, "Dev."},
-        {kClass, "Class."},       {kRankBonus, "Rank"},     {kItemBonus, "Item"},
-        {kCategoryBonus, "Cat."}, {kSpecialBonus, "Spec."}, {kTotalBonus, "Total"}};
+    const std::pair<int, const char*> columns[] = {{0, "Skill"},   {36, "# Ranks"}, {44, "Dev."},
+                                                   {49, "Class."}, {56, "Rank"},    {61, "Item"},
+                                                   {66, "Cat."},   {71, "Spec."},   {77, "Total"}};
     for (const auto& [column, text] : columns) {
-        // "Spec." is a little wider than its column; "Total" keeps a small gap after it.
-        words.push_back({column == kTotalBonus ? column + 0.5 : column, QString::fromLatin1(text), 1});
+        words.push_back({double(column), QString::fromLatin1(text), 1});
         caption.append(QString::fromLatin1(text));
     }
     auto* headings = new ui::ColumnHeading(caption.join(QLatin1Char(' ')), fixed, parent);
     headings->setObjectName(QStringLiteral("fraSkillHeadings"));
     headings->setIndent(indent);
-    headings->setWords(std::move(words), -1);
+    headings->setWords(std::move(words));
     headings->setLineWidth(82);
     return headings;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -40,7 +41,10 @@ void PrepareDialog(QDialog& dialog) {
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     dialog.setSizeGripEnabled(false);
     dialog.adjustSize();
-    dialog.setFixedSize(dialog.sizeHint().expandedTo(dialog.size()));
+    // Wide enough for the caption and the title bar's buttons, so the caption is never cut.
+    const QFont caption = QApplication::font("QMdiSubWindowTitleBar");
+    const int captionWidth = QFontMetrics(caption).horizontalAdvance(dialog.windowTitle()) * 6 / 5 + 120;
+    dialog.setFixedSize(dialog.sizeHint().expandedTo(dialog.size()).expandedTo(QSize(captionWidth, 0)));
 }
 
 void PrepareDialogWithoutCloseBox(QDialog& dialog) {

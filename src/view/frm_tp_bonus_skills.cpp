@@ -36,6 +36,12 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
         QStringLiteral("Select the skill you wish to modify, then adjust using the '-' and '+' buttons."), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
+    // Which category the ranks are for (the skills listed are its skills).
+    lblCategory_ = new QLabel(this);
+    lblCategory_->setObjectName(QStringLiteral("lblCategory"));
+    QFont bold = lblCategory_->font();
+    bold.setBold(true);
+    lblCategory_->setFont(bold);
     // "Skill", then "Ranks  Max" ending over the "Y" column.
     std::string heads = "Skill";
     model::PadToColumn(heads, 31);
@@ -78,6 +84,7 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label1);
     layout->addSpacing(4);
+    layout->addWidget(lblCategory_);
     layout->addWidget(label2);
     layout->setSpacing(4);
     layout->addWidget(lstSkills_);
@@ -117,6 +124,9 @@ bool frmTPBonusSkills::setUpFrom(size_t index) {
         choices_[i] = choice;
         current_ = i;
         allocation_.emplace(character_, choice, category);
+        lblCategory_->setText(
+            QStringLiteral("Category: ") +
+            QString::fromStdString(model::CategoryDisplayName(character_.Categories[static_cast<size_t>(category)])));
         showLines(-1);
         return true;
     }

@@ -42,6 +42,7 @@ private:
     std::optional<model::BonusSkillAllocation> allocation_;
     QListWidget* lstSkills_ = nullptr;
     QLabel* lblNumRanksLeft_ = nullptr;
+    QLabel* lblCategory_ = nullptr;
 };
 
 // Reads the chosen package's bonus-rank rows, gives the direct ranks and, when choices are

@@ -117,6 +117,9 @@ void frmAdolescence::keyPressEvent(QKeyEvent* event) {
 void frmAdolescence::showRanksLeft() { lblNumRanksLeft_->setText(QString::number(host_.poolLeft())); }
 
 void frmAdolescence::onNext() {
+    if (host_.poolLeft() > 0 &&
+        !ui::AskYesNo(this, QString::fromLatin1(model::kHobbyRanksLeftQuestion), model::kRanksLeftTitle))
+        return;
     hide();
     ShowBGOptions(character_, parentWidget());
     accept();

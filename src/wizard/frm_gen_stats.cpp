@@ -136,7 +136,7 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
         });
         row.vscrTemp->setRange(model::kLowestTempValue, model::kHighestTempValue);
         row.vscrTemp->setSingleStep(1);
-        row.vscrTemp->setPageStep(1);
+        row.vscrTemp->setPageStep(10);  // PageUp and PageDown move ten points
         row.vscrTemp->setFixedHeight(row.lblTemp->sizeHint().height() + 8);
         row.vscrTemp->setFocusPolicy(Qt::StrongFocus);
         row.lblPot = numberLabel("lblPot", i);

@@ -2,11 +2,14 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/accessible_names.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
 #include "ui/window_services.h"
@@ -21,6 +24,16 @@ frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent) : QDial
     lstSkills_->setObjectName("lstSkills");
     lstSkills_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSkills_->setMinimumSize(380, 320);
+
+    // About two hundred lines: typing in the find field keeps only the lines that contain the text.
+    auto* lblFind = new QLabel("&Find:", this);
+    lblFind->setObjectName("lblFind");
+    txtFind_ = new QLineEdit(this);
+    txtFind_->setObjectName("txtFind");
+    ui::NameAfterCaption(*txtFind_, *lblFind);
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(lblFind);
+    findRow->addWidget(txtFind_, 1);
 
     auto* fraBonus = new QGroupBox(this);
     fraBonus->setObjectName("fraBonus");
@@ -42,12 +55,14 @@ frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent) : QDial
     buttons->addWidget(cmdCancel);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(findRow);
     layout->addWidget(lstSkills_);
     layout->addWidget(fraBonus);
     layout->addLayout(buttons);
 
     connect(optCategories_, &QRadioButton::toggled, this, [this](bool) { fillList(); });
     connect(lstSkills_, &QListWidget::itemSelectionChanged, this, [this] { lineChosen(); });
+    connect(txtFind_, &QLineEdit::textChanged, this, [this] { showFound(); });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { take(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -67,6 +82,15 @@ void frmSpecBonus::fillList() {
     for (const model::BonusLine& line : model::EligibleBonusLines(character_, shownKind())) {
         auto* item = new QListWidgetItem(QString::fromStdString(line.Text), lstSkills_);
         item->setData(Qt::UserRole, static_cast<int>(line.Index));
+    }
+    showFound();
+}
+
+void frmSpecBonus::showFound() {
+    const QString text = txtFind_->text().trimmed();
+    for (int row = 0; row < lstSkills_->count(); ++row) {
+        QListWidgetItem* item = lstSkills_->item(row);
+        item->setHidden(!item->text().contains(text, Qt::CaseInsensitive));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "model/character.h"
 #include "model/special_bonus_rules.h"
 
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -26,12 +27,15 @@ protected:
 private:
     model::BonusKind shownKind() const;
     void fillList();
+    // Hides the lines that do not contain the find field's text.
+    void showFound();
     void lineChosen();
     void take();
 
     model::Character& character_;
     QListWidget* lstSkills_ = nullptr;
     QRadioButton* optCategories_ = nullptr;
+    QLineEdit* txtFind_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
-// Every window as a screen reader sees it, offscreen: the accessibility tree of each window of the
-// generation chain and of a level-up, walked as each window appears (the walker itself is checked
-// first, on a window built to break each of its rules).
+// Every window as a screen reader and the keyboard meet it, offscreen: the accessibility tree of
+// each window of the generation chain and of a level-up, and what stops the keyboard in it, checked
+// as each window appears (the walker itself is checked first, on a window built to break its rules).
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
@@ -89,6 +89,7 @@ class AccessibilityTest : public QObject {
         if (qEnvironmentVariableIsSet("VARNHOLT_DUMP_ACCESSIBILITY"))
             qInfo("%s\n%s\n", qPrintable(where), qPrintable(DumpAccessibleTree(*window)));
         for (const QString& fault : AccessibilityFaults(*window)) faults_ << where + ": " + fault;
+        for (const QString& fault : varnholt::testing::KeyboardFaults(*window)) faults_ << where + ": " + fault;
     }
 
     void verifyNoFaults() {
@@ -269,8 +270,18 @@ private slots:
         script.then("frmSpecBonus", [&](QWidget* window) {
             walk(window, "categories");
             Child<QRadioButton>(window, "optBonus(1)")->click();
-            Child<QListWidget>(window, "lstSkills")->setCurrentRow(0);
-            walk(window, "skills");
+            // The find field keeps the lines that hold its text.
+            auto* skills = Child<QListWidget>(window, "lstSkills");
+            QTest::keyClicks(Child<QLineEdit>(window, "txtFind"), "lore");
+            int shown = 0;
+            for (int row = 0; row < skills->count(); ++row) {
+                if (skills->item(row)->isHidden()) continue;
+                ++shown;
+                QVERIFY2(skills->item(row)->text().contains("lore", Qt::CaseInsensitive),
+                         qPrintable(skills->item(row)->text()));
+            }
+            QVERIFY(shown > 0 && shown < skills->count());
+            walk(window, "skills found");
             ClickButton(window, "cmdCancel");
         });
         script.then("frmTalents", [&](QWidget* window) {
@@ -366,6 +377,7 @@ private slots:
         script.then("frmTPBonusSkills", [&](QWidget* dialog) {
             for (int choice = 0; choice < 4 && dialog->isVisible(); ++choice) {
                 Child<QListWidget>(dialog, "lstSkills")->setCurrentRow(0);
+                QVERIFY(Child<QLabel>(dialog, "lblCategory")->text().startsWith("Category: "));
                 walk(dialog, QString("choice %1").arg(choice + 1));
                 ui::test_hooks::SetNextAnswer(true);
                 ClickButton(dialog, "cmdOK");

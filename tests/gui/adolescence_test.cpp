@@ -328,6 +328,18 @@ private slots:
                 adolescenceHidden = !window->isVisible();
                 static_cast<QDialog*>(next)->done(QDialog::Rejected);
             });
+            if (button == "cmdNext") {
+                // Hobby ranks are left: No stays, Yes leads on.
+                ui::test_hooks::SetNextAnswer(false);
+                ClickButton(window, button);
+                const bool stayed = window->isVisible();
+                const QStringList asked = ui::test_hooks::TakeShownMessages();
+                ui::test_hooks::SetNextAnswer(true);
+                ClickButton(window, button);
+                QVERIFY(stayed);
+                QCOMPARE(asked.value(asked.size() - 1), QString("You still have hobby ranks left. Continue?"));
+                return;
+            }
             ClickButton(window, button);
         });
         wizard::ShowAdolescence(character);

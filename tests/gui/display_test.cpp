@@ -14,6 +14,7 @@
 #include "model/character.h"
 #include "shared_windows/skill_browser.h"
 #include "ui/column_heading.h"
+#include "ui/fonts.h"
 #include "wizard/frm_adolescence.h"
 #include "wizard/frm_languages.h"
 
@@ -272,8 +273,10 @@ private slots:
         for (size_t i = 0; i < words.size(); ++i)
             if (words[i].y() == words.back().y()) row.emplace_back(words[i], texts[static_cast<qsizetype>(i)]);
         QCOMPARE(row.size(), size_t{9});
+        // At least half a blank between neighbours ("Class." and "Rank" once touched).
+        const double blank = QFontMetricsF(ui::FixedPitchFont()).horizontalAdvance(QLatin1Char(' '));
         for (size_t i = 1; i < row.size(); ++i)
-            QVERIFY2(row[i - 1].first.right() < row[i].first.left(),
+            QVERIFY2(row[i].first.left() - row[i - 1].first.right() >= blank / 2,
                      qPrintable(row[i - 1].second + " runs into " + row[i].second));
 
         wizard::frmLanguages languages(character);

@@ -159,6 +159,8 @@ private slots:
         QTest::newRow("Home") << int(Qt::Key_Home) << 2 << "100";
         QTest::newRow("End") << int(Qt::Key_End) << 2 << "20";
         QTest::newRow("End of a prime stat") << int(Qt::Key_End) << 0 << "90";
+        QTest::newRow("PageUp: ten points up") << int(Qt::Key_PageUp) << 2 << "41";
+        QTest::newRow("PageDown: ten points down") << int(Qt::Key_PageDown) << 2 << "21";
     }
     void homeAndEndKeys() {
         QFETCH(int, key);

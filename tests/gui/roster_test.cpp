@@ -149,6 +149,19 @@ private slots:
         QVERIFY(Listed(roster, first));
     }
 
+    // Enter on a line opens that character, as View/Update does.
+    void enterOnALineOpensIt() {
+        const int64_t id = InsertCharacter("Keyed", 4);
+        model::Character character;
+        app::frmMain roster(character);
+        roster.show();
+        QVERIFY(SelectId(roster, id));
+        testing::CloseModalIfAppears("frmView");
+        QTest::keyClick(roster.findChild<QListView*>("lstCharacters"), Qt::Key_Return);
+        QCOMPARE(character.Name, std::string("Keyed"));
+        QCOMPARE(int(character.Level), 4);
+    }
+
     void deleteAnsweredNoChangesNothingButRefreshes() {
         const int64_t kept = InsertCharacter("Keeper", 1);
         model::Character character;

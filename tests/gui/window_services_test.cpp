@@ -114,6 +114,14 @@ private slots:
                                 .arg(expected.y())));
     }
 
+    // A dialog is at least as wide as its caption, so a small dialog never cuts its caption.
+    void captionIsNeverCut() {
+        QDialog dialog;
+        dialog.setWindowTitle("Stat Gain Rolls from Package");
+        ui::PrepareDialog(dialog);
+        QVERIFY(dialog.width() > dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 100);
+    }
+
     void centerFormPlacesTheWindowMidScreen() {
         QDialog dialog;
         dialog.setFixedSize(300, 200);

@@ -376,6 +376,7 @@ private slots:
             poolAfterEachRank << LabelText(window, "lblNumRanksLeft");
             HobbyRankUp(window, character, SkillIndex(character, kRegionLore, "Hearthvale"));
             poolAfterEachRank << LabelText(window, "lblNumRanksLeft");
+            ui::test_hooks::SetNextAnswer(true);  // 9 hobby ranks stay unspent
             ClickButton(window, "cmdNext");
         });
 
@@ -452,7 +453,8 @@ private slots:
             ui::test_hooks::TakeShownMessages(),
             (QStringList{"You may select a specific skill from Region Lore to be Everyman. Please enter below.",
                          "Select a specific skill for Region Lore to gain 2 rank(s) in (due to Adolescence Ranks).",
-                         "You must select a specific skill for Riding.", "You still have ranks left. Continue?"}));
+                         "You must select a specific skill for Riding.", "You still have hobby ranks left. Continue?",
+                         "You still have ranks left. Continue?"}));
 
         // What the windows showed is what the character holds.
         QVERIFY(roster.isVisible());
@@ -564,7 +566,10 @@ private slots:
             ClickButton(window, "cmdNext");
         });
         MinimalChoices(script);
-        script.always("frmAdolescence", [](QWidget* window) { ClickButton(window, "cmdNext"); });
+        script.always("frmAdolescence", [](QWidget* window) {
+            ui::test_hooks::SetNextAnswer(true);  // the hobby ranks are left unspent
+            ClickButton(window, "cmdNext");
+        });
         script.always("frmBGOptions", [](QWidget* window) { ClickButton(window, "cmdNext"); });
         script.always("frmName", [&](QWidget* window) {
             Child<QLineEdit>(window, "txtName")->setText(QString::fromStdString(name));
@@ -622,6 +627,7 @@ private slots:
         model::StatArray generated{};
         script.then("frmAdolescence", [&](QWidget* window) {
             generated = character.TempStats;
+            ui::test_hooks::SetNextAnswer(true);
             ClickButton(window, "cmdNext");
         });
         int bonusCategory = -1;
@@ -654,6 +660,7 @@ private slots:
             QCOMPARE(int(character.Skills[static_cast<size_t>(theory)].SkillType), int(model::kRestricted));
             HobbyRankUp(window, character, theory);
             QCOMPARE(character.Skills[static_cast<size_t>(theory)].RanksNew, int16_t{1});
+            ui::test_hooks::SetNextAnswer(true);
             ClickButton(window, "cmdNext");
         });
         QString countAfterAdolescence;

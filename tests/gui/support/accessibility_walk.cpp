@@ -1,14 +1,19 @@
 #include "support/accessibility_walk.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
 #include <QTextDocument>
@@ -209,6 +214,35 @@ QStringList AccessibilityFaults(QWidget& window) {
         if (iface && node.object && iface->object() == node.object && iface->role() == node.role)
             CheckValue(node, iface, faults);
     }
+    return faults;
+}
+
+QStringList KeyboardFaults(QWidget& window) {
+    QStringList faults;
+    QMap<QString, QStringList> keys;  // access key -> the controls that carry it
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || !widget->isEnabled() || widget->window() != &window) continue;
+        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                             qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QAbstractSlider*>(widget) ||
+                             qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+        const bool insidePopup = widget->parentWidget() && qobject_cast<QComboBox*>(widget->parentWidget());
+        // Option buttons of a group are reached by the arrow keys from the checked one; the bars
+        // of a list belong to the list.
+        const bool reachedOtherwise = qobject_cast<QRadioButton*>(widget) || qobject_cast<QScrollBar*>(widget);
+        if (control && !insidePopup && !reachedOtherwise && !(widget->focusPolicy() & Qt::TabFocus))
+            faults << PathPart(widget) + ": not reached by Tab";
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (!key.isEmpty() && !label->buddy()) faults << PathPart(widget) + ": access key with no control to go to";
+        }
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty()) keys[key.toString()] << PathPart(widget);
+    }
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        if (it.value().size() > 1) faults << "access key " + it.key() + " shared by " + it.value().join(", ");
     return faults;
 }
 

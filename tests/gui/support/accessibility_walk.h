@@ -44,4 +44,10 @@ QString DumpAccessibleTree(QWidget& window);
 // - a check box or option button that does not say it can be checked.
 QStringList AccessibilityFaults(QWidget& window);
 
+// What stops the keyboard in window, one line per fault; empty when none: a shown, enabled
+// control (button, box, list, bar, edit field) that Tab never reaches; an access key that two
+// shown controls share (the key then only moves between them); a caption whose access key has
+// no control to go to.
+QStringList KeyboardFaults(QWidget& window);
+
 }  // namespace varnholt::testing
