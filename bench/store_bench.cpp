@@ -92,7 +92,9 @@ StoreFixture& Fixture() {
 
 void BM_SaveCharacter(benchmark::State& state) {
     Fixture();
-    const model::Character character = MakeFullCharacter();
+    // The first round adds the character; every later one rewrites it, as Save in the character
+    // window does. Static: the library runs this function more than once.
+    static model::Character character = MakeFullCharacter();
     for (auto _ : state) db::SaveCharacter(character);
     state.counters["rows"] = 1 + kCategories + kBaseSkills + kVariants;
 }
@@ -100,16 +102,12 @@ BENCHMARK(BM_SaveCharacter)->Unit(benchmark::kMillisecond);
 
 void BM_LoadCharacter(benchmark::State& state) {
     Fixture();
-    const model::Character character = MakeFullCharacter();
-    db::SaveCharacter(character);
-    int32_t id = 0;
-    {
-        db::Database database(Fixture().path());
-        db::Statement find(database, "SELECT IDCharacter FROM Characters WHERE Name = ?", "Characters");
-        find.bind(1, character.Name);
-        find.next();
-        id = find.getInt32("IDCharacter");
-    }
+    static const int32_t id = [] {
+        model::Character character = MakeFullCharacter();
+        character.Name += " Loaded";  // not the one the save benchmark wrote
+        db::SaveNewCharacter(character);
+        return character.IDCharacter;
+    }();
     model::Character loaded;
     for (auto _ : state) {
         db::LoadCharacter(loaded, id);
@@ -132,7 +130,7 @@ void BM_BaselineInsert(benchmark::State& state) {
         if (!found) {
             db::Statement insert(database,
                                  "INSERT INTO BaselineCharacters VALUES (NULL, ?, 1, 1, 10, 8, -1, -1, -1, -1, 0, "
-                                 "1,2,3,4,5,6,7,8,9,10, 1,2,3,4,5,6,7,8,9,10, '1234567', 50)",
+                                 "1,2,3,4,5,6,7,8,9,10, 1,2,3,4,5,6,7,8,9,10, '1234567', 50, 1, 'benchmark hero')",
                                  "b");
             insert.bind(1, std::string("Benchmark Hero")).run();
             key = database.lastInsertId();

@@ -12,6 +12,7 @@
 #include "db/database_path.h"
 #include "db/rules_lists.h"
 #include "db/skill_catalogue.h"
+#include "model/name_rules.h"
 #include "support/first_choice_prompts.h"
 #include "support/shipped_rules.h"
 
@@ -42,16 +43,18 @@ void CopyCharacters(const std::string& path, int made, int count) {
     database.execScript("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -200000");
     db::Transaction transaction(database);
     database.execScript("CREATE TEMP TABLE Copies (IDCharacter INTEGER PRIMARY KEY, Source INTEGER NOT NULL)");
-    db::Statement copy(database,
-                       "INSERT INTO Characters SELECT NULL, ?, IDRace, IDProfession, Level, Realm, ExtraBaseList1, "
-                       "ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, Evil, TempAg, TempCo, TempMe, TempRe, "
-                       "TempSD, TempEm, TempIn, TempPr, TempQu, TempSt, PotAg, PotCo, PotMe, PotRe, PotSD, PotEm, "
-                       "PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance FROM Characters WHERE IDCharacter = ?");
+    db::Statement copy(
+        database,
+        "INSERT INTO Characters SELECT NULL, ?, IDRace, IDProfession, Level, Realm, ExtraBaseList1, "
+        "ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, Evil, TempAg, TempCo, TempMe, TempRe, "
+        "TempSD, TempEm, TempIn, TempPr, TempQu, TempSt, PotAg, PotCo, PotMe, PotRe, PotSD, PotEm, "
+        "PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance, 1, ? FROM Characters WHERE IDCharacter = ?");
     db::Statement remember(database, "INSERT INTO Copies VALUES (?, ?)");
     const std::vector<int32_t> sources = Keys(path, "SELECT IDCharacter AS k FROM Characters ORDER BY IDCharacter");
     for (int number = made + 1; number <= count; ++number) {
         const int32_t source = sources[static_cast<size_t>(number % made)];
-        const int64_t key = copy.bind(1, HeroName(number)).bind(2, source).runInsert();
+        const std::string name = HeroName(number);
+        const int64_t key = copy.bind(1, name).bind(2, model::NameKey(name)).bind(3, source).runInsert();
         remember.bind(1, key).bind(2, source).run();
     }
     database.execScript(
@@ -97,7 +100,8 @@ void MakeCharacterFile(const std::string& path, int count) {
     for (int number = 1; number <= made; ++number) {
         const int32_t race = races[static_cast<size_t>(number) % races.size()];
         const int32_t profession = professions[static_cast<size_t>(number) % professions.size()];
-        db::SaveNewCharacter(MakeCharacter(HeroName(number), race, profession));
+        model::Character character = MakeCharacter(HeroName(number), race, profession);
+        db::SaveNewCharacter(character);
     }
     if (count > made) CopyCharacters(path, made, count);
 }

@@ -1,5 +1,8 @@
 -- Saved characters. Created when missing and never dropped by the builder.
 
+-- Characters.Revision is raised by every save and rename, so a copy of the program that holds an
+-- older revision is refused. Characters.NameKey is the name as names compare (NFC, letter case
+-- folded). The program fills and indexes NameKey, and adds both columns to older files.
 CREATE TABLE IF NOT EXISTS Characters (
   IDCharacter INTEGER PRIMARY KEY AUTOINCREMENT,
   Name TEXT NOT NULL COLLATE NOCASE,
@@ -17,7 +20,9 @@ CREATE TABLE IF NOT EXISTS Characters (
   PotSD INTEGER NOT NULL, PotEm INTEGER NOT NULL, PotIn INTEGER NOT NULL, PotPr INTEGER NOT NULL,
   PotQu INTEGER NOT NULL, PotSt INTEGER NOT NULL,
   WeaponOrder TEXT NOT NULL,
-  Appearance INTEGER NOT NULL
+  Appearance INTEGER NOT NULL,
+  Revision INTEGER NOT NULL DEFAULT 0,
+  NameKey TEXT
 );
 CREATE INDEX IF NOT EXISTS Characters_Name ON Characters (Name);
 

@@ -7,6 +7,7 @@
 
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "db/database_check.h"
 #include "db/database_location.h"
@@ -53,6 +54,12 @@ int RunFromSplash(QApplication& qtApp) {
     if (!problem.empty()) {
         ui::ShowError(nullptr, QString::fromStdString(problem) + "\n\nVarnholt will now close.");
         return 1;
+    }
+    try {
+        db::PrepareCharacterTables(db::DatabasePath());
+    } catch (const db::DbError& error) {
+        // Each save tries again and reports its own failure; viewing works without it.
+        ui::ShowFailure(nullptr, "The saved characters could not be brought up to date for this version.", error);
     }
     // Between the splash closing and the roster showing no window is open; that moment must
     // not end the program.

@@ -160,9 +160,17 @@ void frmMain::deleteSelected() {
     if (!selected.isValid()) return;
     const QString name = selected.data().toString();
     const int32_t id = selected.data(Qt::UserRole).toInt();
+    const int64_t revision = selected.data(RosterModel::kRevisionRole).toLongLong();
     if (ui::AskYesNo(this, "Are you sure you want to delete " + name + "?", "Delete Confirmation")) {
         try {
-            db::DeleteCharacter(id);
+            db::DeleteCharacter(id, revision);
+        } catch (const db::CharacterConflict&) {
+            ui::ShowMessage(this,
+                            "The character " + name +
+                                " was changed by another copy of Varnholt after this list was read, so it was not "
+                                "deleted. The list now shows the saved characters as they are; delete it again if "
+                                "you still want to.",
+                            "Delete Confirmation");
         } catch (const std::exception& error) {
             ui::ShowFailure(this, "The character " + name + " could not be deleted.", error);
         }

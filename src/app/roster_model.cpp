@@ -61,11 +61,19 @@ const db::RosterEntry* RosterModel::entry(int row) const {
 
 QVariant RosterModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::UserRole) return {};
     const db::RosterEntry* row = entry(index.row());
     if (!row) return {};
-    if (role == Qt::UserRole) return row->idCharacter;
-    return QString::fromStdString(row->name);
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return QString::fromStdString(row->name);
+        case Qt::UserRole:
+            return row->idCharacter;
+        case kRevisionRole:
+            return QVariant::fromValue<qint64>(row->revision);
+        default:
+            return {};
+    }
 }
 
 }  // namespace varnholt::app

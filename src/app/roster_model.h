@@ -1,5 +1,6 @@
 #pragma once
-// The roster list's rows: the saved characters' names (shown) and keys (item data, Qt::UserRole).
+// The roster list's rows: the saved characters' names (shown), keys (item data, Qt::UserRole)
+// and revisions as read (kRevisionRole).
 // Reads the number of characters and the first block of rows on refresh, and each further block
 // when the list first shows one of its rows, so a refresh costs the same however many are saved.
 // A character saved or deleted by another copy of the program meanwhile shows at the next refresh.
@@ -16,6 +17,8 @@ namespace varnholt::app {
 
 class RosterModel : public QAbstractListModel {
 public:
+    static constexpr int kRevisionRole = Qt::UserRole + 1;
+
     using QAbstractListModel::QAbstractListModel;
 
     static constexpr int kBlockRows = 2048;

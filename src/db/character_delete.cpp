@@ -1,13 +1,24 @@
 // Deleting a saved character: its Characters row and every child row, in one transaction.
+#include "db/character_revisions.h"
 #include "db/character_store.h"
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "db/database_path.h"
 
 namespace varnholt::db {
 
-void DeleteCharacter(int32_t idCharacter) {
+void DeleteCharacter(int32_t idCharacter, int64_t revision) {
     Database database(DatabasePath());
     Transaction transaction(database);
+    UpgradeCharacterTables(database);
+    const int64_t stored = StoredRevision(database, idCharacter);
+    if (stored < 0) return;  // already gone
+    if (stored != revision) {
+        Statement name(database, "SELECT Name FROM Characters WHERE IDCharacter = ?", "Characters");
+        name.bind(1, idCharacter);
+        throw CharacterConflict(CharacterConflict::Kind::Changed, name.next() ? name.getText("Name") : std::string(),
+                                revision, stored);
+    }
     // Children first, so an interrupted delete can never leave rows without their owner.
     for (const char* table : {"Characters_Skills", "Characters_Skill_Categories", "Characters"}) {
         Statement remove(database, std::string("DELETE FROM ") + table + " WHERE IDCharacter = ?", table);

@@ -1,47 +1,37 @@
 // Names of saved characters: whether one is taken, and renaming a saved character.
 #include <string>
 
+#include "db/character_revisions.h"
 #include "db/character_store.h"
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "db/database_path.h"
+#include "model/name_rules.h"
 
 namespace varnholt::db {
 
-namespace {
-
-// Names compare without regard to letter case: "Aldo" and "aldo" are one name.
-bool NameTakenIn(Database& database, const std::string& name, const std::string& currentName) {
-    Statement find(database,
-                   "SELECT 1 FROM Characters WHERE Name = ? COLLATE NOCASE AND Name <> ? COLLATE NOCASE LIMIT 1",
-                   "Characters");
-    find.bind(1, name).bind(2, currentName);
-    return find.next();
-}
-
-}  // namespace
-
-bool NameTaken(const std::string& name, const std::string& currentName) {
-    Database database(DatabasePath());
-    return NameTakenIn(database, name, currentName);
+bool NameTaken(const std::string& name, int32_t exceptIDCharacter) {
+    Database database(DatabasePath(), OpenMode::ReadOnly);
+    return NameTakenIn(database, name, exceptIDCharacter);
 }
 
 void RenameCharacter(model::Character& character, const std::string& newName) {
+    if (character.IDCharacter == 0) return;  // never saved: no row to rename
+    const std::string name = model::NormalizeName(newName);
+    const std::string operation = "rename character \"" + character.Name + "\"";
     Database database(DatabasePath());
     Transaction transaction(database);
-    if (NameTakenIn(database, newName, character.Name))
-        throw DbError("rename character \"" + character.Name + "\"", "Characters",
-                      "another saved character is already named \"" + newName + "\"");
-    Statement find(database,
-                   "SELECT IDCharacter FROM Characters WHERE Name = ? COLLATE NOCASE ORDER BY IDCharacter LIMIT 1",
-                   "Characters");
-    find.bind(1, character.Name);
-    if (!find.next()) return;  // not saved under this name: nothing to rename
-    const int64_t key = find.getInt64("IDCharacter");
-    Statement update(database, "UPDATE Characters SET Name = ? WHERE IDCharacter = ?", "Characters");
-    update.bind(1, newName).bind(2, key);
+    UpgradeCharacterTables(database);
+    RequireRevision(database, character.IDCharacter, character.Revision, character.Name);
+    RequireFreeName(database, name, character.IDCharacter, operation);
+    const int64_t revision = character.Revision + 1;
+    Statement update(database, "UPDATE Characters SET Name = ?, NameKey = ?, Revision = ? WHERE IDCharacter = ?",
+                     "Characters");
+    update.bind(1, name).bind(2, model::NameKey(name)).bind(3, revision).bind(4, character.IDCharacter);
     update.run();
     transaction.commit();
-    character.Name = newName;
+    character.Name = name;
+    character.Revision = revision;
 }
 
 }  // namespace varnholt::db

@@ -1,5 +1,6 @@
 #include "db/character_roster.h"
 
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "db/database_path.h"
 
@@ -11,7 +12,13 @@ namespace {
 void ReadEntries(Statement& rows, std::vector<RosterEntry>& entries) {
     const int id = rows.columnIndex("IDCharacter");
     const int name = rows.columnIndex("Name");
-    while (rows.next()) entries.push_back({rows.getInt32(id), rows.getText(name)});
+    const int revision = rows.columnIndex("Revision");
+    while (rows.next()) entries.push_back({rows.getInt32(id), rows.getText(name), rows.getInt64(revision)});
+}
+
+// A file not yet given revisions (read-only, from an older version) lists them as revision 0.
+std::string RosterQuery(Database& database) {
+    return HasCharacterRevisions(database) ? kRosterQuery : kRosterQueryWithoutRevisions;
 }
 
 }  // namespace
@@ -19,7 +26,8 @@ void ReadEntries(Statement& rows, std::vector<RosterEntry>& entries) {
 std::vector<RosterEntry> ReadRoster() {
     std::vector<RosterEntry> entries;
     Database database(DatabasePath(), OpenMode::ReadOnly);
-    Statement rows(database, kRosterQuery, "Characters");
+    Transaction reading(database, TransactionKind::Read);
+    Statement rows(database, RosterQuery(database), "Characters");
     ReadEntries(rows, entries);
     return entries;
 }
@@ -27,14 +35,14 @@ std::vector<RosterEntry> ReadRoster() {
 RosterBlock ReadRosterBlock(int32_t first, int32_t count) {
     RosterBlock block;
     Database database(DatabasePath(), OpenMode::ReadOnly);
-    database.execScript("BEGIN", "begin reading");  // one snapshot for the count and the rows
+    Transaction reading(database, TransactionKind::Read);  // one snapshot for the count and the rows
     Statement total(database, "SELECT COUNT(*) AS n FROM Characters", "Characters");
     if (total.next()) block.total = total.getInt32("n");
-    Statement rows(database, std::string(kRosterQuery) + " LIMIT ? OFFSET ?", "Characters");
+    Statement rows(database, RosterQuery(database) + " LIMIT ? OFFSET ?", "Characters");
     rows.bind(1, count).bind(2, first);
     block.entries.reserve(static_cast<size_t>(count));
     ReadEntries(rows, block.entries);
-    database.execScript("COMMIT", "end reading");
+    reading.commit();
     return block;
 }
 

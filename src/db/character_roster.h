@@ -1,6 +1,6 @@
 #pragma once
-// The roster's view of the saved characters: key and name of every Characters row, in the
-// order the roster shows them. Opens and closes the database at DatabasePath().
+// The roster's view of the saved characters: key, name and revision of every Characters row, in
+// the order the roster shows them. Opens and closes the database at DatabasePath().
 
 #include <cstdint>
 #include <string>
@@ -11,11 +11,15 @@ namespace varnholt::db {
 struct RosterEntry {
     int32_t idCharacter = 0;
     std::string name;
+    int64_t revision = 0;  // as read: a delete from the roster is refused once it has changed
 };
 
 // The one query behind the roster.
 inline constexpr const char* kRosterQuery =
-    "SELECT IDCharacter, Name FROM Characters ORDER BY Name COLLATE NOCASE, IDCharacter";
+    "SELECT IDCharacter, Name, Revision FROM Characters ORDER BY Name COLLATE NOCASE, IDCharacter";
+// The same for a file not yet given revisions (read-only, from an older version).
+inline constexpr const char* kRosterQueryWithoutRevisions =
+    "SELECT IDCharacter, Name, 0 AS Revision FROM Characters ORDER BY Name COLLATE NOCASE, IDCharacter";
 
 // Every saved character, sorted by name without regard to letter case; equal names keep
 // the order in which the characters were saved. Throws DbError.

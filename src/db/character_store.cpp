@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "db/character_revisions.h"
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "db/database_path.h"
 #include "db/race_profession_reads.h"
 #include "model/category_rules.h"
+#include "model/name_rules.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
 
@@ -57,9 +60,12 @@ RankCostParts ReadRankCost(const std::string& text, const std::string& table, co
     return model::ParseRankCost(text);
 }
 
-// Rewords an engine error so it says which character was being loaded or saved.
+// Rewords an engine error so it says which character was being loaded or saved; a conflict
+// goes on as it is, for the window to offer its choices.
 [[noreturn]] void Rethrow(const std::string& operation) {
     try {
+        throw;
+    } catch (const CharacterConflict&) {
         throw;
     } catch (const DbError& error) {
         throw DbError(operation + ": " + error.operation(), error.table(), error.engineMessage(), error.code());
@@ -85,6 +91,9 @@ void ReadCharacterRow(Statement& row, Character& loaded) {
     }
     loaded.WeaponOrder = row.getText("WeaponOrder");
     loaded.Appearance = row.getByte("Appearance");
+    loaded.IDCharacter = row.getInt32("IDCharacter");
+    // A file not yet upgraded (read-only) has no revisions: every row counts as revision 0.
+    loaded.Revision = row.hasColumn("Revision") ? row.getInt64("Revision") : 0;
 }
 
 void ReadRace(Database& database, Character& loaded, int32_t idCharacter) {
@@ -182,20 +191,10 @@ void ReadSkills(Database& database, Character& loaded, int32_t idCharacter) {
     }
 }
 
-// Key of the row saving this name writes: the first row with the name, compared without
-// regard to letter case; -1 when there is none.
-int64_t FindRowByName(Database& database, const std::string& name) {
-    Statement find(database,
-                   "SELECT IDCharacter FROM Characters WHERE Name = ? COLLATE NOCASE ORDER BY IDCharacter LIMIT 1",
-                   "Characters");
-    find.bind(1, name);
-    return find.next() ? find.getInt64("IDCharacter") : -1;
-}
-
 // Binds the Characters columns in the order of kCharacterColumns, from position 1.
-int BindCharacterColumns(Statement& statement, const Character& character) {
+int BindCharacterColumns(Statement& statement, const Character& character, const std::string& name, int64_t revision) {
     int p = 1;
-    statement.bind(p++, character.Name);
+    statement.bind(p++, name);
     statement.bind(p++, character.Race.IDRace);
     statement.bind(p++, character.Profession.IDProfession);
     statement.bind(p++, character.Level);
@@ -206,14 +205,16 @@ int BindCharacterColumns(Statement& statement, const Character& character) {
     for (int16_t value : character.PotStats) statement.bind(p++, value);
     statement.bind(p++, character.WeaponOrder);
     statement.bind(p++, character.Appearance);
+    statement.bind(p++, revision);
+    statement.bind(p++, model::NameKey(name));
     return p;
 }
 
 constexpr const char* kCharacterColumns =
     "Name, IDRace, IDProfession, Level, Realm, ExtraBaseList1, ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, "
     "Evil, TempAg, TempCo, TempMe, TempRe, TempSD, TempEm, TempIn, TempPr, TempQu, TempSt, "
-    "PotAg, PotCo, PotMe, PotRe, PotSD, PotEm, PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance";
-constexpr int kCharacterColumnCount = 32;
+    "PotAg, PotCo, PotMe, PotRe, PotSD, PotEm, PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance, Revision, NameKey";
+constexpr int kCharacterColumnCount = 34;
 
 std::string Placeholders(int count) {
     std::string text;
@@ -221,19 +222,19 @@ std::string Placeholders(int count) {
     return text;
 }
 
-int64_t WriteCharacterRow(Database& database, const Character& character) {
-    const int64_t key = FindRowByName(database, character.Name);
-    if (key < 0) {
-        Statement insert(database,
-                         std::string("INSERT INTO Characters (") + kCharacterColumns + ") VALUES (" +
-                             Placeholders(kCharacterColumnCount) + ")",
-                         "Characters");
-        BindCharacterColumns(insert, character);
-        insert.run();
-        return database.lastInsertId();
-    }
+int64_t InsertCharacterRow(Database& database, const Character& character, const std::string& name) {
+    Statement insert(database,
+                     std::string("INSERT INTO Characters (") + kCharacterColumns + ") VALUES (" +
+                         Placeholders(kCharacterColumnCount) + ")",
+                     "Characters");
+    BindCharacterColumns(insert, character, name, 1);
+    insert.run();
+    return database.lastInsertId();
+}
+
+void UpdateCharacterRow(Database& database, const Character& character, const std::string& name, int64_t revision) {
     std::string sql = "UPDATE Characters SET ";
-    std::string columns = kCharacterColumns;
+    const std::string columns = kCharacterColumns;
     // "Name, IDRace, ..." becomes "Name = ?, IDRace = ?, ...".
     for (size_t start = 0; start < columns.size();) {
         const size_t comma = columns.find(", ", start);
@@ -244,10 +245,9 @@ int64_t WriteCharacterRow(Database& database, const Character& character) {
     }
     sql += " WHERE IDCharacter = ?";
     Statement update(database, sql, "Characters");
-    const int p = BindCharacterColumns(update, character);
-    update.bind(p, key);
+    const int p = BindCharacterColumns(update, character, name, revision);
+    update.bind(p, character.IDCharacter);
     update.run();
-    return key;
 }
 
 void WriteCategories(Database& database, const Character& character, int64_t key) {
@@ -309,16 +309,28 @@ void WriteSkills(Database& database, const Character& character, int64_t key) {
     }
 }
 
-void Save(const Character& character, bool mustBeNew) {
+void Save(Character& character, bool asNew) {
+    const std::string name = model::NormalizeName(character.Name);
     Database database(DatabasePath());
     Transaction transaction(database);
-    if (mustBeNew && FindRowByName(database, character.Name) >= 0)
-        throw DbError("check name", "Characters",
-                      "another saved character is already named \"" + character.Name + "\"");
-    const int64_t key = WriteCharacterRow(database, character);
+    UpgradeCharacterTables(database);
+    const bool inserting = asNew || character.IDCharacter == 0;
+    if (!inserting) RequireRevision(database, character.IDCharacter, character.Revision, character.Name);
+    RequireFreeName(database, name, inserting ? 0 : character.IDCharacter, "check name");
+    int64_t key = character.IDCharacter;
+    int64_t revision = character.Revision + 1;
+    if (inserting) {
+        key = InsertCharacterRow(database, character, name);
+        revision = 1;
+    } else {
+        UpdateCharacterRow(database, character, name, revision);
+    }
     WriteCategories(database, character, key);
     WriteSkills(database, character, key);
     transaction.commit();
+    character.IDCharacter = static_cast<int32_t>(key);
+    character.Revision = revision;
+    character.Name = name;
 }
 
 }  // namespace
@@ -327,6 +339,9 @@ void LoadCharacter(Character& character, int32_t idCharacter) {
     Character loaded;
     try {
         Database database(DatabasePath());
+        // One read transaction: the row, its rules and its child rows come from one saved state,
+        // even while another copy of the program saves this character.
+        Transaction reading(database, TransactionKind::Read);
         {
             Statement row(database, "SELECT * FROM Characters WHERE IDCharacter = ?", "Characters");
             row.bind(1, idCharacter);
@@ -340,6 +355,7 @@ void LoadCharacter(Character& character, int32_t idCharacter) {
         ReadProfession(database, loaded, idCharacter);
         ReadCategories(database, loaded, idCharacter);
         ReadSkills(database, loaded, idCharacter);
+        reading.commit();
     } catch (...) {
         Rethrow("load character");
     }
@@ -356,9 +372,11 @@ void LoadCharacter(Character& character, int32_t idCharacter) {
     character.Appearance = loaded.Appearance;
     character.Categories = std::move(loaded.Categories);
     character.Skills = std::move(loaded.Skills);
+    character.IDCharacter = loaded.IDCharacter;
+    character.Revision = loaded.Revision;
 }
 
-void SaveCharacter(const Character& character) {
+void SaveCharacter(Character& character) {
     try {
         Save(character, false);
     } catch (...) {
@@ -366,7 +384,7 @@ void SaveCharacter(const Character& character) {
     }
 }
 
-void SaveNewCharacter(const Character& character) {
+void SaveNewCharacter(Character& character) {
     try {
         Save(character, true);
     } catch (...) {

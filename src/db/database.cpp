@@ -217,6 +217,12 @@ int Statement::columnIndex(const std::string& column) const {
     throw DbError("read column " + column, table_, "no such column: " + column);
 }
 
+bool Statement::hasColumn(const std::string& column) const {
+    for (const std::string& name : columns_)
+        if (equalsNoCase(name, column)) return true;
+    return false;
+}
+
 int Statement::readableIndex(const std::string& column) const {
     const int index = columnIndex(column);
     requireRow(index);
@@ -334,8 +340,11 @@ std::string Statement::getText(int index) const {
     return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, index)));
 }
 
-Transaction::Transaction(Database& db) : db_(&db), active_(true) {
-    db.execScript("BEGIN IMMEDIATE", "begin transaction");
+Transaction::Transaction(Database& db, TransactionKind kind) : db_(&db), active_(true) {
+    if (kind == TransactionKind::Write)
+        db.execScript("BEGIN IMMEDIATE", "begin transaction");
+    else
+        db.execScript("BEGIN", "begin reading");
 }
 
 Transaction::Transaction(Transaction&& other) noexcept : db_(other.db_), active_(other.active_) {

@@ -111,6 +111,8 @@ public:
     int64_t getInt64(int index) const;
 
     int columnIndex(const std::string& column) const;
+    // Whether the statement's rows have this column (a file from an older version may lack one).
+    bool hasColumn(const std::string& column) const;
     const std::string& table() const { return table_; }
 
 private:
@@ -129,10 +131,15 @@ private:
     bool hasRow_ = false;
 };
 
+// Write: takes the write lock at once (BEGIN IMMEDIATE), so the reads inside see what the
+// writes replace. Read: every read inside sees one state of the file, however other
+// connections write meanwhile; they wait for it to end (busy timeout) before they commit.
+enum class TransactionKind { Write, Read };
+
 // Begins a transaction; rolls it back in the destructor unless commit() ran. Move-only.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    explicit Transaction(Database& db, TransactionKind kind = TransactionKind::Write);
     ~Transaction();
     Transaction(Transaction&& other) noexcept;
     Transaction& operator=(Transaction&&) = delete;

@@ -128,6 +128,11 @@ struct Character {
     std::vector<SkillCategory> Categories;
     std::vector<Skill> Skills;
 
+    // The stored row this copy was loaded from or last written to, and that row's revision then;
+    // both 0 for a character never saved. The store refuses to write over a later revision.
+    int32_t IDCharacter = 0;
+    int64_t Revision = 0;
+
     // Working fields, not stored.
     std::vector<int32_t> ChoiceSkills;
     std::string ChoiceModifier;

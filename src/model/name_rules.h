@@ -1,8 +1,9 @@
 #pragma once
-// The name rule shared by the naming and renaming dialogs: a name is not empty and holds only
-// A-Z, a-z, 0-9, the hyphen, the grave accent and the space.
+// The name rule shared by the naming and renaming dialogs, the character store and import: how
+// a name is tidied before it is kept, whether it is acceptable, and when two names are the same.
 
 #include <string>
+#include <string_view>
 
 namespace varnholt::model {
 
@@ -10,7 +11,18 @@ inline constexpr int kNameMaxLength = 128;
 
 enum class NameCheck { Valid, Empty, RefusedCharacter };
 
-// Checks a UTF-8 name; any character outside the rule (accented letters included) is refused.
-NameCheck CheckName(const std::string& name);
+// The form a name is kept in: leading and trailing white space removed, in Unicode
+// normalisation form C, so a name typed or imported in another spelling is stored one way.
+// Bytes that are not UTF-8 become U+FFFD.
+std::string NormalizeName(std::string_view name);
+
+// What two names compare by: the normalised name with letter case folded. "Cora", " cora " and
+// "Cora" with a decomposed accent on another letter give one key where the spellings agree.
+std::string NameKey(std::string_view name);
+
+// Checks a name as typed or read from a file, after NormalizeName: empty (or only blanks) is
+// Empty; any character but A-Z, a-z, 0-9, the hyphen, the grave accent and the space (accented
+// letters included) is RefusedCharacter.
+NameCheck CheckName(std::string_view name);
 
 }  // namespace varnholt::model

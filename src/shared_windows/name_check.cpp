@@ -6,7 +6,7 @@
 
 namespace varnholt::shared_windows {
 
-bool AcceptableName(QWidget* parent, const QString& name, const std::string& currentName) {
+bool AcceptableName(QWidget* parent, const QString& name, int32_t idCharacter) {
     switch (model::CheckName(name.toStdString())) {
         case model::NameCheck::Empty:
             ui::ShowMessage(parent, "You must enter a name for your character.", "No Name Entered");
@@ -19,7 +19,7 @@ bool AcceptableName(QWidget* parent, const QString& name, const std::string& cur
             break;
     }
     // One saved character per name: a name another character bears would write into its row.
-    if (db::NameTaken(name.toStdString(), currentName)) {
+    if (db::NameTaken(name.toStdString(), idCharacter)) {
         ui::ShowMessage(parent,
                         "Another saved character already has this name (capital and small letters count as "
                         "the same). Please choose a different name.",

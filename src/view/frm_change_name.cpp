@@ -65,7 +65,7 @@ void frmChangeName::showEvent(QShowEvent* event) {
 void frmChangeName::okClicked() {
     const QString name = txtName_->text();
     try {
-        if (!shared_windows::AcceptableName(this, name, character_.Name)) {
+        if (!shared_windows::AcceptableName(this, name, character_.IDCharacter)) {
             txtName_->setFocus();
             return;
         }

@@ -68,16 +68,18 @@ void frmName::keyPressEvent(QKeyEvent* event) {
 void frmName::doneClicked() {
     const QString name = txtName_->text();
     try {
-        if (!shared_windows::AcceptableName(this, name, std::string())) {
+        if (!shared_windows::AcceptableName(this, name, 0)) {
             txtName_->setFocus();
             return;
         }
-        character_.Name = name.toStdString();
+        character_.Name = model::NormalizeName(name.toStdString());
         // Hobby ranks were whole ranks whatever the skill type, so the finished adolescence step is
         // saved with no ranks pending: no restricted skill keeps a half rank it never bought.
         model::Character finished = character_;
         for (model::Skill& skill : finished.Skills) skill.RanksNew = 0;
         db::SaveNewCharacter(finished);
+        character_.IDCharacter = finished.IDCharacter;
+        character_.Revision = finished.Revision;
     } catch (const db::DbError& error) {
         // Nothing was written; the window stays open with the name, so the player can try again.
         ui::ShowFailure(this, "The character could not be saved.", error);

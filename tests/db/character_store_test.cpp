@@ -11,8 +11,10 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/category_rules.h"
+#include "model/name_rules.h"
 #include "model/progression.h"
 #include "support/schema_fixture.h"
+#include "support/store_fixture.h"
 
 namespace varnholt::db {
 namespace {
@@ -22,6 +24,7 @@ using model::Skill;
 using model::SkillCategory;
 using varnholt::testing::CreateCharacterTables;
 using varnholt::testing::CreateRulesTables;
+using varnholt::testing::SavedAsNew;
 
 // Every row of a table as text, in rowid order: the exact stored state.
 std::string DumpTable(Database& database, const std::string& table) {
@@ -187,6 +190,12 @@ protected:
         find.bind(1, name);
         return find.next() ? find.getInt32("IDCharacter") : -1;
     }
+    int64_t StoredRevisionOf(int32_t id) {
+        Database database(path_);
+        Statement find(database, "SELECT Revision FROM Characters WHERE IDCharacter = ?", "Characters");
+        find.bind(1, id);
+        return find.next() ? find.getInt64("Revision") : -1;
+    }
     std::string Query(const std::string& sql) {
         Database database(path_);
         Statement query(database, sql);
@@ -200,8 +209,7 @@ protected:
 };
 
 TEST_F(CharacterStoreTest, SavedCharacterLoadsBackWithDerivedValuesRecomputed) {
-    const Character saved = MakeCharacter("Aldo");
-    SaveCharacter(saved);
+    const Character saved = SavedAsNew(MakeCharacter("Aldo"));
 
     // The stored texts: shortest decimals, three rank-cost parts, an empty qualifier for the template.
     EXPECT_EQ(Query("SELECT ProgCategory || ' ' || RankCost AS v FROM Characters_Skill_Categories "
@@ -255,12 +263,13 @@ TEST_F(CharacterStoreTest, SavedCharacterLoadsBackWithDerivedValuesRecomputed) {
 // Rows written by another program: marked skill progressions come from the race, realm-stat
 // categories ignore their stored stats, a zero-padded or one-part rank cost reads as three parts.
 TEST_F(CharacterStoreTest, LoadTakesMarkedProgressionsAndRealmStatsFromTheRules) {
-    Exec("INSERT INTO Characters VALUES (7, 'Wren', 1, 2, 1, 6, -1, -1, -1, -1, 0, "
-         "50,50,50,50,50,90,80,50,50,50, 60,60,60,60,60,95,85,60,60,60, '1234567', 40);"
-         "INSERT INTO Characters_Skill_Categories VALUES (7, 36, 'Spells', 'Own', 1, 2, 4, '0:0:0:0:0', "
-         "'X:X:X:X:X', 0, 0, 0, 0, '8', 0);"
-         "INSERT INTO Characters_Skill_Categories VALUES (7, 12, 'Body Development', '-', 1, 0, 0, '0:0:0:0:0', "
-         "'X:X:X:X:X', 0, 0, 0, 0, '3/07', 2);");
+    Exec(
+        "INSERT INTO Characters VALUES (7, 'Wren', 1, 2, 1, 6, -1, -1, -1, -1, 0, "
+        "50,50,50,50,50,90,80,50,50,50, 60,60,60,60,60,95,85,60,60,60, '1234567', 40, 0, NULL);"
+        "INSERT INTO Characters_Skill_Categories VALUES (7, 36, 'Spells', 'Own', 1, 2, 4, '0:0:0:0:0', "
+        "'X:X:X:X:X', 0, 0, 0, 0, '8', 0);"
+        "INSERT INTO Characters_Skill_Categories VALUES (7, 12, 'Body Development', '-', 1, 0, 0, '0:0:0:0:0', "
+        "'X:X:X:X:X', 0, 0, 0, 0, '3/07', 2);");
     Character loaded;
     LoadCharacter(loaded, 7);
     ASSERT_EQ(loaded.Categories.size(), 2u);
@@ -281,8 +290,8 @@ TEST_F(CharacterStoreTest, LoadTakesMarkedProgressionsAndRealmStatsFromTheRules)
 }
 
 TEST_F(CharacterStoreTest, SavingALoadedCharacterKeepsItsKeyAndReplacesItsRows) {
-    SaveCharacter(MakeCharacter("Bryn"));
-    SaveCharacter(MakeCharacter("Aldo"));
+    SavedAsNew(MakeCharacter("Bryn"));
+    SavedAsNew(MakeCharacter("Aldo"));
     const int32_t id = IdOf("Aldo");
     const std::string brynBefore = Query("SELECT IDCharacter || Name AS v FROM Characters WHERE Name = 'Bryn'");
 
@@ -304,7 +313,8 @@ TEST_F(CharacterStoreTest, SavingALoadedCharacterKeepsItsKeyAndReplacesItsRows) 
     EXPECT_EQ(Query("SELECT count(*) AS v FROM Characters_Skills WHERE IDCharacter = " + std::to_string(id)),
               std::to_string(c.Skills.size()) + ";");
     EXPECT_EQ(Query("SELECT group_concat(k, ',') AS v FROM (SELECT IDSkill || ifnull(Qualifier, '') AS k "
-                    "FROM Characters_Skills WHERE IDCharacter = " + std::to_string(id) + " ORDER BY rowid)"),
+                    "FROM Characters_Skills WHERE IDCharacter = " +
+                    std::to_string(id) + " ORDER BY rowid)"),
               "68,68Old Tongue,100Not Multiple,101Not Multiple,102Not Multiple,103Not Multiple,"
               "104Not Multiple,105Not Multiple,68Sea Cant;");
     EXPECT_EQ(reloaded.Skills[2].Qualifier, "Sea Cant");
@@ -313,17 +323,20 @@ TEST_F(CharacterStoreTest, SavingALoadedCharacterKeepsItsKeyAndReplacesItsRows) 
 }
 
 // An error in the middle of a save leaves every table exactly as before, for a character being
-// saved again and for a new one, and reaches the caller as a DbError.
+// saved again and for a new one, and reaches the caller as a DbError; the character in memory
+// keeps its row and revision, so Save can be tried again.
 TEST_F(CharacterStoreTest, FailingSaveLeavesTheSavedStateIntact) {
-    SaveCharacter(MakeCharacter("Aldo"));
-    SaveCharacter(MakeCharacter("Bryn"));
-    Exec("CREATE TRIGGER fail_save BEFORE INSERT ON Characters_Skills WHEN NEW.IDSkill = 777 "
-         "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    const Character aldo = SavedAsNew(MakeCharacter("Aldo"));
+    SavedAsNew(MakeCharacter("Bryn"));
+    Exec(
+        "CREATE TRIGGER fail_save BEFORE INSERT ON Characters_Skills WHEN NEW.IDSkill = 777 "
+        "BEGIN SELECT RAISE(ABORT, 'injected'); END");
     const std::string before = DumpAll();
 
-    for (const std::string name : {"Aldo", "Cara"}) {
-        SCOPED_TRACE(name);
-        Character c = MakeCharacter(name);
+    for (Character c : {aldo, MakeCharacter("Cara")}) {
+        SCOPED_TRACE(c.Name);
+        const int32_t id = c.IDCharacter;
+        const int64_t revision = c.Revision;
         c.Level = 9;
         c.Categories.pop_back();
         c.Skills.push_back(MakeSkill(777, 5, "Trap", model::kNotMultiple));
@@ -332,66 +345,98 @@ TEST_F(CharacterStoreTest, FailingSaveLeavesTheSavedStateIntact) {
             ADD_FAILURE() << "the save succeeded";
         } catch (const DbError& error) {
             EXPECT_NE(std::string(error.what()).find("injected"), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.Name), std::string::npos) << error.what();
         }
         EXPECT_EQ(DumpAll(), before);
+        EXPECT_EQ(c.IDCharacter, id);
+        EXPECT_EQ(c.Revision, revision);
     }
 }
 
-TEST_F(CharacterStoreTest, NameTakenComparesWithoutLetterCaseAndIgnoresTheOwnName) {
-    SaveCharacter(MakeCharacter("Aldo"));
-    SaveCharacter(MakeCharacter("Bryn"));
+// Names compare by their key: blanks around them, Unicode spelling (NFC or NFD) and letter case
+// do not make another name; the character's own row does not count.
+TEST_F(CharacterStoreTest, NameTakenComparesNormalisedNamesAndIgnoresTheOwnRow) {
+    SavedAsNew(MakeCharacter("Aldo"));
+    SavedAsNew(MakeCharacter("Bryn"));
+    SavedAsNew(MakeCharacter("Ren\xC3\xA9"));  // names from a file may hold any letters
     struct Case {
         const char* name;
-        const char* current;
+        const char* except;  // whose row does not count; "" none
         bool taken;
     };
     const Case cases[] = {
-        {"Aldo", "", true},     {"aLDO", "", true},        {"ALDO", "Bryn", true}, {"Aldo", "aldo", false},
-        {"aldo", "Aldo", false}, {"Cara", "", false},      {"Ald", "", false},     {"Bryn", "Aldo", true},
-        {"Aldo ", "", false},   {"A'; --", "", false},
+        {"Aldo", "", true},      {"aLDO", "", true},     {"ALDO", "Bryn", true},     {"Aldo", "Aldo", false},
+        {"aldo", "Aldo", false}, {"Cara", "", false},    {"Ald", "", false},         {"Bryn", "Aldo", true},
+        {"Aldo ", "", true},     {"  bryn\t", "", true}, {"Rene\xCC\x81", "", true}, {"REN\xC3\x89", "", true},
+        {"Rene", "", false},     {"A'; --", "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " / " + c.current);
-        EXPECT_EQ(NameTaken(c.name, c.current), c.taken);
+        SCOPED_TRACE(std::string(c.name) + " / " + c.except);
+        EXPECT_EQ(NameTaken(c.name, *c.except ? IdOf(c.except) : 0), c.taken);
     }
 }
 
 TEST_F(CharacterStoreTest, SavingANewCharacterRefusesATakenName) {
-    SaveCharacter(MakeCharacter("Aldo"));
+    SavedAsNew(MakeCharacter("Aldo"));
     const std::string before = DumpAll();
-    Character newcomer = MakeCharacter("aldo");
+    for (const char* taken : {"aldo", " Aldo ", "ALDO"}) {
+        Character newcomer = MakeCharacter(taken);
+        newcomer.Level = 1;
+        EXPECT_THROW(SaveNewCharacter(newcomer), DbError) << taken;
+        EXPECT_THROW(SaveCharacter(newcomer), DbError) << taken;  // never saved: a new row too
+        EXPECT_EQ(DumpAll(), before);
+    }
+    Character newcomer = MakeCharacter("  Cara \t");
     newcomer.Level = 1;
-    EXPECT_THROW(SaveNewCharacter(newcomer), DbError);
-    EXPECT_EQ(DumpAll(), before);
-    newcomer.Name = "Cara";
     SaveNewCharacter(newcomer);
-    EXPECT_EQ(Query("SELECT Name || Level AS v FROM Characters ORDER BY IDCharacter"), "Aldo3;Cara1;");
+    EXPECT_EQ(newcomer.Name, "Cara");  // kept without the blanks around it
+    EXPECT_EQ(newcomer.IDCharacter, IdOf("Cara"));
+    EXPECT_EQ(newcomer.Revision, 1);
+    EXPECT_EQ(Query("SELECT Name || Level || '/' || Revision || '/' || NameKey AS v FROM Characters "
+                    "ORDER BY IDCharacter"),
+              "Aldo3/1/aldo;Cara1/1/cara;");
+}
+
+// A name is stored composed (NFC): a decomposed spelling saved or renamed to is found by either.
+TEST_F(CharacterStoreTest, NamesAreStoredInOneUnicodeSpelling) {
+    Character c = SavedAsNew(MakeCharacter("Rene\xCC\x81"));
+    EXPECT_EQ(c.Name, "Ren\xC3\xA9");
+    EXPECT_EQ(IdOf("Ren\xC3\xA9"), c.IDCharacter);
+    RenameCharacter(c, " Zo\x65\xCC\x88 ");
+    EXPECT_EQ(c.Name, "Zo\xC3\xAB");
+    EXPECT_EQ(Query("SELECT Name || '/' || NameKey AS v FROM Characters"), "Zo\xC3\xAB/zo\xC3\xAB;");
 }
 
 TEST_F(CharacterStoreTest, RenameRefusesATakenNameAndWritesAFreeOne) {
-    SaveCharacter(MakeCharacter("Aldo"));
-    SaveCharacter(MakeCharacter("Bryn"));
+    SavedAsNew(MakeCharacter("Aldo"));
+    SavedAsNew(MakeCharacter("Bryn"));
     const int32_t id = IdOf("Aldo");
     Character c;
     LoadCharacter(c, id);
 
     const std::string before = DumpAll();
-    try {
-        RenameCharacter(c, "bryn");
-        ADD_FAILURE() << "the rename succeeded";
-    } catch (const DbError& error) {
-        EXPECT_NE(std::string(error.what()).find("already named \"bryn\""), std::string::npos) << error.what();
+    for (const char* taken : {"bryn", " Bryn"}) {
+        try {
+            RenameCharacter(c, taken);
+            ADD_FAILURE() << "the rename succeeded";
+        } catch (const DbError& error) {
+            EXPECT_NE(std::string(error.what()).find("already named \"" + model::NormalizeName(taken) + "\""),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(c.Name, "Aldo");
+        EXPECT_EQ(DumpAll(), before);
     }
-    EXPECT_EQ(c.Name, "Aldo");
-    EXPECT_EQ(DumpAll(), before);
 
     RenameCharacter(c, "aldo");  // its own name in other letter case is free
     EXPECT_EQ(c.Name, "aldo");
-    RenameCharacter(c, "Cara Vell");
+    RenameCharacter(c, "Cara Vell  ");
     EXPECT_EQ(c.Name, "Cara Vell");
+    EXPECT_EQ(c.Revision, 3);  // each rename raises the revision
     EXPECT_EQ(IdOf("Cara Vell"), id);
-    EXPECT_EQ(Query("SELECT Name AS v FROM Characters ORDER BY IDCharacter"), "Cara Vell;Bryn;");
+    EXPECT_EQ(Query("SELECT Name || '/' || Revision AS v FROM Characters ORDER BY IDCharacter"), "Cara Vell/3;Bryn/1;");
+    SaveCharacter(c);  // the renamed copy is the latest: its save goes through
+    EXPECT_EQ(c.Revision, 4);
 
     // A character never saved has no row to rename: nothing changes.
     Character unsaved = MakeCharacter("Dunn");
@@ -401,10 +446,10 @@ TEST_F(CharacterStoreTest, RenameRefusesATakenNameAndWritesAFreeOne) {
 }
 
 TEST_F(CharacterStoreTest, DeleteRemovesOneCharacterAndLeavesTheOthers) {
-    SaveCharacter(MakeCharacter("Aldo"));
+    const Character aldoSaved = SavedAsNew(MakeCharacter("Aldo"));
     Character bryn = MakeCharacter("Bryn");
     bryn.Skills.pop_back();
-    SaveCharacter(bryn);
+    SaveNewCharacter(bryn);
     const int32_t aldo = IdOf("Aldo");
     const int32_t brynId = IdOf("Bryn");
     const auto rowsOf = [this](int32_t id) {
@@ -416,13 +461,85 @@ TEST_F(CharacterStoreTest, DeleteRemovesOneCharacterAndLeavesTheOthers) {
     Character before;
     LoadCharacter(before, brynId);
 
-    DeleteCharacter(aldo);
+    DeleteCharacter(aldo, aldoSaved.Revision);
     EXPECT_EQ(rowsOf(aldo), "0,0,0;");
     EXPECT_EQ(rowsOf(brynId), "1,3,8;");
     Character after;
     LoadCharacter(after, brynId);
     EXPECT_EQ(Describe(after), Describe(before));
     EXPECT_THROW(LoadCharacter(after, aldo), DbError);
+    DeleteCharacter(aldo, aldoSaved.Revision);  // already gone: nothing to do
+}
+
+// Another copy of the program saved, renamed or deleted the character after this copy read it:
+// this copy's save, rename and delete are refused, say which kind of change it was, and write
+// nothing; reloading gives the stored state, after which saving works again.
+TEST_F(CharacterStoreTest, WritesOverALaterRevisionAreRefused) {
+    SavedAsNew(MakeCharacter("Aldo"));
+    const int32_t id = IdOf("Aldo");
+    Character mine;
+    LoadCharacter(mine, id);
+    EXPECT_EQ(mine.IDCharacter, id);
+    EXPECT_EQ(mine.Revision, 1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> otherCopy;
+        CharacterConflict::Kind kind;
+    };
+    const Case cases[] = {
+        {"saved elsewhere",
+         [&] {
+             Character theirs;
+             LoadCharacter(theirs, id);
+             theirs.Level = 40;
+             SaveCharacter(theirs);
+         },
+         CharacterConflict::Kind::Changed},
+        {"renamed elsewhere",
+         [&] {
+             Character theirs;
+             LoadCharacter(theirs, id);
+             RenameCharacter(theirs, "Aldwin");
+         },
+         CharacterConflict::Kind::Changed},
+        {"deleted elsewhere", [&] { DeleteCharacter(id, StoredRevisionOf(id)); }, CharacterConflict::Kind::Deleted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.otherCopy();
+        const std::string stored = DumpAll();
+        Character attempt = mine;
+        attempt.Level = 7;
+        const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+            {"save", [&] { SaveCharacter(attempt); }},
+            {"rename", [&] { RenameCharacter(attempt, "Aldo Second"); }},
+            {"delete", [&] { DeleteCharacter(attempt.IDCharacter, attempt.Revision); }},
+        };
+        for (const auto& [verb, write] : writes) {
+            SCOPED_TRACE(verb);
+            if (c.kind == CharacterConflict::Kind::Deleted && std::string(verb) == "delete") continue;
+            try {
+                write();
+                ADD_FAILURE() << "the " << verb << " went through";
+            } catch (const CharacterConflict& conflict) {
+                EXPECT_EQ(conflict.kind(), c.kind);
+                EXPECT_NE(std::string(conflict.what()).find("another copy"), std::string::npos) << conflict.what();
+            }
+            EXPECT_EQ(DumpAll(), stored);
+            EXPECT_EQ(attempt.Revision, mine.Revision);
+            EXPECT_EQ(attempt.Name, mine.Name);
+        }
+        if (c.kind == CharacterConflict::Kind::Deleted) break;
+        LoadCharacter(mine, id);  // reload: the other copy's state, and its revision
+        SaveCharacter(mine);
+    }
+    // Saved as a copy instead: a new row beside the one that was deleted.
+    Character copy = mine;
+    copy.Name = "Aldo Copy";
+    SaveNewCharacter(copy);
+    EXPECT_NE(copy.IDCharacter, id);
+    EXPECT_EQ(Query("SELECT Name || '/' || Revision AS v FROM Characters"), "Aldo Copy/1;");
 }
 
 // A key without a row, or a row that points at missing rules or holds a damaged text, is a
@@ -440,14 +557,17 @@ TEST_F(CharacterStoreTest, LoadErrorsNameTheRowAndLeaveTheCharacterUnchanged) {
         {"bad category progression",
          "UPDATE Characters_Skill_Categories SET ProgCategory = '1:2:3' WHERE IDSkillCat = 5",
          {"Characters_Skill_Categories", "IDSkillCat=5", "ProgCategory", "1:2:3"}},
-        {"bad skill progression", "UPDATE Characters_Skills SET ProgSkill = '1:2:3:4:five' WHERE IDSkill = 10",
+        {"bad skill progression",
+         "UPDATE Characters_Skills SET ProgSkill = '1:2:3:4:five' WHERE IDSkill = 10",
          {"Characters_Skills", "IDSkill=10", "ProgSkill"}},
         {"bad variant progression",
          "UPDATE Characters_Skills SET ProgSkill = '1::3:4:5' WHERE Qualifier = 'Old Tongue'",
          {"Characters_Skills", "IDSkill=68, Qualifier=Old Tongue", "ProgSkill"}},
-        {"bad rank cost", "UPDATE Characters_Skills SET RankCost = '2/5/1/1' WHERE IDSkill = 10",
+        {"bad rank cost",
+         "UPDATE Characters_Skills SET RankCost = '2/5/1/1' WHERE IDSkill = 10",
          {"Characters_Skills", "IDSkill=10", "RankCost"}},
-        {"empty rank cost", "UPDATE Characters_Skill_Categories SET RankCost = '' WHERE IDSkillCat = 12",
+        {"empty rank cost",
+         "UPDATE Characters_Skill_Categories SET RankCost = '' WHERE IDSkillCat = 12",
          {"Characters_Skill_Categories", "IDSkillCat=12", "RankCost"}},
         {"bad race progression for a marked category",
          "UPDATE Characters_Skill_Categories SET ProgSkill = 'X:X:X:X:X' WHERE IDSkillCat = 12;"
@@ -456,9 +576,10 @@ TEST_F(CharacterStoreTest, LoadErrorsNameTheRowAndLeaveTheCharacterUnchanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Exec("DELETE FROM Characters; DELETE FROM Characters_Skill_Categories; DELETE FROM Characters_Skills;"
-             "UPDATE Races SET Skill_Body_Dev = '-5:3:1.5:1:0'");
-        SaveCharacter(MakeCharacter("Aldo"));
+        Exec(
+            "DELETE FROM Characters; DELETE FROM Characters_Skill_Categories; DELETE FROM Characters_Skills;"
+            "UPDATE Races SET Skill_Body_Dev = '-5:3:1.5:1:0'");
+        SavedAsNew(MakeCharacter("Aldo"));
         const int32_t key = IdOf("Aldo");
         Exec(c.damage);
         Character character = MakeCharacter("Previous");

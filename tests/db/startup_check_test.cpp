@@ -41,15 +41,15 @@ protected:
 
     // Saves count more characters as copies of a full one's rows, named "Copy 1", "Copy 2" ...
     void AddCopies(int count) {
-        SaveCharacter(FullCharacter("Template", 1));
+        if (!NameTaken("Template")) testing::SavedAsNew(FullCharacter("Template", 1));
         Database database(path_);
         Transaction transaction(database);
         Statement character(database,
                             "INSERT INTO Characters SELECT NULL, 'Copy ' || ?, IDRace, IDProfession, Level, Realm, "
                             "ExtraBaseList1, ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, Evil, TempAg, TempCo, "
                             "TempMe, TempRe, TempSD, TempEm, TempIn, TempPr, TempQu, TempSt, PotAg, PotCo, PotMe, "
-                            "PotRe, PotSD, PotEm, PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance "
-                            "FROM Characters WHERE Name = 'Template'");
+                            "PotRe, PotSD, PotEm, PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance, 1, "
+                            "'copy ' || ? FROM Characters WHERE Name = 'Template'");
         Statement categories(database,
                              "INSERT INTO Characters_Skill_Categories SELECT ?, IDSkillCat, \"Group\", Category, "
                              "AppStat1, AppStat2, AppStat3, ProgCategory, ProgSkill, SkillClass, BonusProf, "
@@ -61,7 +61,7 @@ protected:
                          "FROM Characters_Skills "
                          "WHERE IDCharacter = (SELECT IDCharacter FROM Characters WHERE Name = 'Template')");
         for (int i = 1; i <= count; ++i) {
-            const int64_t key = character.bind(1, int64_t{i}).runInsert();
+            const int64_t key = character.bind(1, int64_t{i}).bind(2, int64_t{i}).runInsert();
             categories.bind(1, key).run();
             skills.bind(1, key).run();
         }
@@ -113,7 +113,7 @@ TEST_F(StartupCheckTest, ReadsNoPageOfTheSavedCharacters) {
 }
 
 TEST_F(StartupCheckTest, TellsLockedDiskErrorNotADatabaseAndDamageApart) {
-    SaveCharacter(FullCharacter("Aldo", 1));
+    testing::SavedAsNew(FullCharacter("Aldo", 1));
     const std::string restore = RestoreCopyAdvice(path_);
     {
         SCOPED_TRACE("locked by another program in the middle of a save");
@@ -157,8 +157,8 @@ TEST_F(StartupCheckTest, TellsLockedDiskErrorNotADatabaseAndDamageApart) {
 }
 
 TEST_F(StartupCheckTest, DamageInACharactersRowsIsReportedWhenThatCharacterIsOpenedOrSaved) {
-    SaveCharacter(FullCharacter("Aldo", 1));
-    SaveCharacter(FullCharacter("Berit", 2));
+    testing::SavedAsNew(FullCharacter("Aldo", 1));
+    testing::SavedAsNew(FullCharacter("Berit", 2));
     const int32_t aldo = IdOf("Aldo");
     const int32_t berit = IdOf("Berit");
     Overwrite(LastLeafPage("Characters_Skills"));  // Berit's rows, saved last
@@ -172,8 +172,11 @@ TEST_F(StartupCheckTest, DamageInACharactersRowsIsReportedWhenThatCharacterIsOpe
     for (const bool saving : {false, true}) {
         SCOPED_TRACE(saving ? "saving Berit" : "opening Berit");
         try {
+            model::Character changed = FullCharacter("Berit", 3);
+            changed.IDCharacter = berit;  // as loaded before the damage: saved once
+            changed.Revision = 1;
             if (saving)
-                SaveCharacter(FullCharacter("Berit", 3));
+                SaveCharacter(changed);
             else
                 LoadCharacter(loaded, berit);
             ADD_FAILURE() << "the damaged character was read or written without a word";
@@ -188,7 +191,7 @@ TEST_F(StartupCheckTest, DamageInACharactersRowsIsReportedWhenThatCharacterIsOpe
 }
 
 TEST_F(StartupCheckTest, SavedCopyPutBackOverALeftoverJournalEndsGoodWhenTheAdviceIsFollowed) {
-    SaveCharacter(FullCharacter("Aldo", 1));
+    testing::SavedAsNew(FullCharacter("Aldo", 1));
     fs::copy_file(path_, path_ + ".saved");  // the player's backup
     AddCopies(40);
     const std::string saved = testing::DumpCharacterTables(path_ + ".saved");

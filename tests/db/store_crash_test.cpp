@@ -36,8 +36,8 @@ TEST(StoreCrash, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewVersion) {
     testing::CreateStoreDatabase(path);
     const std::string previousPath = DatabasePath();
     SetDatabasePath(path);
-    SaveNewCharacter(FullCharacter("Aldo", 1));
-    SaveNewCharacter(FullCharacter("Berit", 5));
+    const model::Character aldo = testing::SavedAsNew(FullCharacter("Aldo", 1));
+    testing::SavedAsNew(FullCharacter("Berit", 5));
     const std::string versions[] = {DescribeStored(FullCharacter("Aldo", 1)), DescribeStored(FullCharacter("Aldo", 2))};
     const std::string berit = DescribeStored(FullCharacter("Berit", 5));
 
@@ -54,7 +54,11 @@ TEST(StoreCrash, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewVersion) {
             const char byte = 1;
             (void)!::write(started[1], &byte, 1);
             try {
-                for (int version = 2;; version = 3 - version) SaveCharacter(FullCharacter("Aldo", version));
+                model::Character current = testing::AsLoaded(FullCharacter("Aldo", 2), aldo.IDCharacter);
+                for (int version = 2;; version = 3 - version) {
+                    current = testing::Rebased(FullCharacter("Aldo", version), current);
+                    SaveCharacter(current);
+                }
             } catch (...) {
                 ::_exit(1);
             }

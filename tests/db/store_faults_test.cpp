@@ -87,9 +87,8 @@ protected:
         testing::CreateStoreDatabase(path_);
         previousPath_ = DatabasePath();
         SetDatabasePath(path_);
-        SaveNewCharacter(FullCharacter("Aldo", 1));
-        SaveNewCharacter(FullCharacter("Berit", 2));
-        aldoId_ = ReadRoster().front().idCharacter;
+        aldoId_ = testing::SavedAsNew(FullCharacter("Aldo", 1)).IDCharacter;
+        testing::SavedAsNew(FullCharacter("Berit", 2));
         model::Character aldo;
         LoadCharacter(aldo, aldoId_);
         aldoStored_ = DescribeStored(aldo);
@@ -129,12 +128,13 @@ protected:
 };
 
 TEST_F(StoreFaultTest, ReadOnlyFileRefusesChangesAndStillLoads) {
+    model::Character changed = testing::AsLoaded(FullCharacter("Aldo", 3), aldoId_);
+    model::Character cora = FullCharacter("Cora", 4);
     UseFaultyVfs({.readOnlyMain = true});
-    model::Character changed = FullCharacter("Aldo", 3);
     const std::function<void()> changes[] = {
         [&] { SaveCharacter(changed); },
-        [&] { SaveNewCharacter(FullCharacter("Cora", 4)); },
-        [&] { DeleteCharacter(aldoId_); },
+        [&] { SaveNewCharacter(cora); },
+        [&] { DeleteCharacter(aldoId_, changed.Revision); },
         [&] { RenameCharacter(changed, "Aldwin"); },
     };
     for (const auto& change : changes) {
@@ -161,6 +161,7 @@ TEST_F(StoreFaultTest, ReadingConnectionRefusesWrites) {
 
 // Another process holds the file's exclusive lock in the middle of its own write.
 TEST_F(StoreFaultTest, FileLockedByAnotherProcessWaitsThenRefuses) {
+    model::Character changed = testing::AsLoaded(FullCharacter("Aldo", 3), aldoId_);
     int ready[2], release[2];
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(release), 0);
@@ -179,10 +180,9 @@ TEST_F(StoreFaultTest, FileLockedByAnotherProcessWaitsThenRefuses) {
     }
     char byte = 0;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    model::Character changed = FullCharacter("Aldo", 3);
     const std::function<void()> blocked[] = {
         [&] { SaveCharacter(changed); },
-        [&] { DeleteCharacter(aldoId_); },
+        [&] { DeleteCharacter(aldoId_, changed.Revision); },
     };
     for (const auto& operation : blocked) {
         const DbError error = Failure(operation);
@@ -214,13 +214,14 @@ class StoreIoFaultTest : public StoreFaultTest, public ::testing::WithParamInter
 // of a save is interrupted once. A sticky fault also fails the rollback's own writes, as a disk
 // that went away would; the journal left behind restores the file on its next opening.
 TEST_P(StoreIoFaultTest, SaveInterruptedAnywhereKeepsThePreviousSavedState) {
-    const model::Character changed = FullCharacter("Aldo", 3);
+    const model::Character changed = testing::AsLoaded(FullCharacter("Aldo", 3), aldoId_);
     bool completed = false;
     for (int nth = 1; nth < 1000 && !completed; ++nth) {
         SCOPED_TRACE("fault at " + std::to_string(nth));
         UseFaultyVfs({.kind = GetParam().kind, .nth = nth, .sticky = GetParam().sticky});
         try {
-            SaveCharacter(changed);
+            model::Character attempt = changed;
+            SaveCharacter(attempt);
             completed = testing::FaultsInjected() == 0;
             ASSERT_TRUE(completed) << "a save reported success although a fault was injected";
         } catch (const DbError& error) {
@@ -262,19 +263,21 @@ TEST_F(StoreFaultTest, MissingTableOrColumnIsNamed) {
         std::string words;
     };
     model::Character aldo;
+    model::Character changed;
     const Case cases[] = {
         {"DROP TABLE Professions", [&] { LoadCharacter(aldo, aldoId_); }, "lacks the table Professions"},
         {"ALTER TABLE Races DROP COLUMN Soul_Departure", [&] { LoadCharacter(aldo, aldoId_); },
          "The table Races of the database file \"" + path_ + "\" lacks the column Soul_Departure"},
-        {"ALTER TABLE Characters_Skills DROP COLUMN BonusItem", [&] { SaveCharacter(FullCharacter("Aldo", 3)); },
+        {"ALTER TABLE Characters_Skills DROP COLUMN BonusItem", [&] { SaveCharacter(changed); },
          "lacks the column BonusItem"},
-        {"DROP TABLE Characters_Skill_Categories", [&] { DeleteCharacter(aldoId_); },
+        {"DROP TABLE Characters_Skill_Categories", [&] { DeleteCharacter(aldoId_, changed.Revision); },
          "lacks the table Characters_Skill_Categories"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
         testing::CreateStoreDatabase(path_);
-        SaveNewCharacter(FullCharacter("Aldo", 1));
+        aldoId_ = testing::SavedAsNew(FullCharacter("Aldo", 1)).IDCharacter;
+        changed = testing::AsLoaded(FullCharacter("Aldo", 3), aldoId_);
         const std::string before = DumpCharacterTables(path_);
         Database(path_).execScript(c.damage);
         const DbError error = Failure(c.operation);

@@ -65,7 +65,8 @@ private slots:
             CreateCharacterTables(database);
         }
         db::SetDatabasePath(path.toStdString());
-        db::SaveNewCharacter(NamedCharacter("Brannoc"));
+        model::Character brannoc = NamedCharacter("Brannoc");
+        db::SaveNewCharacter(brannoc);
         ui::test_hooks::SetRecordMessagesOnly(true);
         ui::test_hooks::TakeShownMessages();
     }
@@ -74,8 +75,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << "" << kNoName;
+        QTest::newRow("blanks only") << "   " << kNoName;
         QTest::newRow("apostrophe") << "O'Brien" << kInvalid;
+        QTest::newRow("markup") << "<b>Bold</b>" << kInvalid;
         QTest::newRow("taken, other letter case") << "bRANNOC" << kTaken;
+        QTest::newRow("taken, blanks around") << " Brannoc  " << kTaken;
     }
 
     void doneRefusesABadOrTakenName() {
@@ -91,7 +95,7 @@ private slots:
         QCOMPARE(StoredNames(), QStringList{"Brannoc"});
     }
 
-    void doneSavesTheNewCharacterWithItsSpaces() {
+    void doneSavesTheNewCharacterWithoutTheBlanksAroundItsName() {
         model::Character character = NamedCharacter("");
         wizard::frmName window(character);
         window.show();
@@ -102,8 +106,10 @@ private slots:
         QTest::keyClick(text, Qt::Key_Return);  // Done is the default button
         QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QCOMPARE(character.Name, std::string(" Aldric Vey-2`s "));
-        QCOMPARE(StoredNames(), QStringList({"Brannoc", " Aldric Vey-2`s "}));
+        QCOMPARE(character.Name, std::string("Aldric Vey-2`s"));
+        QCOMPARE(StoredNames(), QStringList({"Brannoc", "Aldric Vey-2`s"}));
+        QVERIFY(character.IDCharacter != 0);  // the window's Character knows its row
+        QCOMPARE(character.Revision, int64_t{1});
     }
 
     // Hobby ranks on a restricted skill are whole ranks: the saved character has no half rank.
@@ -177,8 +183,8 @@ private slots:
     }
 
     void renameOpensSelectedAndRefusesATakenName() {
-        db::SaveNewCharacter(NamedCharacter("Cedra"));
         model::Character character = NamedCharacter("Cedra");
+        db::SaveNewCharacter(character);
         QDialog host;
         host.setWindowTitle("Cedra");
         host.show();
@@ -190,21 +196,23 @@ private slots:
             maxLength = text->maxLength();
             text->setText("Brannoc");
             ClickButton(dialog, "cmdOK");  // refused: stays open
-            text->setText("Cedra of Vell");
+            text->setText("    ");
+            ClickButton(dialog, "cmdOK");  // refused: no name
+            text->setText(" Cedra of Vell ");
             ClickButton(dialog, "cmdOK");
         });
         QVERIFY(view::ShowChangeName(character, &host));
         QCOMPARE(selected, QString("Cedra"));
         QCOMPARE(maxLength, 128);
-        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{kTaken});
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList({kTaken, kNoName}));
         QCOMPARE(character.Name, std::string("Cedra of Vell"));
         QCOMPARE(host.windowTitle(), QString("Cedra of Vell"));
         QCOMPARE(StoredNames(), QStringList({"Brannoc", "Cedra of Vell"}));
     }
 
     void renameCancelAndCaseChangeOfTheOwnName() {
-        db::SaveNewCharacter(NamedCharacter("Cedra"));
         model::Character character = NamedCharacter("Cedra");
+        db::SaveNewCharacter(character);
         WhenModalAppears("frmChangeName", [](QWidget* dialog) {
             Child<QLineEdit>(dialog, "txtName")->setText("Other");
             QTest::keyClick(dialog, Qt::Key_Escape);

@@ -225,7 +225,7 @@ private slots:
         ClickButton(&window, "cmdName");
         QCOMPARE(window.windowTitle(), QString("Halvard Stonebrow"));
         QCOMPARE(character.Name, std::string("Halvard Stonebrow"));
-        QVERIFY(db::NameTaken("Halvard Stonebrow", ""));
+        QVERIFY(db::NameTaken("Halvard Stonebrow"));
 
         // Cancel keeps the name.
         WhenModalAppears("frmChangeName", [](QWidget* dialog) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "db/character_store.h"
 #include "db/database.h"
 #include "model/skill_rules.h"
 #include "support/schema_fixture.h"
@@ -65,6 +66,23 @@ model::Character FullCharacter(const std::string& name, int version) {
     return c;
 }
 
+model::Character SavedAsNew(model::Character c) {
+    db::SaveNewCharacter(c);
+    return c;
+}
+
+model::Character AsLoaded(model::Character content, int32_t idCharacter) {
+    model::Character stored;
+    db::LoadCharacter(stored, idCharacter);
+    return Rebased(std::move(content), stored);
+}
+
+model::Character Rebased(model::Character content, const model::Character& row) {
+    content.IDCharacter = row.IDCharacter;
+    content.Revision = row.Revision;
+    return content;
+}
+
 std::string DumpCharacterTables(const std::string& path) {
     // Read-write, so a journal left by an interrupted save is rolled back first, as the program's
     // own next opening does.
@@ -83,13 +101,14 @@ std::string DescribeStored(const model::Character& c) {
     for (int16_t x : c.PotStats) out << ' ' << x;
     out << '\n';
     for (const model::SkillCategory& k : c.Categories) {
-        out << k.IDSkillCat << ' ' << k.Group << ' ' << k.Category << ' ' << k.RanksCurrent << ' ' << k.RankCost[0] << '/' << k.RankCost[1] << '/' << k.RankCost[2];
+        out << k.IDSkillCat << ' ' << k.Group << ' ' << k.Category << ' ' << k.RanksCurrent << ' ' << k.RankCost[0]
+            << '/' << k.RankCost[1] << '/' << k.RankCost[2];
         for (float x : k.ProgCategory) out << ' ' << x;
         out << '\n';
     }
     for (const model::Skill& s : c.Skills) {
-        out << s.IDSkill << ' ' << s.IDSkillCat << ' ' << s.Name << " [" << s.Qualifier << "] " << s.RanksCurrent
-            << ' ' << s.BonusItem << ' ' << s.RankCost[0] << '/' << s.RankCost[1] << '/' << s.RankCost[2] << '\n';
+        out << s.IDSkill << ' ' << s.IDSkillCat << ' ' << s.Name << " [" << s.Qualifier << "] " << s.RanksCurrent << ' '
+            << s.BonusItem << ' ' << s.RankCost[0] << '/' << s.RankCost[1] << '/' << s.RankCost[2] << '\n';
     }
     return out.str();
 }

@@ -16,6 +16,16 @@ void CreateStoreDatabase(const std::string& path);
 // every stored value, so two versions never compare equal field by field.
 model::Character FullCharacter(const std::string& name, int version);
 
+// Saves c as a new character and returns it as the store left it (its row and revision).
+model::Character SavedAsNew(model::Character c);
+
+// content, as the character of row idCharacter would be after loading it and changing it: it
+// takes that row's key and the revision stored now.
+model::Character AsLoaded(model::Character content, int32_t idCharacter);
+
+// content with the key and revision of row: the next change of a character already in memory.
+model::Character Rebased(model::Character content, const model::Character& row);
+
 // Every row of the three character tables (content only, in key order): the exact stored state.
 std::string DumpCharacterTables(const std::string& path);
 

@@ -14,9 +14,9 @@ void UseShippedRules(const QString& dir) {
     BuildShippedRules(path.toStdString());
 }
 
-int32_t SaveNew(const model::Character& character) {
+int32_t SaveNew(model::Character character) {
     db::SaveNewCharacter(character);
-    return StoredCharacterId(character.Name);
+    return character.IDCharacter;
 }
 
 int32_t StoredCharacterId(const std::string& name) {

@@ -15,7 +15,7 @@ namespace varnholt::testing {
 void UseShippedRules(const QString& dir);
 
 // Saves a new character and returns its IDCharacter.
-int32_t SaveNew(const model::Character& character);
+int32_t SaveNew(model::Character character);
 // IDCharacter of the saved character with this name, or 0.
 int32_t StoredCharacterId(const std::string& name);
 // The saved character as LoadCharacter gives it.

@@ -1,0 +1,71 @@
+#include "db/character_tables_upgrade.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+#include <vector>
+
+#include "model/name_rules.h"
+
+namespace varnholt::db {
+
+namespace {
+
+bool HasColumn(Database& database, const char* column) {
+    Statement find(database, "SELECT 1 FROM pragma_table_info('Characters') WHERE name = ? COLLATE NOCASE",
+                   "Characters");
+    find.bind(1, column);
+    return find.next();
+}
+
+void FillMissingNameKeys(Database& database) {
+    std::vector<std::pair<int64_t, std::string>> rows;
+    {
+        Statement missing(database, "SELECT IDCharacter, Name FROM Characters WHERE NameKey IS NULL", "Characters");
+        while (missing.next()) rows.emplace_back(missing.getInt64("IDCharacter"), missing.getText("Name"));
+    }
+    if (rows.empty()) return;
+    Statement fill(database, "UPDATE Characters SET NameKey = ? WHERE IDCharacter = ?", "Characters");
+    for (const auto& [key, name] : rows) {
+        fill.bind(1, model::NameKey(name)).bind(2, key);
+        fill.run();
+    }
+}
+
+bool IsReadOnly(const DbError& error) {
+    const int primary = error.code() & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+}  // namespace
+
+bool HasCharacterRevisions(Database& database) {
+    return HasColumn(database, "Revision") && HasColumn(database, "NameKey");
+}
+
+void UpgradeCharacterTables(Database& database) {
+    if (!HasColumn(database, "Revision"))
+        database.execScript("ALTER TABLE Characters ADD COLUMN Revision INTEGER NOT NULL DEFAULT 0",
+                            "add the column Revision to Characters");
+    if (!HasColumn(database, "NameKey"))
+        database.execScript("ALTER TABLE Characters ADD COLUMN NameKey TEXT", "add the column NameKey to Characters");
+    database.execScript("CREATE INDEX IF NOT EXISTS Characters_NameKey ON Characters (NameKey)",
+                        "index the column NameKey of Characters");
+    FillMissingNameKeys(database);
+}
+
+void PrepareCharacterTables(const std::string& path) {
+    Database database(path);
+    try {
+        Statement mode(database, "PRAGMA journal_mode = DELETE");
+        while (mode.next()) {
+        }
+        Transaction transaction(database);
+        UpgradeCharacterTables(database);
+        transaction.commit();
+    } catch (const DbError& error) {
+        if (!IsReadOnly(error)) throw;
+    }
+}
+
+}  // namespace varnholt::db
