@@ -20,6 +20,9 @@ void ReadEntries(Statement& rows, std::vector<RosterEntry>& entries) {
 std::string RosterQuery(Database& database) {
     return HasCharacterRevisions(database) ? kRosterQuery : kRosterQueryWithoutRevisions;
 }
+const char* RevisionColumn(Database& database) {
+    return HasCharacterRevisions(database) ? "Revision" : "0 AS Revision";
+}
 
 }  // namespace
 
@@ -49,10 +52,12 @@ RosterBlock ReadRosterBlock(int32_t first, int32_t count) {
 std::vector<RosterEntry> ReadRosterAfter(const RosterEntry& after, int32_t count) {
     std::vector<RosterEntry> entries;
     Database database(DatabasePath(), OpenMode::ReadOnly);
+    Transaction reading(database, TransactionKind::Read);
     // Name compares without regard to case (its column's collation), as the roster sorts.
     Statement rows(database,
-                   "SELECT IDCharacter, Name FROM Characters WHERE (Name, IDCharacter) > (?, ?) "
-                   "ORDER BY Name COLLATE NOCASE, IDCharacter LIMIT ?",
+                   std::string("SELECT IDCharacter, Name, ") + RevisionColumn(database) +
+                       " FROM Characters WHERE (Name, IDCharacter) > (?, ?) "
+                       "ORDER BY Name COLLATE NOCASE, IDCharacter LIMIT ?",
                    "Characters");
     rows.bind(1, after.name).bind(2, after.idCharacter).bind(3, count);
     entries.reserve(static_cast<size_t>(count));
