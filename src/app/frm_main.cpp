@@ -30,6 +30,7 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
     setWindowTitle("Varnholt");
 
     auto* Label1 = new QLabel("Available Characters", this);
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     QFont bold = Label1->font();

@@ -18,16 +18,19 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     setAccessibleName("Varnholt");  // what screen readers call the captionless window
 
     auto* title = new QLabel("Varnholt", this);
+    title->setTextFormat(Qt::PlainText);
     title->setObjectName("lblTitle");
     QFont titleFont("Times New Roman", 36, QFont::Bold);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
 
     auto* lblVersion = new QLabel("Varnholt v1.0b", this);
+    lblVersion->setTextFormat(Qt::PlainText);
     lblVersion->setObjectName("lblVersion");
     lblVersion->setAlignment(Qt::AlignCenter);
 
     auto* Label1 = new QLabel("Character generation and advancement\nfor tabletop fantasy role-playing.", this);
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "db/database_file_kind.h"
+
 namespace varnholt::db {
 
 namespace {
@@ -60,6 +62,10 @@ DbError::DbError(std::string operation, std::string table, std::string engineMes
       code_(code) {}
 
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
+    // Refused before the engine opens it: opening a named pipe would wait for ever.
+    if (!IsEngineName(path))
+        if (const std::string kind = SpecialFileKind(path); !kind.empty())
+            throw DbError("open database " + path, "", "the path names " + kind + ", not a database file");
     // URI names ("file:...?vfs=...") let tests open a file through a fault-injecting VFS; a
     // plain path, which never starts with "file:", opens as before.
     int flags = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "db/database.h"
+#include "db/database_file_kind.h"
 #include "db/db_error_text.h"
 
 namespace varnholt::db {
@@ -93,6 +94,8 @@ std::string CheckRulesDatabase(const std::string& path, const std::string& openN
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status)) return named + " was not found." + remedy;
     if (fs::is_directory(status)) return named + " is a folder, not a file." + remedy;
+    if (const std::string kind = SpecialFileKind(path); !kind.empty())
+        return named + " is " + kind + ", not a file." + remedy;
     if (!std::ifstream(path, std::ios::binary)) return named + " cannot be read: permission was refused.";
     if (fs::file_size(path, error) == 0 && !error) return named + " is empty." + restore;
 

@@ -1,5 +1,7 @@
 #include "model/level_advancement.h"
 
+#include <limits>
+
 #include "model/category_rules.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
@@ -68,10 +70,12 @@ int LevelDevelopmentHost::developmentCount(const Skill& skill) const {
     return skill.RanksNew + (skill.HalfRank ? 1 : 0);
 }
 
+bool LevelAdvancement::canBeginLevel() const { return character_.Level < std::numeric_limits<int16_t>::max(); }
+
 bool LevelAdvancement::beginLevel() {
     BeginNewDevelopmentStep(character_);
     character_.NonVocationalBought = false;
-    character_.Level = static_cast<int16_t>(character_.Level + 1);
+    if (canBeginLevel()) character_.Level = static_cast<int16_t>(character_.Level + 1);
     active_ = true;
     return character_.Level >= 2;
 }

@@ -71,6 +71,9 @@ public:
     // from an earlier level's purchases; clears NonVocationalBought and raises Level. True when
     // the new level takes stat gain rolls (level 2 and up).
     bool beginLevel();
+    // Whether Update can raise the level: not at the largest level the Level column holds
+    // (32767), where a raise would wrap to a negative level.
+    bool canBeginLevel() const;
     // Update, after the stat gain rolls: recomputes the categories' stat bonuses and fills the
     // pool with the level's development points, replacing what was left.
     void grantLevelPoints();

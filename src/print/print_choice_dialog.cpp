@@ -14,6 +14,7 @@ PrintChoiceDialog::PrintChoiceDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Print Character Sheet");
 
     auto* text = new QLabel("Print the character sheet, look at it first, or save it as a PDF file.", this);
+    text->setTextFormat(Qt::PlainText);
     text->setObjectName("lblPrintChoice");
 
     const auto addButton = [this](const char* name, const char* caption, SheetChoice choice) {

@@ -29,6 +29,7 @@ frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
         const size_t s = static_cast<size_t>(i);
         const char* statName = model::kStatNames[s];
         auto* name = new QLabel(statName, this);
+        name->setTextFormat(Qt::PlainText);
         name->setObjectName(QString("lblStat(%1)").arg(i));
         lblOrig_[s] = StatValueLabel(QString("lblOrig(%1)").arg(i), QString("%1 original").arg(statName), this);
         lblTemp_[s] = StatValueLabel(QString("lblTemp(%1)").arg(i), QString("%1 current").arg(statName), this);

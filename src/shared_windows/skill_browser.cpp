@@ -63,6 +63,7 @@ void InstallRankSquareAccessibility() {
 
 QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     return label;
 }

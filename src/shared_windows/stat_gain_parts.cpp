@@ -15,6 +15,7 @@ namespace varnholt::shared_windows {
 
 QLabel* StatCaption(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     QFont font = label->font();
     font.setBold(true);
@@ -24,6 +25,7 @@ QLabel* StatCaption(const QString& name, const QString& text, QWidget* parent) {
 
 QLabel* StatValueLabel(const QString& name, const QString& description, QWidget* parent) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     label->setAccessibleDescription(description);
     label->setFrameShape(QFrame::Panel);

@@ -9,6 +9,7 @@ namespace varnholt::ui {
 
 ColumnHeading::ColumnHeading(const QString& caption, const QFont& listFont, QWidget* parent)
     : QLabel(caption, parent), charWidth_(QFontMetricsF(listFont).horizontalAdvance(QLatin1Char('0'))) {
+    setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The words take the size of the list's font, so a large desktop font does not run them
     // into each other.

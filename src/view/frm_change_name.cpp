@@ -20,6 +20,7 @@ frmChangeName::frmChangeName(model::Character& character, QWidget* parent) : QDi
     setWindowTitle("Change Character's Name");
 
     auto* prompt = new QLabel("Enter character's name:");
+    prompt->setTextFormat(Qt::PlainText);
     prompt->setObjectName("Label1");
     txtName_ = new QLineEdit;
     txtName_->setObjectName("txtName");

@@ -34,6 +34,7 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
 
     auto* label1 = new QLabel(
         QStringLiteral("Select the skill you wish to modify, then adjust using the '-' and '+' buttons."), this);
+    label1->setTextFormat(Qt::PlainText);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
     // Which category the ranks are for (the skills listed are its skills).
@@ -67,6 +68,7 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     cmdSkillUp->setAccessibleName(QStringLiteral("Give a rank"));
     cmdSkillUp->setAutoDefault(false);
     auto* lblRanksRemaining = new QLabel(QStringLiteral("Ranks Remaining:"), this);
+    lblRanksRemaining->setTextFormat(Qt::PlainText);
     lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
     // The same boxed count as the points left in the other windows.
     lblNumRanksLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);

@@ -17,6 +17,7 @@ frmTPExtraMoney::frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent) 
     setWindowTitle(QStringLiteral("Extra Money from Package"));
 
     lblExtraMoney_ = new QLabel(QStringLiteral("Extra money from your training package: XXXX gold"), this);
+    lblExtraMoney_->setTextFormat(Qt::PlainText);
     lblExtraMoney_->setObjectName(QStringLiteral("lblExtraMoney"));
     lblExtraMoney_->setAlignment(Qt::AlignCenter);
     lblExtraMoney_->setMinimumWidth(lblExtraMoney_->fontMetrics().horizontalAdvance(

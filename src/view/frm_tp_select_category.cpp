@@ -22,6 +22,7 @@ frmTPSelectCategory::frmTPSelectCategory(const model::Character& character, cons
     setWindowTitle(QStringLiteral("Select Category for Rank Increase"));
 
     auto* lblSelection = new QLabel(QString::fromStdString(model::SelectCategoryPrompt(bonusRanks)), this);
+    lblSelection->setTextFormat(Qt::PlainText);
     lblSelection->setObjectName(QStringLiteral("lblSelection"));
     lblSelection->setWordWrap(true);
     lstCats_ = new QListWidget(this);

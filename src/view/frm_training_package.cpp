@@ -24,6 +24,7 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
     setWindowTitle(QStringLiteral("Select Training Package"));
 
     auto* label = new QLabel(QStringLiteral("Select a training package:"), this);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("Label1"));
     lstPackages_ = new QListWidget(this);
     lstPackages_->setObjectName(QStringLiteral("lstPackages"));

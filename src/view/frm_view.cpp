@@ -51,6 +51,7 @@ frmView::frmView(model::Character& character, QWidget* parent)
     browser_ = new shared_windows::SkillBrowser(skillsTab);
     browser_->attach(character_, advancement_.host());
     lblDPsRemaining_ = new QLabel(QStringLiteral("DPs Remaining:"), skillsTab);
+    lblDPsRemaining_->setTextFormat(Qt::PlainText);
     lblDPsRemaining_->setObjectName(QStringLiteral("lblDPsRemaining"));
     lblNumDPsLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumDPsLeft"), *lblDPsRemaining_, skillsTab);
     browser_->setPoolLabels(lblDPsRemaining_, lblNumDPsLeft_);
@@ -164,6 +165,7 @@ void frmView::setLevelControlsVisible(bool visible) {
 void frmView::showPointsLeft() { lblNumDPsLeft_->setText(QString::number(advancement_.host().poolLeft())); }
 
 void frmView::onUpdate() {
+    if (!advancement_.canBeginLevel()) return;  // the largest level: Update cannot act
     setLevelControlsVisible(true);
     const bool statGains = advancement_.beginLevel();
     viewRefresh();

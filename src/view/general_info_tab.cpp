@@ -17,6 +17,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name = QString()) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     if (!name.isEmpty()) label->setObjectName(name);
     return label;
 }

@@ -49,6 +49,7 @@ frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent) : Q
     layout->addWidget(browser_);
 
     auto* lblRanksRemaining = new QLabel(QStringLiteral("Hobby Ranks Remaining:"), this);
+    lblRanksRemaining->setTextFormat(Qt::PlainText);
     lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
     lblNumRanksLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
     browser_->setPoolLabels(lblRanksRemaining, lblNumRanksLeft_);

@@ -25,8 +25,10 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     model::EnterBackgroundOptions(character_);
 
     auto* label1 = new QLabel("Background Options:", this);
+    label1->setTextFormat(Qt::PlainText);
     label1->setObjectName("Label1");
     lblBGOptions_ = new QLabel(this);
+    lblBGOptions_->setTextFormat(Qt::PlainText);
     lblBGOptions_->setObjectName("lblBGOptions");
     QFont bold = lblBGOptions_->font();
     bold.setBold(true);

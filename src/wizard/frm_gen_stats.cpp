@@ -28,6 +28,7 @@ QString indexed(const char* name, int index) { return QString("%1(%2)").arg(name
 
 QLabel* numberLabel(const char* name, int index) {
     auto* label = new QLabel("0");
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(indexed(name, index));
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(44);
@@ -55,8 +56,10 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     }
     optTempPointAssign_[1]->setChecked(true);
     auto* lblTempCaption = new QLabel("Temporary Points");
+    lblTempCaption->setTextFormat(Qt::PlainText);
     lblTempCaption->setObjectName("lblTempPointsCaption");
     lblTempPoints_ = new QLabel;
+    lblTempPoints_->setTextFormat(Qt::PlainText);
     lblTempPoints_->setObjectName("lblTempPoints");
     QFont bold = lblTempPoints_->font();
     bold.setBold(true);
@@ -101,6 +104,7 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     const std::array<int, 7> headingColumns{0, 1, 3, 4, 5, 6, 7};
     for (size_t h = 0; h < headings.size(); ++h) {
         auto* heading = new QLabel(headings[h]);
+        heading->setTextFormat(Qt::PlainText);
         heading->setObjectName(QString("lblHeading%1").arg(h));
         QFont font = heading->font();
         font.setBold(true);
@@ -111,6 +115,7 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     for (int i = 0; i < model::kStatCount; ++i) {
         const int gridRow = i < 5 ? i + 1 : i + 2;
         auto* name = new QLabel(model::kStatNames[i]);
+        name->setTextFormat(Qt::PlainText);
         name->setObjectName(indexed("lblStat", i));
         StatRow& row = rows_[i];
         row.lblTemp = numberLabel("lblTemp", i);

@@ -51,6 +51,7 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
 
     auto* intro = new QLabel(
         "Select your character's race, culture (if applicable), profession, and realm of power (if applicable).");
+    intro->setTextFormat(Qt::PlainText);
     intro->setObjectName("lblIntro");
     intro->setWordWrap(true);
 
@@ -65,12 +66,15 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     auto* lblRace = new QLabel("Race/Culture:");
+    lblRace->setTextFormat(Qt::PlainText);
     lblRace->setObjectName("lblRace");
     lblRace->setBuddy(cmbRace_);
     auto* lblProfession = new QLabel("Profession:");
+    lblProfession->setTextFormat(Qt::PlainText);
     lblProfession->setObjectName("lblProfession");
     lblProfession->setBuddy(cmbProfession_);
     lblRealmPower_ = new QLabel("Realm of Power:");
+    lblRealmPower_->setTextFormat(Qt::PlainText);
     lblRealmPower_->setObjectName("lblRealmPower");
     lblRealmPower_->setBuddy(cmbRealm_);
 
@@ -78,6 +82,7 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
     chkEvil_->setObjectName("chkEvil");
 
     lblAddBase_ = new QLabel("Choose your four additional base spell lists.");
+    lblAddBase_->setTextFormat(Qt::PlainText);
     lblAddBase_->setObjectName("lblAddBase");
     lstAddBase_ = new QListWidget;
     lstAddBase_->setObjectName("lstAddBase");

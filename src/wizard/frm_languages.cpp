@@ -28,6 +28,7 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
     auto* label1 = new QLabel(
         QStringLiteral("Select the language skill you wish to modify, then adjust using the '-' and '+' buttons."),
         this);
+    label1->setTextFormat(Qt::PlainText);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
     layout->addWidget(label1);
@@ -59,6 +60,7 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
 
     auto* controls = new QHBoxLayout;
     auto* lblRanksRemaining = new QLabel(QStringLiteral("Ranks Remaining:"), this);
+    lblRanksRemaining->setTextFormat(Qt::PlainText);
     lblRanksRemaining->setObjectName(QStringLiteral("lblRanksRemaining"));
     lblNumRanksLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumRanksLeft"), *lblRanksRemaining, this);
     auto* cmdLangDown = new QPushButton(QStringLiteral("-"), this);

@@ -22,6 +22,7 @@ frmName::frmName(model::Character& character, QWidget* parent) : QDialog(parent)
     setWindowTitle("The Final Step...");
 
     auto* prompt = new QLabel("By what name would thee be known?");
+    prompt->setTextFormat(Qt::PlainText);
     prompt->setObjectName("Label1");
     prompt->setAlignment(Qt::AlignCenter);
     txtName_ = new QLineEdit;

@@ -15,9 +15,11 @@ frmProgress::frmProgress(QWidget* parent) : QDialog(parent) {
     setAccessibleName("Please wait...");  // what screen readers call the captionless window
 
     auto* Label1 = new QLabel("Please wait...", this);
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     lblProgress_ = new QLabel("Reading XXXXXXX", this);
+    lblProgress_->setTextFormat(Qt::PlainText);
     lblProgress_->setObjectName("lblProgress");
     lblProgress_->setAlignment(Qt::AlignCenter);
     progReading_ = new QProgressBar(this);
@@ -26,8 +28,10 @@ frmProgress::frmProgress(QWidget* parent) : QDialog(parent) {
     progReading_->setMinimumWidth(320);
     progReading_->setAccessibleName("Reading progress");
     auto* Label4 = new QLabel("0%", this);
+    Label4->setTextFormat(Qt::PlainText);
     Label4->setObjectName("Label4");
     auto* Label2 = new QLabel("100%", this);
+    Label2->setTextFormat(Qt::PlainText);
     Label2->setObjectName("Label2");
 
     auto* layout = new QGridLayout(this);

@@ -18,6 +18,7 @@ namespace {
 
 QLabel* BorderedLabel(QWidget* parent, const QString& name) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     label->setFrameShape(QFrame::Box);
     label->setMinimumWidth(220);
@@ -33,6 +34,7 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
     setWindowTitle("Assign Costs to Weapon Skills");
 
     lblInstruction_ = new QLabel(this);
+    lblInstruction_->setTextFormat(Qt::PlainText);
     lblInstruction_->setObjectName("lblInstruction");
 
     auto* groups = new QGroupBox(this);
@@ -41,6 +43,7 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
     auto* assignedGrid = new QGridLayout(assigned);
     for (int g = 0; g < model::kWeaponGroupCount; ++g) {
         auto* key = new QLabel(QString("(%1)").arg(g + 1), groups);
+        key->setTextFormat(Qt::PlainText);
         key->setObjectName(QString("Label1(%1)").arg(g));
         // A button, so that the keyboard and screen readers can press it as the mouse does.
         lblWeaponGroup_[g] = ui::MakeButton(QString::fromStdString(model::WeaponGroupCaption(g)),
@@ -54,6 +57,7 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
 
         lblAssigned_[g] = BorderedLabel(assigned, QString("lblAssigned(%1)").arg(g));
         lblCost_[g] = new QLabel(assigned);
+        lblCost_[g]->setTextFormat(Qt::PlainText);
         lblCost_[g]->setObjectName(QString("lblCost(%1)").arg(g));
         lblCost_[g]->setMinimumWidth(60);
         lblCost_[g]->setAccessibleDescription(QString("Weapon cost %1").arg(g + 1));

@@ -18,6 +18,7 @@ frmSkillSelection::frmSkillSelection(const model::SkillChoice& choice, QWidget* 
     setWindowTitle("Skill Selection");
 
     auto* lblSelection = new QLabel(QString::fromStdString(choice.instruction()), this);
+    lblSelection->setTextFormat(Qt::PlainText);
     lblSelection->setObjectName("lblSelection");
     lblSelection->setWordWrap(true);
 

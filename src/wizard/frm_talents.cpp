@@ -40,6 +40,7 @@ QLineEdit* readOnlyBox(const QString& name, QWidget* parent) {
 // readers read the text itself as its name).
 QLabel* effectLabel(const QString& name, const QString& description, QWidget* parent) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     label->setAccessibleDescription(description);
     label->setWordWrap(true);
@@ -74,10 +75,12 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     lstTalentsFlaws_->hide();
 
     auto* label1 = new QLabel("Talent:", this);
+    label1->setTextFormat(Qt::PlainText);
     label1->setObjectName("Label1");
     txtTalent_ = readOnlyBox("txtTalent", this);
     label1->setBuddy(txtTalent_);
     auto* label2 = new QLabel("Flaw:", this);
+    label2->setTextFormat(Qt::PlainText);
     label2->setObjectName("Label2");
     txtFlaw_ = readOnlyBox("txtFlaw", this);
     label2->setBuddy(txtFlaw_);
@@ -112,9 +115,11 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
 
     auto* label3 = new QLabel(
         "Set your choices in the 'Degree of Talent' list and the 'Selection' list, then hit 'Generate'.", this);
+    label3->setTextFormat(Qt::PlainText);
     label3->setObjectName("Label3");
     label3->setWordWrap(true);
     auto* label4 = new QLabel("Cost:", this);
+    label4->setTextFormat(Qt::PlainText);
     label4->setObjectName("Label4");
     txtCost_ = readOnlyBox("txtCost", this);
     txtCost_->setMaximumWidth(60);

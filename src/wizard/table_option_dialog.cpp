@@ -47,6 +47,7 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
     }
 
     auto* lblInstructions = new QLabel(rolling ? QString("Result:") : texts.chooseInstruction, this);
+    lblInstructions->setTextFormat(Qt::PlainText);
     lblInstructions->setObjectName("lblInstructions");
     textBox_ = new QPlainTextEdit(this);
     textBox_->setObjectName(texts.textBoxName);

@@ -113,6 +113,18 @@ TEST(DevelopmentPoints, MeanOfTheFiveFirstStatsRounded) {
     }
 }
 
+// Level is 16-bit: at its largest Update refuses instead of wrapping to -32768.
+TEST(LevelAdvancementTest, UpdateStopsAtTheLargestLevel) {
+    Window window;
+    window.character.Level = 32766;
+    EXPECT_TRUE(window.advancement.canBeginLevel());
+    window.advancement.beginLevel();
+    EXPECT_EQ(window.character.Level, 32767);
+    EXPECT_FALSE(window.advancement.canBeginLevel());
+    window.advancement.beginLevel();
+    EXPECT_EQ(window.character.Level, 32767);
+}
+
 TEST(LevelAdvancementTest, UpdateRaisesTheLevelAndReplacesThePoints) {
     Window window;
     window.character.NonVocationalBought = true;
