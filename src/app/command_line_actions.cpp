@@ -114,7 +114,7 @@ std::string ImportName(const CommandOptions& options, const db::ImportCheck& che
                        "0-9, -, ` and space, at most 128 of them. Nothing was imported.\n";
         return {};
     }
-    if (db::NameTaken(name, std::string())) {
+    if (db::NameTaken(name)) {
         options.err << "Another saved character is already named \"" << name
                     << "\" (capital and small letters count as the same). Nothing was imported.\n";
         return {};

@@ -53,7 +53,7 @@ QString ImportName(const db::ImportCheck& check, QWidget* parent) {
             "Another saved character is already named " + fileName + ". Enter a new name for the imported character:",
             kTitle, name);
         if (name.isEmpty()) return QString();
-        if (shared_windows::AcceptableName(parent, name, std::string())) return name;
+        if (shared_windows::AcceptableName(parent, name, 0)) return name;
     }
 }
 

@@ -216,17 +216,14 @@ ImportCheck CheckCharacterImport(std::string_view text) {
     Database database(DatabasePath(), OpenMode::ReadOnly);
     check.otherRulesVersion = read.file.rulesVersion != UserVersion(database);
     MatchEntries(database, read.file, check);
-    check.nameTaken = NameTaken(check.character.Name, "");
+    check.nameTaken = NameTaken(check.character.Name);
     return check;
 }
 
 int32_t ImportCharacter(const model::Character& character) {
-    SaveNewCharacter(character);
-    Database database(DatabasePath(), OpenMode::ReadOnly);
-    Statement find(database, "SELECT MAX(IDCharacter) AS id FROM Characters WHERE Name = ? COLLATE NOCASE",
-                   "Characters");
-    find.bind(1, character.Name);
-    return find.next() && !find.isNull("id") ? find.getInt32("id") : 0;
+    model::Character imported = character;
+    SaveNewCharacter(imported);  // a new row whatever the file says; the name as names are kept
+    return imported.IDCharacter;
 }
 
 }  // namespace varnholt::db

@@ -129,12 +129,16 @@ TEST_F(CharacterExchangeTest, EveryProfessionSurvivesExportAndImport) {
         SaveNewCharacter(generated);
         const int32_t id = IdOf(name);
         // As the character window saves it: loading takes a realm category's stats from the realm.
-        SaveCharacter(Load(id));
+        model::Character loaded = Load(id);
+        SaveCharacter(loaded);
+        // An imported character is a new row: its revision starts at 1 again.
+        Run("UPDATE Characters SET Revision = 1 WHERE IDCharacter = " + std::to_string(id));
+        loaded.Revision = 1;
         const std::string before = StoredRows(id);
         ASSERT_GT(std::count(before.begin(), before.end(), '\n'), 100) << before;
         const std::string text = CharacterFileText(Load(id));
 
-        DeleteCharacter(id);
+        DeleteCharacter(id, loaded.Revision);
         const ImportCheck check = CheckCharacterImport(text);
         ASSERT_FALSE(check.refused()) << name << "\n" << Problems(check);
         EXPECT_FALSE(check.otherRulesVersion);
@@ -215,7 +219,7 @@ TEST_F(CharacterExchangeTest, TakenNameNeedsANewName) {
 // what matches nothing is listed (and imported as the file has it when the player agrees).
 TEST_F(CharacterExchangeTest, AnotherRulesVersionIsMatchedByIdentifierAndName) {
     Json file = Json::parse(SavedFileText("Aldo"));
-    DeleteCharacter(IdOf("Aldo"));
+    DeleteCharacter(IdOf("Aldo"), Load(IdOf("Aldo")).Revision);
     file["rulesVersion"] = file["rulesVersion"].get<int64_t>() + 1;
 
     // Same identifiers and names: nothing to ask.

@@ -200,7 +200,7 @@ private slots:
         const QString file = dir_->filePath("aldo.varnholt.json");
         Write(file,
               QByteArray::fromStdString(db::CharacterFileText(testing::LoadSaved(testing::StoredCharacterId("Aldo")))));
-        db::DeleteCharacter(testing::StoredCharacterId("Aldo"));
+        testing::DeleteSaved(testing::StoredCharacterId("Aldo"));
         QByteArray text = Contents(file);
         text.replace("\"level\": 2", "\"level\": -4");
         Write(file, text);
@@ -256,7 +256,7 @@ private slots:
         const QString file = dir_->filePath("corvin.varnholt.json");
         const model::Character corvin = testing::LoadSaved(testing::StoredCharacterId("Corvin"));
         Write(file, QByteArray::fromStdString(db::CharacterFileText(corvin)));
-        db::DeleteCharacter(testing::StoredCharacterId("Corvin"));
+        testing::DeleteSaved(testing::StoredCharacterId("Corvin"));
         const int32_t renamed = corvin.Skills[3].IDSkill;
         {
             db::Database database(db::DatabasePath());

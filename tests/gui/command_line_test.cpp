@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(Run({"--pdf", "Aldo", "-o", dir_->filePath("before")}).exitCode, 0);
         const int32_t id = testing::StoredCharacterId("Aldo");
         const std::string file = db::CharacterFileText(testing::LoadSaved(id));
-        db::DeleteCharacter(id);
+        testing::DeleteSaved(id);
 
         const QString aldoFile = QDir(folder).filePath("Aldo.varnholt.json");
         Result imported = Run({"--import", aldoFile});
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(text);
         damaged.close();
-        db::DeleteCharacter(testing::StoredCharacterId("brena"));
+        testing::DeleteSaved(testing::StoredCharacterId("brena"));
         const std::string stored = testing::DumpCharacterTables(db::DatabasePath());
 
         Result result = Run({"--import", damaged.fileName(), dir_->filePath("missing.varnholt.json")});
@@ -243,7 +243,7 @@ private slots:
 
         // Another program holds the database while an import writes: the windows' own words.
         QCOMPARE(Run({"--export", "Aldo", "-o", dir_->path()}).exitCode, 0);
-        db::DeleteCharacter(testing::StoredCharacterId("Aldo"));
+        testing::DeleteSaved(testing::StoredCharacterId("Aldo"));
         db::Database holder(db::DatabasePath());
         holder.execScript("BEGIN IMMEDIATE");
         Result busy = Run({"--import", dir_->filePath("Aldo.varnholt.json")});

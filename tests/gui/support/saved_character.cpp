@@ -19,6 +19,17 @@ int32_t SaveNew(model::Character character) {
     return character.IDCharacter;
 }
 
+void DeleteSaved(int32_t idCharacter) {
+    int64_t revision = 0;
+    {
+        db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+        db::Statement select(database, "SELECT Revision FROM Characters WHERE IDCharacter = ?", "Characters");
+        select.bind(1, idCharacter);
+        if (select.next()) revision = select.getInt64("Revision");
+    }
+    db::DeleteCharacter(idCharacter, revision);
+}
+
 int32_t StoredCharacterId(const std::string& name) {
     db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
     db::Statement select(database, "SELECT IDCharacter FROM Characters WHERE Name = ?", "Characters");

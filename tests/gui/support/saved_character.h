@@ -16,6 +16,8 @@ void UseShippedRules(const QString& dir);
 
 // Saves a new character and returns its IDCharacter.
 int32_t SaveNew(model::Character character);
+// Deletes the saved character, whatever revision it has now.
+void DeleteSaved(int32_t idCharacter);
 // IDCharacter of the saved character with this name, or 0.
 int32_t StoredCharacterId(const std::string& name);
 // The saved character as LoadCharacter gives it.
