@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 #include "db/database.h"
 #include "db/database_path.h"
@@ -16,6 +18,7 @@ namespace varnholt::ui {
 
 namespace {
 std::deque<bool> nextAnswers;
+std::deque<int> nextChoices;
 std::deque<QString> nextTexts;
 QStringList shownMessages;
 bool recordOnly = false;
@@ -73,6 +76,30 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title) {
     return box.exec() == QMessageBox::Yes;
 }
 
+int AskChoice(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons) {
+    shownMessages << text;
+    if (!nextChoices.empty()) {
+        const int answer = nextChoices.front();
+        nextChoices.pop_front();
+        return answer;
+    }
+    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::NoButton, shownParent(parent));
+    box.setObjectName("choiceBox");
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QAbstractButton*> added;
+    for (int i = 0; i < buttons.size(); ++i)
+        added.push_back(
+            box.addButton(buttons[i], i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    if (!added.empty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(added.front()));
+        box.setEscapeButton(added.back());
+    }
+    box.exec();
+    for (size_t i = 0; i < added.size(); ++i)
+        if (box.clickedButton() == added[i]) return static_cast<int>(i);
+    return static_cast<int>(added.size()) - 1;
+}
+
 QString AskText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
     shownMessages << prompt;
     if (!nextTexts.empty()) {
@@ -92,6 +119,7 @@ QString AskText(QWidget* parent, const QString& prompt, const QString& title, co
 
 namespace test_hooks {
 void SetNextAnswer(bool yes) { nextAnswers.push_back(yes); }
+void SetNextChoice(int index) { nextChoices.push_back(index); }
 void SetNextText(const QString& text) { nextTexts.push_back(text); }
 QStringList TakeShownMessages() {
     QStringList messages = shownMessages;

@@ -21,6 +21,9 @@ QString FailureText(const QString& lead, const std::exception& error);
 void ShowFailure(QWidget* parent, const QString& lead, const std::exception& error, const QString& title = QString());
 // Yes and No, no icon; true for Yes.
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title = QString());
+// A question with its own buttons, no icon; the first is the default, the last answers Esc.
+// Returns the index of the button pressed.
+int AskChoice(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons);
 // A text input box; Cancel gives empty text. The box takes at most kMaxAskTextLength characters
 // (the longest name the database holds).
 inline constexpr int kMaxAskTextLength = 128;
@@ -29,6 +32,8 @@ QString AskText(QWidget* parent, const QString& prompt, const QString& title, co
 // Test hooks: the next question is answered without showing a window.
 namespace test_hooks {
 void SetNextAnswer(bool yes);
+// The next AskChoice answers with this button index.
+void SetNextChoice(int index);
 void SetNextText(const QString& text);
 // Messages shown since the last call (text of each), for tests to check and clear.
 QStringList TakeShownMessages();

@@ -12,11 +12,13 @@
 #include "db/database.h"
 #include "model/bought_stat_gain.h"
 #include "model/category_rules.h"
+#include "model/name_rules.h"
 #include "model/stat_block.h"
 #include "print/character_sheet.h"
 #include "print/sheet_page_one.h"
 #include "shared_windows/character_export.h"
 #include "shared_windows/frm_stat_gain.h"
+#include "shared_windows/name_check.h"
 #include "shared_windows/skill_browser.h"
 #include "ui/dialog_buttons.h"
 #include "ui/labels.h"
@@ -217,6 +219,9 @@ void frmView::onSave() {
     try {
         ui::WaitCursor hourglass;
         db::SaveCharacter(character_);
+    } catch (const db::CharacterConflict& conflict) {
+        onSaveConflict(conflict);
+        return;
     } catch (const db::DbError& error) {
         // Nothing is lost: the window stays open with the level-up as it was.
         ui::ShowFailure(this, QStringLiteral("The character could not be saved."), error);
@@ -226,9 +231,57 @@ void frmView::onSave() {
     accept();
 }
 
+void frmView::onSaveConflict(const db::CharacterConflict& conflict) {
+    const QString name = QString::fromStdString(character_.Name);
+    const bool deleted = conflict.kind() == db::CharacterConflict::Kind::Deleted;
+    const QString what = deleted ? " was deleted by another copy of Varnholt after you opened it."
+                                 : " was changed by another copy of Varnholt after you opened it.";
+    QStringList buttons;
+    QString text = "The character " + name + what + " Saving now would overwrite that, so nothing was saved.\n\n";
+    if (!deleted) {
+        buttons << QStringLiteral("&Reload");
+        text += "Reload shows the saved character and drops the changes made here. ";
+    }
+    buttons << QStringLiteral("Save as &Copy...") << QStringLiteral("&Cancel");
+    text += "Save as Copy keeps both, saving yours under another name. Cancel goes back to the character window.";
+    const QString choice = buttons.value(ui::AskChoice(this, text, QStringLiteral("Character Changed"), buttons));
+    if (choice == "&Reload") {
+        reloadRequested_ = true;
+        reject();
+        return;
+    }
+    if (choice != "Save as &Copy...") return;
+    const QString copyName = ui::AskText(this, QStringLiteral("Save a copy of the character under the name:"),
+                                         QStringLiteral("Save as Copy"), name);
+    if (copyName.isEmpty() || !shared_windows::AcceptableName(this, copyName, 0)) return;
+    model::Character copy = character_;
+    copy.Name = model::NormalizeName(copyName.toStdString());
+    try {
+        ui::WaitCursor hourglass;
+        db::SaveNewCharacter(copy);
+    } catch (const db::DbError& error) {
+        ui::ShowFailure(this, QStringLiteral("The character could not be saved."), error);
+        return;
+    }
+    character_.Name = copy.Name;
+    character_.IDCharacter = copy.IDCharacter;
+    character_.Revision = copy.Revision;
+    setLevelControlsVisible(false);
+    accept();
+}
+
 void ShowView(model::Character& character, QWidget* parent) {
-    frmView window(character, parent);
-    window.exec();
+    for (;;) {
+        frmView window(character, parent);
+        window.exec();
+        if (!window.reloadRequested()) return;
+        try {
+            db::LoadCharacter(character, character.IDCharacter);
+        } catch (const db::DbError& error) {
+            ui::ShowFailure(parent, QStringLiteral("The character could not be loaded."), error);
+            return;
+        }
+    }
 }
 
 }  // namespace varnholt::view

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "db/character_store.h"
 #include "model/character.h"
 #include "model/level_advancement.h"
 
@@ -44,6 +45,15 @@ private:
     // Copy as Text: the stat block on the clipboard.
     void onCopyText();
     void onSave();
+    // Save refused because another copy of the program changed or deleted the character: the
+    // player reloads it, saves this one as a copy under another name, or goes back.
+    void onSaveConflict(const db::CharacterConflict& conflict);
+
+public:
+    // Whether the window closed for Reload: the caller loads the character and shows it afresh.
+    bool reloadRequested() const { return reloadRequested_; }
+
+private:
     // Shows or hides the level-up controls of the skills tab (not Buy Stat Gain Roll).
     void setLevelControlsVisible(bool visible);
     // Every control that Update shows (Buy Stat Gain Roll included).
@@ -64,6 +74,7 @@ private:
     QPushButton* cmdBuyStatGain_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
     bool centred_ = false;
+    bool reloadRequested_ = false;
 };
 
 }  // namespace varnholt::view
