@@ -40,6 +40,8 @@ CharacterFile SampleFile() {
     c.TempStats[2] = -3;  // stat losses have no lower limit
     c.Appearance = 87;
     c.WeaponOrder = "3127456";
+    c.Categories.reserve(2);  // the references below stay valid
+    c.Skills.reserve(4);
     SkillCategory& armour = c.Categories.emplace_back();
     armour.IDSkillCat = 2;
     armour.Group = "Armour";
