@@ -19,13 +19,13 @@
 #include "print/character_sheet.h"
 #include "ui/accessible_names.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 #include "view/view_flow.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::app {
 
-frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+frmMain::frmMain(model::Character& character, QWidget* parent)
+    : DialogBase(parent, ui::Frame::Normal), character_(character) {
     setObjectName("frmMain");
     setWindowTitle("Varnholt");
 
@@ -90,7 +90,6 @@ frmMain::frmMain(model::Character& character, QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->addLayout(transfer);
 
-    ui::PrepareDialog(*this);
     RefreshRoster();
 }
 
@@ -102,12 +101,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmMain::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
+    return DialogBase::eventFilter(watched, event);
 }
 
 void frmMain::RefreshRoster() {

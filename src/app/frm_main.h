@@ -3,10 +3,10 @@
 // export and import.
 // Owned by RunApplication for the whole run; works on the application's one Character.
 
-#include <QDialog>
 #include <QModelIndex>
 
 #include "model/character.h"
+#include "ui/dialog_base.h"
 
 class QListView;
 class QPushButton;
@@ -15,7 +15,8 @@ namespace varnholt::app {
 
 class RosterModel;
 
-class frmMain : public QDialog {
+class frmMain : public ui::DialogBase {
+    Q_OBJECT
 public:
     explicit frmMain(model::Character& character, QWidget* parent = nullptr);
 
@@ -26,7 +27,6 @@ public:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

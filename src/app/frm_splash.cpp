@@ -1,5 +1,4 @@
 #include "app/frm_splash.h"
-#include "ui/dialog_buttons.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,11 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/window_services.h"
+#include "ui/dialog_buttons.h"
 
 namespace varnholt::app {
 
-frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
+// No caption and no control box: a bare window that draws its own frame.
+frmSplash::frmSplash(QWidget* parent) : DialogBase(parent, ui::Frame::Frameless) {
     setObjectName("frmSplash");
     setWindowTitle(QString());
     setAccessibleName("Varnholt");  // what screen readers call the captionless window
@@ -59,24 +59,17 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     layout->addSpacing(12);
     layout->addWidget(cmdOK_, 0, Qt::AlignCenter);
 
-    ui::PrepareDialog(*this);
-    // No caption and no control box: a bare bordered window.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(qMax(width(), 420), qMax(height(), 300));
+    setMinimumSize(420, 300);
 }
 
-void frmSplash::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
-    cmdOK_->setFocus();
-}
+void frmSplash::firstShown() { cmdOK_->setFocus(); }
 
 void frmSplash::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    DialogBase::keyPressEvent(event);
 }
 
 // The background picture: a dusk sky over a dark ridge, framed.

@@ -5,11 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/window_services.h"
-
 namespace varnholt::print {
 
-PrintChoiceDialog::PrintChoiceDialog(QWidget* parent) : QDialog(parent) {
+PrintChoiceDialog::PrintChoiceDialog(QWidget* parent) : DialogBase(parent, ui::Frame::Normal) {
     setObjectName("PrintChoiceDialog");
     setWindowTitle("Print Character Sheet");
 
@@ -41,13 +39,7 @@ PrintChoiceDialog::PrintChoiceDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addLayout(buttons);
-    ui::PrepareDialog(*this);
     print->setFocus();
-}
-
-void PrintChoiceDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 }  // namespace varnholt::print

@@ -2,20 +2,17 @@
 // The small choice shown by Print: preview the sheet, print it, save it as a PDF file, or cancel.
 // Shown modally by PrintCharacterSheet; it only records the button pressed.
 
-#include <QDialog>
+#include "ui/dialog_base.h"
 
 namespace varnholt::print {
 
 enum class SheetChoice { Preview, Print, SavePdf, Cancel };
 
-class PrintChoiceDialog : public QDialog {
+class PrintChoiceDialog : public ui::DialogBase {
     Q_OBJECT
 public:
     explicit PrintChoiceDialog(QWidget* parent = nullptr);
     SheetChoice choice() const { return choice_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     SheetChoice choice_ = SheetChoice::Cancel;

@@ -9,12 +9,11 @@
 
 #include "shared_windows/stat_gain_parts.h"
 #include "ui/dialog_buttons.h"
-#include "ui/window_services.h"
 
 namespace varnholt::shared_windows {
 
 frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
-    : QDialog(parent), character_(character), rolls_(character) {
+    : DialogBase(parent, ui::Frame::NoCloseBox), character_(character), rolls_(character) {
     setObjectName("frmStatGain");
     setWindowTitle("Extra Stat Gain Rolls");
 
@@ -67,11 +66,10 @@ frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
         lblPot_[s]->setText(QString::number(rolls_.potential()[s]));
     }
     roll();
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmStatGain::setLevelAdvancementMode() {
-    levelAdvancement_ = true;
+    setLeaving(ui::Leaving::Ignored);
     setWindowTitle("Stat Gain Rolls");
     cmdCancel_->hide();
 }
@@ -88,14 +86,8 @@ void frmStatGain::take() {
 }
 
 void frmStatGain::reject() {
-    if (levelAdvancement_) return;
     character_.DialogCancelled = true;
     QDialog::reject();
-}
-
-void frmStatGain::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 bool ShowStatGain(model::Character& character, QWidget* parent) {

@@ -2,18 +2,19 @@
 // The ten-stat gain dialog: rolls every stat from its temporary value towards its potential,
 // Re-roll as often as wanted, and only OK writes TempStats. Owned by whoever shows it.
 
-#include <QDialog>
 #include <array>
 
 #include "model/character.h"
 #include "model/stat_gain_rules.h"
+#include "ui/dialog_base.h"
 
 class QLabel;
 class QPushButton;
 
 namespace varnholt::shared_windows {
 
-class frmStatGain : public QDialog {
+class frmStatGain : public ui::DialogBase {
+    Q_OBJECT
 public:
     // Rolls all ten stats at once; caption "Extra Stat Gain Rolls", with Cancel.
     explicit frmStatGain(model::Character& character, QWidget* parent = nullptr);
@@ -22,11 +23,8 @@ public:
     // window does nothing, so the ten rolls are always taken. Call before showing.
     void setLevelAdvancementMode();
 
-    // Cancel (also Esc): DialogCancelled true, TempStats unchanged. Ignored in level mode.
+    // Cancel (also Esc and the close request): DialogCancelled true, TempStats unchanged.
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void roll();
@@ -34,7 +32,6 @@ private:
 
     model::Character& character_;
     model::StatGainRolls rolls_;
-    bool levelAdvancement_ = false;
     std::array<QLabel*, model::kStatCount> lblOrig_{};
     std::array<QLabel*, model::kStatCount> lblTemp_{};
     std::array<QLabel*, model::kStatCount> lblPot_{};

@@ -120,6 +120,7 @@ QString AskText(QWidget* parent, const QString& prompt, const QString& title, co
 namespace test_hooks {
 void SetNextAnswer(bool yes) { nextAnswers.push_back(yes); }
 void SetNextChoice(int index) { nextChoices.push_back(index); }
+void ClearNextAnswers() { nextAnswers.clear(); }
 void SetNextText(const QString& text) { nextTexts.push_back(text); }
 QStringList TakeShownMessages() {
     QStringList messages = shownMessages;

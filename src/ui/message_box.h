@@ -34,6 +34,8 @@ namespace test_hooks {
 void SetNextAnswer(bool yes);
 // The next AskChoice answers with this button index.
 void SetNextChoice(int index);
+// Drops the answers queued and not asked for, so one test's leftovers do not answer the next.
+void ClearNextAnswers();
 void SetNextText(const QString& text);
 // Messages shown since the last call (text of each), for tests to check and clear.
 QStringList TakeShownMessages();

@@ -7,12 +7,11 @@
 
 #include "shared_windows/stat_gain_parts.h"
 #include "ui/dialog_buttons.h"
-#include "ui/window_services.h"
 
 namespace varnholt::view {
 
 frmBuyStatGain::frmBuyStatGain(model::Character& character, int16_t& pointsLeft, QWidget* parent)
-    : QDialog(parent), character_(character), pointsLeft_(pointsLeft), gain_(character) {
+    : DialogBase(parent, ui::Frame::NoCloseBox), character_(character), pointsLeft_(pointsLeft), gain_(character) {
     setObjectName(QStringLiteral("frmBuyStatGain"));
     setWindowTitle(QStringLiteral("Buy Stat Gain Roll"));
 
@@ -43,7 +42,6 @@ frmBuyStatGain::frmBuyStatGain(model::Character& character, int16_t& pointsLeft,
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     showRoll();
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmBuyStatGain::showRoll() { values_.show(gain_.start(), gain_.current(), gain_.potential()); }
@@ -53,11 +51,6 @@ void frmBuyStatGain::take() {
         accept();
     else
         reject();
-}
-
-void frmBuyStatGain::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 bool ShowBuyStatGain(model::Character& character, int16_t& pointsLeft, QWidget* parent) {

@@ -2,25 +2,23 @@
 // The bought stat gain roll: the player picks one of the ten stats, sees its roll, may re-roll,
 // and OK raises the stat for 8 development points. Shown by the character window.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 
 #include "model/bought_stat_gain.h"
 #include "model/character.h"
 #include "shared_windows/stat_gain_parts.h"
+#include "ui/dialog_base.h"
 
 class QButtonGroup;
 
 namespace varnholt::view {
 
-class frmBuyStatGain : public QDialog {
+class frmBuyStatGain : public ui::DialogBase {
+    Q_OBJECT
 public:
     // pointsLeft is the level's remaining development points; OK takes 8 of them.
     frmBuyStatGain(model::Character& character, int16_t& pointsLeft, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void showRoll();

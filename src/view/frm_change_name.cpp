@@ -11,11 +11,12 @@
 #include "model/name_rules.h"
 #include "shared_windows/name_check.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 
 namespace varnholt::view {
 
-frmChangeName::frmChangeName(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+// No control box; Esc and a close request do what Cancel does: nothing changes.
+frmChangeName::frmChangeName(model::Character& character, QWidget* parent)
+    : DialogBase(parent, ui::Frame::NoControlBox), character_(character) {
     setObjectName("frmChangeName");
     setWindowTitle("Change Character's Name");
 
@@ -48,19 +49,13 @@ frmChangeName::frmChangeName(model::Character& character, QWidget* parent) : QDi
     layout->addSpacing(6);
     layout->addLayout(buttons);
 
-    // Esc rejects the dialog, as Cancel does: nothing changes.
     connect(cmdOK_, &QPushButton::clicked, this, &frmChangeName::okClicked);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
-
-    ui::PrepareDialogWithoutControlBox(*this);
 }
 
-void frmChangeName::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (ui::CenterOnFirstShow(*this, centred_)) {
-        txtName_->setFocus();
-        txtName_->selectAll();
-    }
+void frmChangeName::firstShown() {
+    txtName_->setFocus();
+    txtName_->selectAll();
 }
 
 void frmChangeName::okClicked() {

@@ -2,21 +2,22 @@
 // The rename dialog of the character window: renames the saved character at once.
 // Created by ShowChangeName over the application's Character.
 
-#include <QDialog>
-
 #include "model/character.h"
+#include "ui/dialog_base.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace varnholt::view {
 
-class frmChangeName : public QDialog {
+class frmChangeName : public ui::DialogBase {
+    Q_OBJECT
 public:
     explicit frmChangeName(model::Character& character, QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // The name takes the focus, all of it selected, so typing replaces it.
+    void firstShown() override;
 
 private:
     void okClicked();
@@ -25,7 +26,6 @@ private:
     QLineEdit* txtName_;
     QPushButton* cmdOK_;
     QPushButton* cmdCancel_;
-    bool centred_ = false;
 };
 
 // Shows the rename dialog. On OK the stored row and character.Name take the new name and the

@@ -21,14 +21,16 @@
 #include "ui/input_box_prompt.h"
 #include "ui/labels.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 #include "view/frm_tp_select_category.h"
 
 namespace varnholt::view {
 
+// The ranks are always allocated: Esc and a close request do nothing.
 frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<model::BonusChoice> choices,
                                    QWidget* parent)
-    : QDialog(parent), character_(character), choices_(std::move(choices)) {
+    : DialogBase(parent, ui::Frame::NoCloseBox, ui::Leaving::Ignored),
+      character_(character),
+      choices_(std::move(choices)) {
     setObjectName(QStringLiteral("frmTPBonusSkills"));
     setWindowTitle(QStringLiteral("Allocate Bonus Skill Ranks"));
 
@@ -95,8 +97,6 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     connect(cmdSkillUp, &QPushButton::clicked, this, &frmTPBonusSkills::plus);
     connect(cmdSkillDown, &QPushButton::clicked, this, &frmTPBonusSkills::minus);
     connect(cmdOK, &QPushButton::clicked, this, &frmTPBonusSkills::ok);
-
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 bool frmTPBonusSkills::start() { return setUpFrom(0); }
@@ -192,11 +192,6 @@ void frmTPBonusSkills::ok() {
     allocation_->apply();
     allocation_.reset();
     if (!setUpFrom(current_ + 1)) accept();
-}
-
-void frmTPBonusSkills::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 void ShowTPBonusSkills(model::Character& character, QWidget* parent) {

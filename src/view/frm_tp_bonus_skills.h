@@ -3,30 +3,25 @@
 // frmTPSelectCategory where the code asks for it) shares its skill ranks among the category's
 // skills with "+" and "-"; OK writes them and goes on. No Cancel.
 
-#include <QDialog>
 #include <optional>
 #include <vector>
 
 #include "model/character.h"
 #include "model/package_benefits.h"
+#include "ui/dialog_base.h"
 
 class QLabel;
 class QListWidget;
 
 namespace varnholt::view {
 
-class frmTPBonusSkills : public QDialog {
+class frmTPBonusSkills : public ui::DialogBase {
+    Q_OBJECT
 public:
     frmTPBonusSkills(model::Character& character, std::vector<model::BonusChoice> choices, QWidget* parent = nullptr);
 
     // Sets up the first choice that has a category; false when none has (nothing to allocate).
     bool start();
-
-    // The ranks are always allocated: Esc and closing the window do nothing.
-    void reject() override {}
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     bool setUpFrom(size_t index);

@@ -8,11 +8,12 @@
 #include "model/training_packages.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 
 namespace varnholt::view {
 
-frmTPExtraMoney::frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent) : QDialog(parent), rule_(rule) {
+// No Cancel: Esc and a close request do nothing.
+frmTPExtraMoney::frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent)
+    : DialogBase(parent, ui::Frame::NoCloseBox, ui::Leaving::Ignored), rule_(rule) {
     setObjectName(QStringLiteral("frmTPExtraMoney"));
     setWindowTitle(QStringLiteral("Extra Money from Package"));
 
@@ -38,16 +39,10 @@ frmTPExtraMoney::frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent) 
     connect(cmdRedo, &QPushButton::clicked, this, &frmTPExtraMoney::roll);
 
     roll();
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPExtraMoney::roll() {
     lblExtraMoney_->setText(QString::fromStdString(model::MoneyText(model::RollMoney(rule_))));
-}
-
-void frmTPExtraMoney::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 QString BadPackageTextMessage(const model::PackageRecord& package, const QString& column, const QString& text,

@@ -2,24 +2,18 @@
 // The money a bought training package gives: shows one roll, Re-roll replaces it, OK closes.
 // Money is shown, not kept. Shown by the training package purchase.
 
-#include <QDialog>
-
 #include "model/character.h"
 #include "model/package_benefits.h"
+#include "ui/dialog_base.h"
 
 class QLabel;
 
 namespace varnholt::view {
 
-class frmTPExtraMoney : public QDialog {
+class frmTPExtraMoney : public ui::DialogBase {
+    Q_OBJECT
 public:
     frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent = nullptr);
-
-    // No Cancel: Esc and closing the window do nothing.
-    void reject() override {}
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void roll();

@@ -11,13 +11,13 @@
 #include "model/browser_logic.h"
 #include "model/package_benefits.h"
 #include "ui/dialog_buttons.h"
-#include "ui/window_services.h"
 
 namespace varnholt::view {
 
+// A pick is required: Esc and a close request do nothing.
 frmTPSelectCategory::frmTPSelectCategory(const model::Character& character, const std::vector<int>& candidates,
                                          int16_t bonusRanks, QWidget* parent)
-    : QDialog(parent) {
+    : DialogBase(parent, ui::Frame::NoCloseBox, ui::Leaving::Ignored) {
     setObjectName(QStringLiteral("frmTPSelectCategory"));
     setWindowTitle(QStringLiteral("Select Category for Rank Increase"));
 
@@ -58,8 +58,6 @@ frmTPSelectCategory::frmTPSelectCategory(const model::Character& character, cons
 
     connect(cmdOK, &QPushButton::clicked, this, &frmTPSelectCategory::pick);
     connect(lstCats_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { pick(); });
-
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPSelectCategory::pick() {
@@ -67,11 +65,6 @@ void frmTPSelectCategory::pick() {
     if (!item || !item->isSelected()) return;
     picked_ = item->data(Qt::UserRole).toInt();
     accept();
-}
-
-void frmTPSelectCategory::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 int32_t PickBonusCategory(const model::Character& character, const std::vector<int>& candidates, int16_t bonusRanks,

@@ -2,17 +2,18 @@
 // The category pick of a training package's bonus ranks: the candidate categories of a choice
 // code, sorted; OK (or a double click) records the picked IDSkillCat. No Cancel.
 
-#include <QDialog>
 #include <cstdint>
 #include <vector>
 
 #include "model/character.h"
+#include "ui/dialog_base.h"
 
 class QListWidget;
 
 namespace varnholt::view {
 
-class frmTPSelectCategory : public QDialog {
+class frmTPSelectCategory : public ui::DialogBase {
+    Q_OBJECT
 public:
     // candidates are indices into Categories.
     frmTPSelectCategory(const model::Character& character, const std::vector<int>& candidates, int16_t bonusRanks,
@@ -20,12 +21,6 @@ public:
 
     // The IDSkillCat picked with OK; 0 before that.
     int32_t picked() const { return picked_; }
-
-    // A pick is required: Esc and closing the window do nothing.
-    void reject() override {}
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void pick();

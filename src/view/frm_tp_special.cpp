@@ -11,12 +11,12 @@
 #include "model/training_packages.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 
 namespace varnholt::view {
 
+// Esc and a close request do nothing; OK closes.
 frmTPSpecial::frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* parent)
-    : QDialog(parent), rows_(std::move(rows)) {
+    : DialogBase(parent, ui::Frame::NoCloseBox, ui::Leaving::Ignored), rows_(std::move(rows)) {
     setObjectName(QStringLiteral("frmTPSpecial"));
     setWindowTitle(QStringLiteral("Special Items from Package"));
 
@@ -42,17 +42,11 @@ frmTPSpecial::frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* par
     connect(cmdRedo, &QPushButton::clicked, this, &frmTPSpecial::roll);
 
     roll();
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPSpecial::roll() {
     lstSpecial_->clear();
     for (const std::string& item : model::RollSpecialItems(rows_)) lstSpecial_->addItem(QString::fromStdString(item));
-}
-
-void frmTPSpecial::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 void ShowTPSpecial(const model::Character& character, QWidget* parent) {

@@ -2,25 +2,20 @@
 // The special items of a bought training package: rolls which items are gained, Re-roll
 // replaces the roll, OK closes. Items are shown, not kept. No Cancel.
 
-#include <QDialog>
 #include <vector>
 
 #include "model/character.h"
 #include "model/package_benefits.h"
+#include "ui/dialog_base.h"
 
 class QListWidget;
 
 namespace varnholt::view {
 
-class frmTPSpecial : public QDialog {
+class frmTPSpecial : public ui::DialogBase {
+    Q_OBJECT
 public:
     frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* parent = nullptr);
-
-    // Esc and closing the window do nothing; OK closes.
-    void reject() override {}
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void roll();

@@ -9,13 +9,13 @@
 #include "shared_windows/stat_gain_parts.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 #include "view/frm_tp_extra_money.h"
 
 namespace varnholt::view {
 
+// The rolls are always taken: Esc and a close request do nothing.
 frmTPStatGains::frmTPStatGains(model::Character& character, const model::StatGainSets& sets, QWidget* parent)
-    : QDialog(parent), character_(character), rolls_(character, sets) {
+    : DialogBase(parent, ui::Frame::NoCloseBox, ui::Leaving::Ignored), character_(character), rolls_(character, sets) {
     setObjectName(QStringLiteral("frmTPStatGains"));
     setWindowTitle(QStringLiteral("Stat Gain Rolls from Package"));
 
@@ -37,7 +37,6 @@ frmTPStatGains::frmTPStatGains(model::Character& character, const model::StatGai
     connect(cmdOK, &QPushButton::clicked, this, &frmTPStatGains::take);
 
     showPhase();
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTPStatGains::showPhase() {
@@ -75,11 +74,6 @@ void frmTPStatGains::take() {
         return;
     }
     showPhase();
-}
-
-void frmTPStatGains::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 void ShowTPStatGains(model::Character& character, QWidget* parent) {

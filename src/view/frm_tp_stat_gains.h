@@ -2,25 +2,19 @@
 // The stat gain rolls of a bought training package: one stat from the first set, then one from
 // the second; each roll is shown, Re-roll replaces it, OK takes it. No Cancel.
 
-#include <QDialog>
-
 #include "model/character.h"
 #include "model/package_stat_gains.h"
 #include "shared_windows/stat_gain_parts.h"
+#include "ui/dialog_base.h"
 
 class QButtonGroup;
 
 namespace varnholt::view {
 
-class frmTPStatGains : public QDialog {
+class frmTPStatGains : public ui::DialogBase {
+    Q_OBJECT
 public:
     frmTPStatGains(model::Character& character, const model::StatGainSets& sets, QWidget* parent = nullptr);
-
-    // The rolls are always taken: Esc and closing the window do nothing.
-    void reject() override {}
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void showPhase();

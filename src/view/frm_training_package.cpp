@@ -14,12 +14,11 @@
 #include "ui/dialog_buttons.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 
 namespace varnholt::view {
 
 frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent)
-    : QDialog(parent), character_(character), dpsLeft_(dpsLeft) {
+    : DialogBase(parent, ui::Frame::NoCloseBox), character_(character), dpsLeft_(dpsLeft) {
     setObjectName(QStringLiteral("frmTrainingPackage"));
     setWindowTitle(QStringLiteral("Select Training Package"));
 
@@ -64,19 +63,12 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
     // The list marks its first line as current when it takes the focus; selecting it makes what
     // looks chosen the package OK buys.
     if (lstPackages_->count() > 0) lstPackages_->setCurrentRow(0);
-
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTrainingPackage::buy() {
     QListWidgetItem* item = lstPackages_->currentItem();
     if (!item || !item->isSelected()) return;
     if (model::BuyPackage(character_, item->data(Qt::UserRole).toInt(), dpsLeft_)) accept();
-}
-
-void frmTrainingPackage::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 bool ShowTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent) {

@@ -2,22 +2,20 @@
 // The package choice of a training package purchase: lists the packages on offer with their
 // prices; OK buys the selected one (ChosenPackage, the points, the non-vocational marker).
 
-#include <QDialog>
 #include <cstdint>
 
 #include "model/character.h"
+#include "ui/dialog_base.h"
 
 class QListWidget;
 
 namespace varnholt::view {
 
-class frmTrainingPackage : public QDialog {
+class frmTrainingPackage : public ui::DialogBase {
+    Q_OBJECT
 public:
     // Reads PackageList for the profession and lists the offer; dpsLeft is lowered on OK.
     frmTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buy();

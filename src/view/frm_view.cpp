@@ -38,8 +38,9 @@ using ui::MakeButton;
 
 }  // namespace
 
+// No control box: the window is left through its buttons.
 frmView::frmView(model::Character& character, QWidget* parent)
-    : QDialog(parent), character_(character), advancement_(character) {
+    : DialogBase(parent, ui::Frame::NoControlBox), character_(character), advancement_(character) {
     setObjectName(QStringLiteral("frmView"));
 
     SSTab1_ = new QTabWidget(this);
@@ -128,14 +129,9 @@ frmView::frmView(model::Character& character, QWidget* parent)
     cmdBuyStatGain_->setVisible(false);
     viewRefresh();
     browser_->load();
-
-    ui::PrepareDialogWithoutControlBox(*this);
 }
 
-void frmView::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (ui::CenterOnFirstShow(*this, centred_)) cmdCancel_->setFocus();
-}
+void frmView::firstShown() { cmdCancel_->setFocus(); }
 
 void frmView::viewRefresh() {
     setWindowTitle(QString::fromStdString(character_.Name));

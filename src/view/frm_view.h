@@ -2,12 +2,12 @@
 // The character window: shows one saved character on two tabs and advances it a level at a
 // time (Update), with the skill browser spending the level's development points.
 
-#include <QDialog>
 #include <vector>
 
 #include "db/character_store.h"
 #include "model/character.h"
 #include "model/level_advancement.h"
+#include "ui/dialog_base.h"
 
 class QLabel;
 class QPushButton;
@@ -21,7 +21,7 @@ namespace varnholt::view {
 
 class GeneralInfoTab;
 
-class frmView : public QDialog {
+class frmView : public ui::DialogBase {
     Q_OBJECT
 public:
     explicit frmView(model::Character& character, QWidget* parent = nullptr);
@@ -33,7 +33,8 @@ public:
     shared_windows::SkillBrowser& browser() { return *browser_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // Cancel takes the focus: it answers Enter.
+    void firstShown() override;
 
 private:
     void onTabChanged(int index);
@@ -73,7 +74,6 @@ private:
     QPushButton* cmdBuyTP_ = nullptr;
     QPushButton* cmdBuyStatGain_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
-    bool centred_ = false;
     bool reloadRequested_ = false;
 };
 

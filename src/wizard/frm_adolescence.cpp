@@ -1,9 +1,6 @@
 #include "wizard/frm_adolescence.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "db/adolescence_reads.h"
@@ -11,7 +8,6 @@
 #include "shared_windows/skill_browser.h"
 #include "ui/labels.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 #include "wizard/catalogue_dialogs.h"
 #include "wizard/wizard_flow.h"
 
@@ -31,7 +27,10 @@ private:
 
 }  // namespace
 
-frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+// No control box: the window is left through its buttons.
+frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent)
+    : GenerationWindow(parent, ui::Frame::NoControlBox, Button::Cancel | Button::Previous | Button::Next),
+      character_(character) {
     setObjectName(QStringLiteral("frmAdolescence"));
     setWindowTitle(QStringLiteral("Adolescence Skill Development"));
     setAutoFillBackground(true);
@@ -56,27 +55,9 @@ frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent) : Q
     // Categories take no ranks in adolescence.
     browser_->setCategoryAdjustEnabled(false);
 
-    auto* buttons = new QHBoxLayout;
-    auto* cmdPrevious = new QPushButton(QStringLiteral("<< &Previous"), this);
-    cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
-    auto* cmdNext = new QPushButton(QStringLiteral("&Next >>"), this);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* button : {cmdPrevious, cmdNext, cmdCancel_}) button->setAutoDefault(false);
-    buttons->addWidget(cmdCancel_);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdPrevious);
-    buttons->addWidget(cmdNext);
-    layout->addLayout(buttons);
+    layout->addLayout(navigationRow());
 
-    connect(cmdNext, &QPushButton::clicked, this, &frmAdolescence::onNext);
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmAdolescence::onPrevious);
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] { ui::ConfirmExitGeneration(*this); });
     connect(browser_, &shared_windows::SkillBrowser::poolChanged, this, &frmAdolescence::showRanksLeft);
-
-    // No control box: the window is left through its buttons.
-    ui::PrepareDialogWithoutControlBox(*this);
 }
 
 bool frmAdolescence::load() {
@@ -105,31 +86,17 @@ bool frmAdolescence::load() {
     return true;
 }
 
-void frmAdolescence::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
-}
-
-void frmAdolescence::keyPressEvent(QKeyEvent* event) {
-    // Esc answers like Cancel: the wizard's exit question.
-    if (!ui::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
-}
-
 void frmAdolescence::showRanksLeft() { lblNumRanksLeft_->setText(QString::number(host_.poolLeft())); }
 
-void frmAdolescence::onNext() {
+void frmAdolescence::nextClicked() {
     if (host_.poolLeft() > 0 &&
         !ui::AskYesNo(this, QString::fromLatin1(model::kHobbyRanksLeftQuestion), model::kRanksLeftTitle))
         return;
-    hide();
-    ShowBGOptions(character_, parentWidget());
-    accept();
+    moveTo([this](QWidget* parent) { ShowBGOptions(character_, parent); });
 }
 
-void frmAdolescence::onPrevious() {
-    hide();
-    ShowGenStats(character_, parentWidget());
-    accept();
+void frmAdolescence::previousClicked() {
+    moveTo([this](QWidget* parent) { ShowGenStats(character_, parent); });
 }
 
 void ShowAdolescence(model::Character& character, QWidget* parent) {

@@ -2,13 +2,11 @@
 // The adolescence step of the wizard: builds the character's skill tables and what the race
 // grants in youth, then lets the player spend the race's hobby ranks in the skill browser.
 
-#include <QDialog>
-
 #include "model/adolescence_rules.h"
 #include "model/character.h"
+#include "ui/generation_window.h"
 
 class QLabel;
-class QPushButton;
 
 namespace varnholt::shared_windows {
 class SkillBrowser;
@@ -16,7 +14,7 @@ class SkillBrowser;
 
 namespace varnholt::wizard {
 
-class frmAdolescence : public QDialog {
+class frmAdolescence : public ui::GenerationWindow {
     Q_OBJECT
 public:
     explicit frmAdolescence(model::Character& character, QWidget* parent = nullptr);
@@ -28,20 +26,15 @@ public:
 
     shared_windows::SkillBrowser& browser() { return *browser_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void showRanksLeft();
-    void onNext();
-    void onPrevious();
+    void nextClicked() override;
+    void previousClicked() override;
 
     model::Character& character_;
     model::AdolescenceHost host_;
     shared_windows::SkillBrowser* browser_ = nullptr;
     QLabel* lblNumRanksLeft_ = nullptr;
-    QPushButton* cmdCancel_ = nullptr;
 };
 
 }  // namespace varnholt::wizard

@@ -1,14 +1,11 @@
 #include "wizard/frm_bg_options.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "shared_windows/frm_stat_gain.h"
-#include "ui/dialog_buttons.h"
-#include "ui/window_services.h"
 #include "wizard/frm_extra_money.h"
 #include "wizard/frm_spec_bonus.h"
 #include "wizard/frm_special_items.h"
@@ -19,7 +16,10 @@ namespace varnholt::wizard {
 
 using model::BackgroundOption;
 
-frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+// No close box: Cancel, Esc and a close request ask the exit question.
+frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent)
+    : GenerationWindow(parent, ui::Frame::NoCloseBox, Button::Cancel | Button::Previous | Button::Next),
+      character_(character) {
     setObjectName("frmBGOptions");
     setWindowTitle("Select Background Options");
     model::EnterBackgroundOptions(character_);
@@ -64,15 +64,6 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     auto* cmdSpecialBonus = addButton("cmdSpecialBonus", "Special &Bonuses");
     auto* cmdTalents = addButton("cmdTalents", "Talents && &Flaws");
 
-    auto* cmdPrevious = ui::MakeButton("<< &Previous", "cmdPrevious", this);
-    auto* cmdNext = ui::MakeButton("&Next >>", "cmdNext", this);
-    cmdCancel_ = ui::MakeButton("&Cancel", "cmdCancel", this);
-    auto* navigation = new QHBoxLayout;
-    navigation->addWidget(cmdPrevious);
-    navigation->addWidget(cmdNext);
-    navigation->addStretch();
-    navigation->addWidget(cmdCancel_);
-
     auto* centred = new QHBoxLayout;
     centred->addStretch();
     centred->addLayout(options);
@@ -80,7 +71,7 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(centred);
     layout->addSpacing(12);
-    layout->addLayout(navigation);
+    layout->addLayout(navigationRow());
 
     connect(cmdItemsRoll, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::SpecialItemsRoll,
@@ -121,12 +112,8 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent) : QDial
     });
     connect(cmdTalents, &QPushButton::clicked, this,
             [this] { whenAffordable(BackgroundOption::TalentsAndFlaws, [this] { ShowTalents(character_, this); }); });
-    connect(cmdPrevious, &QPushButton::clicked, this, [this] { goPrevious(); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { goNext(); });
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] { ui::ConfirmExitGeneration(*this); });
 
     showCount();
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 template <typename Action>
@@ -138,25 +125,12 @@ void frmBGOptions::whenAffordable(BackgroundOption option, Action action) {
 
 void frmBGOptions::showCount() { lblBGOptions_->setText(QString::number(character_.BackgroundOptionsLeft)); }
 
-void frmBGOptions::goPrevious() {
-    hide();
-    ShowAdolescence(character_, parentWidget());
-    QDialog::accept();
+void frmBGOptions::previousClicked() {
+    moveTo([this](QWidget* parent) { ShowAdolescence(character_, parent); });
 }
 
-void frmBGOptions::goNext() {
-    hide();
-    ShowName(character_, parentWidget());
-    QDialog::accept();
-}
-
-void frmBGOptions::keyPressEvent(QKeyEvent* event) {
-    if (!ui::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
-}
-
-void frmBGOptions::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
+void frmBGOptions::nextClicked() {
+    moveTo([this](QWidget* parent) { ShowName(character_, parent); });
 }
 
 void ShowBGOptions(model::Character& character, QWidget* parent) {

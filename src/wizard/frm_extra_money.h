@@ -7,6 +7,7 @@
 namespace varnholt::wizard {
 
 class frmExtraMoney : public TableOptionDialog {
+    Q_OBJECT
 public:
     frmExtraMoney(model::Character& character, model::TableMode mode, QWidget* parent = nullptr);
 };

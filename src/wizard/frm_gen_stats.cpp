@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,7 +16,6 @@
 
 #include "model/stat_rules.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
@@ -37,8 +35,11 @@ QLabel* numberLabel(const char* name, int index) {
 
 }  // namespace
 
+// A close box, which asks the exit question as Cancel does.
 frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
-    : QDialog(parent), character_(character), pool_(character.Profession.Prime_Stats) {
+    : GenerationWindow(parent, ui::Frame::Normal, Button::Cancel | Button::Previous | Button::Next),
+      character_(character),
+      pool_(character.Profession.Prime_Stats) {
     setObjectName("frmGenStats");
     setWindowTitle("Character Generation - Generate Stats");
 
@@ -179,27 +180,12 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     rule->setFrameShadow(QFrame::Sunken);
     grid->addWidget(rule, 6, 0, 1, 8);
 
-    cmdPrevious_ = new QPushButton("<< &Previous");
-    cmdPrevious_->setObjectName("cmdPrevious");
-    cmdPrevious_->setAutoDefault(false);
-    cmdNext_ = new QPushButton("&Next >>");
-    cmdNext_->setObjectName("cmdNext");
-    cmdNext_->setAutoDefault(false);  // no default button: Enter does not move on to the next window
-    cmdCancel_ = new QPushButton("&Cancel");
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdCancel_);
-    buttons->addStretch();
-    buttons->addWidget(cmdPrevious_);
-    buttons->addWidget(cmdNext_);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(options);
     layout->addSpacing(6);
     layout->addLayout(grid);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(navigationRow());
 
     assignInitial(model::kFixedTempPoints);
 
@@ -219,21 +205,6 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
         pool_.generatePotentials(potentialMode_);
         showPotentials();
     });
-    connect(cmdNext_, &QPushButton::clicked, this, &frmGenStats::nextClicked);
-    connect(cmdPrevious_, &QPushButton::clicked, this, &frmGenStats::previousClicked);
-    connect(cmdCancel_, &QPushButton::clicked, this, [this]() { ui::ConfirmExitGeneration(*this); });
-
-    ui::PrepareDialog(*this);
-}
-
-void frmGenStats::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterOnFirstShow(*this, centred_);
-}
-
-void frmGenStats::keyPressEvent(QKeyEvent* event) {
-    // Esc is the Cancel button, with its question; the close box ends generation without one.
-    if (!ui::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
 }
 
 // Sets the pool and the starting values, undoing any earlier distribution.
@@ -289,15 +260,11 @@ void frmGenStats::nextClicked() {
     character_.PotStats = pool_.potentials();
     character_.GeneratedStats = character_.TempStats;
     character_.Appearance = model::RollAppearance(character_.PotStats[model::kPresenceIndex]);
-    hide();
-    ShowAdolescence(character_, parentWidget());
-    accept();
+    moveTo([this](QWidget* parent) { ShowAdolescence(character_, parent); });
 }
 
 void frmGenStats::previousClicked() {
-    hide();
-    ShowGeneral1(character_, parentWidget());
-    accept();
+    moveTo([this](QWidget* parent) { ShowGeneral1(character_, parent); });
 }
 
 void ShowGenStats(model::Character& character, QWidget* parent) {

@@ -2,11 +2,11 @@
 // The stat generation window: spends the temporary-point pool with ten scroll bars, generates
 // potentials and shows each stat's bonus. Created by ShowGenStats over the application's Character.
 
-#include <QDialog>
 #include <array>
 
 #include "model/character.h"
 #include "model/stat_generation.h"
+#include "ui/generation_window.h"
 
 class QLabel;
 class QPushButton;
@@ -15,13 +15,10 @@ class QScrollBar;
 
 namespace varnholt::wizard {
 
-class frmGenStats : public QDialog {
+class frmGenStats : public ui::GenerationWindow {
+    Q_OBJECT
 public:
     explicit frmGenStats(model::Character& character, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct StatRow {
@@ -38,8 +35,8 @@ private:
     void scrolled(int statIndex, int value);
     void showStats();
     void showPotentials();
-    void nextClicked();
-    void previousClicked();
+    void nextClicked() override;
+    void previousClicked() override;
 
     model::Character& character_;
     model::StatPool pool_;
@@ -49,10 +46,6 @@ private:
     std::array<QRadioButton*, 2> optPotPointAssign_{};
     QLabel* lblTempPoints_;
     QPushButton* cmdCalculate_;
-    QPushButton* cmdPrevious_;
-    QPushButton* cmdNext_;
-    QPushButton* cmdCancel_;
-    bool centred_ = false;
 };
 
 }  // namespace varnholt::wizard

@@ -3,11 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "db/database.h"
@@ -16,7 +13,6 @@
 #include "ui/accessible_names.h"
 #include "ui/drop_down.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
@@ -45,7 +41,9 @@ void showDbError(QWidget* parent, const QString& lead, const db::DbError& error)
 
 }  // namespace
 
-frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+// No close box: the window ends through Cancel.
+frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent)
+    : GenerationWindow(parent, ui::Frame::NoControlBox, Button::Cancel | Button::Next), character_(character) {
     setObjectName("frmGeneral1");
     setWindowTitle("Character Generation - Race/Culture and Profession");
 
@@ -90,13 +88,6 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
     lstAddBase_->setMinimumHeight(150);
     ui::NameAfterCaption(*lstAddBase_, *lblAddBase_);
 
-    cmdNext_ = new QPushButton("&Next >>");
-    cmdNext_->setObjectName("cmdNext");
-    cmdNext_->setAutoDefault(false);  // no default button: Enter does not move on to the next window
-    cmdCancel_ = new QPushButton("&Cancel");
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
-
     auto* choices = new QGridLayout;
     choices->addWidget(lblRace, 0, 0);
     choices->addWidget(cmbRace_, 0, 1);
@@ -106,11 +97,6 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
     choices->addWidget(cmbRealm_, 2, 1);
     choices->addWidget(chkEvil_, 3, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdCancel_);
-    buttons->addStretch();
-    buttons->addWidget(cmdNext_);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addLayout(choices);
@@ -118,7 +104,7 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
     layout->addWidget(lblAddBase_);
     layout->addWidget(lstAddBase_);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(navigationRow());
     setMinimumWidth(440);
 
     // Loading: a character under generation is level 0; the controls start empty.
@@ -137,21 +123,6 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent) : QDialog
     connect(cmbRace_, &QComboBox::currentIndexChanged, this, &frmGeneral1::raceChosen);
     connect(cmbProfession_, &QComboBox::currentIndexChanged, this, &frmGeneral1::professionChosen);
     connect(chkEvil_, &QCheckBox::clicked, this, &frmGeneral1::evilClicked);
-    connect(cmdNext_, &QPushButton::clicked, this, &frmGeneral1::nextClicked);
-    connect(cmdCancel_, &QPushButton::clicked, this, [this]() { ui::ConfirmExitGeneration(*this); });
-
-    // No close box: the window ends through Cancel.
-    ui::PrepareDialogWithoutControlBox(*this);
-}
-
-void frmGeneral1::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterOnFirstShow(*this, centred_);
-}
-
-void frmGeneral1::keyPressEvent(QKeyEvent* event) {
-    // Esc is the Cancel button, with its question.
-    if (!ui::EscapeClicks(*event, *cmdCancel_)) QDialog::keyPressEvent(event);
 }
 
 void frmGeneral1::loadLists() {
@@ -263,9 +234,7 @@ void frmGeneral1::nextClicked() {
     if (cmbRealm_->isEnabled()) character_.Profession.Realm = static_cast<int16_t>(cmbRealm_->currentData().toInt());
     character_.Evil = chkEvil_->isChecked();
 
-    hide();
-    ShowGenStats(character_, parentWidget());
-    accept();
+    moveTo([this](QWidget* parent) { ShowGenStats(character_, parent); });
 }
 
 void ShowGeneral1(model::Character& character, QWidget* parent) {

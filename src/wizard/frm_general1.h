@@ -2,25 +2,20 @@
 // The first generation window: race, profession, realm, additional base spell lists and Evil.
 // Created by ShowGeneral1 for one pass over the application's Character; its Next opens the stat window.
 
-#include <QDialog>
-
 #include "model/character.h"
+#include "ui/generation_window.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QPushButton;
 
 namespace varnholt::wizard {
 
-class frmGeneral1 : public QDialog {
+class frmGeneral1 : public ui::GenerationWindow {
+    Q_OBJECT
 public:
     explicit frmGeneral1(model::Character& character, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void loadLists();
@@ -28,7 +23,7 @@ private:
     void professionChosen(int index);
     void evilClicked();
     void fillAddBase();
-    void nextClicked();
+    void nextClicked() override;
 
     model::Character& character_;
     QComboBox* cmbRace_;
@@ -38,9 +33,6 @@ private:
     QLabel* lblAddBase_;
     QListWidget* lstAddBase_;
     QCheckBox* chkEvil_;
-    QPushButton* cmdNext_;
-    QPushButton* cmdCancel_;
-    bool centred_ = false;
 };
 
 }  // namespace varnholt::wizard

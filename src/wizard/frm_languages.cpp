@@ -14,13 +14,12 @@
 #include "ui/fonts.h"
 #include "ui/labels.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
 frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
-    : QDialog(parent), character_(character), allocation_(character) {
+    : DialogBase(parent, ui::Frame::Normal), character_(character), allocation_(character) {
     setObjectName(QStringLiteral("frmLanguages"));
     setWindowTitle(QStringLiteral("Allocate Adolescence Language Ranks"));
 
@@ -88,12 +87,6 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
     connect(cmdOK_, &QPushButton::clicked, this, &frmLanguages::onOK);
 
     showRanksLeft();
-    ui::PrepareDialog(*this);
-}
-
-void frmLanguages::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 void frmLanguages::showRanksLeft() { lblNumRanksLeft_->setText(QString::number(allocation_.ranksLeft())); }

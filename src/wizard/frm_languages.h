@@ -3,10 +3,9 @@
 // between the ranks it had when the window opened and its limit. Used by adolescence and by
 // the Extra Languages option; OK writes the ranks, the close box writes nothing.
 
-#include <QDialog>
-
 #include "model/adolescence_rules.h"
 #include "model/character.h"
+#include "ui/dialog_base.h"
 
 class QLabel;
 class QListWidget;
@@ -14,13 +13,10 @@ class QPushButton;
 
 namespace varnholt::wizard {
 
-class frmLanguages : public QDialog {
+class frmLanguages : public ui::DialogBase {
     Q_OBJECT
 public:
     explicit frmLanguages(model::Character& character, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void adjust(bool up);

@@ -1,7 +1,6 @@
 #include "wizard/frm_name.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,13 +10,16 @@
 #include "db/database.h"
 #include "model/name_rules.h"
 #include "shared_windows/name_check.h"
+#include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
-frmName::frmName(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+// No control box and no Cancel: Esc and a close request must not end the wizard and lose the
+// finished character, so they do nothing.
+frmName::frmName(model::Character& character, QWidget* parent)
+    : GenerationWindow(parent, ui::Frame::NoControlBox, Button::Previous), character_(character) {
     setObjectName("frmName");
     setWindowTitle("The Final Step...");
 
@@ -32,16 +34,8 @@ frmName::frmName(model::Character& character, QWidget* parent) : QDialog(parent)
     txtName_->setAccessibleName("Name");
     prompt->setBuddy(txtName_);
 
-    cmdPrevious_ = new QPushButton("<< &Previous");
-    cmdPrevious_->setObjectName("cmdPrevious");
-    cmdPrevious_->setAutoDefault(false);
-    cmdOK_ = new QPushButton("&Done");
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdPrevious_);
-    buttons->addStretch();
+    QHBoxLayout* buttons = navigationRow();
+    cmdOK_ = ui::MakeDefaultButton("&Done", "cmdOK", this);
     buttons->addWidget(cmdOK_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
@@ -50,20 +44,6 @@ frmName::frmName(model::Character& character, QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     connect(cmdOK_, &QPushButton::clicked, this, &frmName::doneClicked);
-    connect(cmdPrevious_, &QPushButton::clicked, this, &frmName::previousClicked);
-
-    ui::PrepareDialogWithoutControlBox(*this);
-}
-
-void frmName::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterOnFirstShow(*this, centred_);
-}
-
-void frmName::keyPressEvent(QKeyEvent* event) {
-    // No Cancel here: Esc must not end the wizard and lose the character.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
 }
 
 void frmName::doneClicked() {
@@ -91,9 +71,7 @@ void frmName::doneClicked() {
 
 void frmName::previousClicked() {
     character_.ReturningFromName = true;
-    hide();
-    ShowBGOptions(character_, parentWidget());
-    accept();
+    moveTo([this](QWidget* parent) { ShowBGOptions(character_, parent); });
 }
 
 void ShowName(model::Character& character, QWidget* parent) {

@@ -2,32 +2,26 @@
 // The last generation window: the player names the character and Done saves it.
 // Created by ShowName over the application's Character; its Previous returns to the background options.
 
-#include <QDialog>
-
 #include "model/character.h"
+#include "ui/generation_window.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace varnholt::wizard {
 
-class frmName : public QDialog {
+class frmName : public ui::GenerationWindow {
+    Q_OBJECT
 public:
     explicit frmName(model::Character& character, QWidget* parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void doneClicked();
-    void previousClicked();
+    void previousClicked() override;
 
     model::Character& character_;
     QLineEdit* txtName_;
-    QPushButton* cmdPrevious_;
     QPushButton* cmdOK_;
-    bool centred_ = false;
 };
 
 }  // namespace varnholt::wizard

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "ui/window_services.h"
-
 namespace varnholt::wizard {
 
-frmProgress::frmProgress(QWidget* parent) : QDialog(parent) {
+// A single border without caption buttons; no way to close it but construction's own close. Its
+// phases show it again, each time centred.
+frmProgress::frmProgress(QWidget* parent) : DialogBase(parent, ui::Frame::NoCaption, ui::Leaving::Ignored) {
     setObjectName("frmProgress");
     setWindowTitle(QString());
     setAccessibleName("Please wait...");  // what screen readers call the captionless window
@@ -40,15 +40,6 @@ frmProgress::frmProgress(QWidget* parent) : QDialog(parent) {
     layout->addWidget(progReading_, 2, 0, 1, 2);
     layout->addWidget(Label4, 3, 0, Qt::AlignLeft);
     layout->addWidget(Label2, 3, 1, Qt::AlignRight);
-
-    ui::PrepareDialog(*this);
-    // Single border, no caption buttons.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint);
-}
-
-void frmProgress::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 void frmProgress::beginPhase(const QString& caption, int maximum) {

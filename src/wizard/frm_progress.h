@@ -2,14 +2,15 @@
 // The progress window shown while construction reads the rules: a phase caption and a bar.
 // Owned by CatalogueDialogs; shown without being modal and repainted explicitly.
 
-#include <QDialog>
+#include "ui/dialog_base.h"
 
 class QLabel;
 class QProgressBar;
 
 namespace varnholt::wizard {
 
-class frmProgress : public QDialog {
+class frmProgress : public ui::DialogBase {
+    Q_OBJECT
 public:
     explicit frmProgress(QWidget* parent = nullptr);
 
@@ -17,12 +18,6 @@ public:
     void beginPhase(const QString& caption, int maximum);
     // Moves the bar and repaints it at once (the reading does not yield to the event loop).
     void setProgress(int value);
-
-    // No way to close it but construction's own close.
-    void reject() override {}
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* lblProgress_;

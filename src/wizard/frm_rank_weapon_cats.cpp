@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "ui/dialog_buttons.h"
-#include "ui/window_services.h"
 
 namespace varnholt::wizard {
 
@@ -29,7 +28,8 @@ QLabel* BorderedLabel(QWidget* parent, const QString& name) {
 }  // namespace
 
 frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* parent)
-    : QDialog(parent), character_(character), assignment_(character) {
+    // No control box: no way out but OK.
+    : DialogBase(parent, ui::Frame::NoControlBox, ui::Leaving::Ignored), character_(character), assignment_(character) {
     setObjectName("frmRankWeaponCats");
     setWindowTitle("Assign Costs to Weapon Skills");
 
@@ -91,13 +91,6 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     start();
-    ui::PrepareDialog(*this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-}
-
-void frmRankWeaponCats::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 bool frmRankWeaponCats::eventFilter(QObject* watched, QEvent* event) {

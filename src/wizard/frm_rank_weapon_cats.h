@@ -2,26 +2,23 @@
 // The weapon-cost dialog: the player hands the profession's seven weapon costs to the seven
 // weapon groups by click or number key. Shown modally by construction; OK writes the costs.
 
-#include <QDialog>
 #include <array>
 
 #include "model/character.h"
 #include "model/weapon_costs.h"
+#include "ui/dialog_base.h"
 
 class QLabel;
 class QPushButton;
 
 namespace varnholt::wizard {
 
-class frmRankWeaponCats : public QDialog {
+class frmRankWeaponCats : public ui::DialogBase {
+    Q_OBJECT
 public:
     explicit frmRankWeaponCats(model::Character& character, QWidget* parent = nullptr);
 
-    // The dialog has no way out but OK.
-    void reject() override {}
-
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

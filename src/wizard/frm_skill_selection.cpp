@@ -8,12 +8,12 @@
 
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 
 namespace varnholt::wizard {
 
 frmSkillSelection::frmSkillSelection(const model::SkillChoice& choice, QWidget* parent)
-    : QDialog(parent), choice_(choice) {
+    // No control box: no way out but a valid OK.
+    : DialogBase(parent, ui::Frame::NoControlBox, ui::Leaving::Ignored), choice_(choice) {
     setObjectName("frmSkillSelection");
     setWindowTitle("Skill Selection");
 
@@ -47,14 +47,6 @@ frmSkillSelection::frmSkillSelection(const model::SkillChoice& choice, QWidget* 
     layout->addWidget(lblSelection);
     layout->addWidget(lstSkills_);
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
-
-    ui::PrepareDialog(*this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-}
-
-void frmSkillSelection::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 std::vector<int32_t> frmSkillSelection::selectedIds() const {

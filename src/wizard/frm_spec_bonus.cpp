@@ -12,11 +12,11 @@
 #include "ui/accessible_names.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 
 namespace varnholt::wizard {
 
-frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent) : QDialog(parent), character_(character) {
+frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent)
+    : DialogBase(parent, ui::Frame::NoCloseBox), character_(character) {
     setObjectName("frmSpecBonus");
     setWindowTitle("Special Bonus");
 
@@ -67,7 +67,6 @@ frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent) : QDial
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
     fillList();
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 model::BonusKind frmSpecBonus::shownKind() const {
@@ -124,11 +123,6 @@ void frmSpecBonus::take() {
 void frmSpecBonus::reject() {
     character_.DialogCancelled = true;
     QDialog::reject();
-}
-
-void frmSpecBonus::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 bool ShowSpecBonus(model::Character& character, QWidget* parent) {

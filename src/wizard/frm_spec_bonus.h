@@ -2,10 +2,9 @@
 // The special bonus dialog of the background options: +5 to one eligible category or +10 to one
 // eligible skill, each entry once per visit. Reports OK or Cancel through DialogCancelled.
 
-#include <QDialog>
-
 #include "model/character.h"
 #include "model/special_bonus_rules.h"
+#include "ui/dialog_base.h"
 
 class QLineEdit;
 class QListWidget;
@@ -14,15 +13,13 @@ class QRadioButton;
 
 namespace varnholt::wizard {
 
-class frmSpecBonus : public QDialog {
+class frmSpecBonus : public ui::DialogBase {
+    Q_OBJECT
 public:
     explicit frmSpecBonus(model::Character& character, QWidget* parent = nullptr);
 
     // Cancel (also Esc): DialogCancelled true, nothing else changes.
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     model::BonusKind shownKind() const;

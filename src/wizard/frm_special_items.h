@@ -7,6 +7,7 @@
 namespace varnholt::wizard {
 
 class frmSpecialItems : public TableOptionDialog {
+    Q_OBJECT
 public:
     frmSpecialItems(model::Character& character, model::TableMode mode, QWidget* parent = nullptr);
 };

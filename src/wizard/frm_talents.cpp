@@ -16,7 +16,6 @@
 #include "db/talent_reads.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 
 namespace varnholt::wizard {
 
@@ -60,7 +59,9 @@ void checkOnly(QButtonGroup* group, int id) {
 }  // namespace
 
 frmTalents::frmTalents(model::Character& character, model::TalentTables tables, QWidget* parent)
-    : QDialog(parent), character_(character), choice_(std::move(tables), character.BackgroundOptionsLeft) {
+    : DialogBase(parent, ui::Frame::NoCloseBox),
+      character_(character),
+      choice_(std::move(tables), character.BackgroundOptionsLeft) {
     setObjectName("frmTalents");
     setWindowTitle("Talents & Flaws");
 
@@ -184,8 +185,6 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     });
     connect(cmdOK, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 void frmTalents::refresh(bool refillList) {
@@ -223,11 +222,6 @@ void frmTalents::confirm() {
         case model::TalentChoice::Outcome::Nothing:
             break;
     }
-}
-
-void frmTalents::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 bool ShowTalents(model::Character& character, QWidget* parent) {

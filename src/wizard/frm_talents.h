@@ -3,11 +3,11 @@
 // price; Generate rolls as the mode says, and the effect of the talent and flaw shown is written
 // under them; OK pays the price, Cancel pays nothing.
 
-#include <QDialog>
 #include <array>
 
 #include "model/character.h"
 #include "model/talent_rules.h"
+#include "ui/dialog_base.h"
 
 class QButtonGroup;
 class QLabel;
@@ -18,12 +18,10 @@ class QRadioButton;
 
 namespace varnholt::wizard {
 
-class frmTalents : public QDialog {
+class frmTalents : public ui::DialogBase {
+    Q_OBJECT
 public:
     frmTalents(model::Character& character, model::TalentTables tables, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Shows the state of the choice; refillList also rebuilds the talent list.

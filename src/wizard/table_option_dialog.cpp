@@ -9,13 +9,12 @@
 
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
-#include "ui/window_services.h"
 
 namespace varnholt::wizard {
 
 TableOptionDialog::TableOptionDialog(model::Character& character, std::span<const model::OptionTableRow> table,
                                      model::TableMode mode, const Texts& texts, QWidget* parent)
-    : QDialog(parent),
+    : DialogBase(parent, ui::Frame::NoCloseBox),
       character_(character),
       table_(table),
       mode_(mode),
@@ -80,7 +79,6 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
     if (rolling) roll();
-    ui::PrepareDialogWithoutCloseBox(*this);
 }
 
 int TableOptionDialog::selectedRow() const {
@@ -116,11 +114,6 @@ void TableOptionDialog::take() {
     } else {
         reject();
     }
-}
-
-void TableOptionDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::CenterForm(*this);
 }
 
 }  // namespace varnholt::wizard

@@ -2,12 +2,12 @@
 // The body shared by the special item and extra money dialogs: a fixed table of texts, rolled
 // for (1 option) or chosen from (2 options); OK with a row spends the price, Cancel spends nothing.
 
-#include <QDialog>
 #include <QString>
 #include <span>
 
 #include "model/background_options.h"
 #include "model/character.h"
+#include "ui/dialog_base.h"
 
 class QLabel;
 class QListWidget;
@@ -16,7 +16,8 @@ class QPushButton;
 
 namespace varnholt::wizard {
 
-class TableOptionDialog : public QDialog {
+class TableOptionDialog : public ui::DialogBase {
+    Q_OBJECT
 public:
     // The names and texts that tell the two dialogs apart.
     struct Texts {
@@ -34,9 +35,6 @@ public:
 
     // The table row shown as selected, or -1.
     int selectedRow() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void roll();

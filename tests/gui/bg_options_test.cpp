@@ -1,5 +1,6 @@
 // The background options window, offscreen: every button's price check, what each dialog spends,
 // the count kept or reset when the window loads, and Cancel.
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -72,7 +73,11 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 seen_ << modal->objectName();
-                modal->close();
+                // Ended without its buttons: some of these windows ignore a close request.
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->done(QDialog::Rejected);
+                else
+                    modal->close();
             }
         });
         timer_.start();

@@ -311,11 +311,17 @@ private slots:
             QCOMPARE(ui::test_hooks::TakeShownMessages().size(), 2);
         }
         {
+            // The close box asks as Cancel does; it no longer ends generation without a question.
             wizard::frmGenStats window(character);
             window.show();
+            ui::test_hooks::SetNextAnswer(false);
+            window.close();
+            QVERIFY(window.isVisible());
+            ui::test_hooks::SetNextAnswer(true);
             window.close();
             QVERIFY(!window.isVisible());
-            QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
+            QCOMPARE(ui::test_hooks::TakeShownMessages(),
+                     QStringList({"Exit character generation?", "Exit character generation?"}));
         }
     }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "support/modal_driver.h"
+#include "ui/dialog_base.h"
 #include "ui/message_box.h"
 #include "ui/window_services.h"
 
@@ -116,9 +117,9 @@ private slots:
 
     // A dialog is at least as wide as its caption, so a small dialog never cuts its caption.
     void captionIsNeverCut() {
-        QDialog dialog;
+        ui::DialogBase dialog(nullptr, ui::Frame::Normal);
         dialog.setWindowTitle("Stat Gain Rolls from Package");
-        ui::PrepareDialog(dialog);
+        dialog.show();  // the base fixes the size before the first show
         QVERIFY(dialog.width() > dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 100);
     }
 

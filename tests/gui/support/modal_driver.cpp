@@ -1,12 +1,25 @@
 #include "support/modal_driver.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 namespace varnholt::testing {
+
+namespace {
+
+// Ends a window the test gave up on; a window that ignores the close request is ended too.
+void GiveUp(QWidget* window) {
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->done(QDialog::Rejected);
+    else
+        window->close();
+}
+
+}  // namespace
 
 void WhenModalAppears(const QString& windowName, std::function<void(QWidget*)> action, int timeoutMs) {
     auto* timer = new QTimer(qApp);
@@ -29,7 +42,7 @@ void WhenModalAppears(const QString& windowName, std::function<void(QWidget*)> a
             qWarning("expected window %s never appeared (active modal: %s)", qPrintable(windowName),
                      modal ? qPrintable(modal->objectName()) : "none");
             QTest::qFail(qPrintable("window " + windowName + " never appeared"), __FILE__, __LINE__);
-            if (modal) modal->close();
+            if (modal) GiveUp(modal);
         }
     });
     timer->start();
@@ -73,7 +86,7 @@ void WhenWindowAppears(const QString& windowName, std::function<void(QWidget*)> 
         [windowName]() {
             qWarning("expected window %s never appeared", qPrintable(windowName));
             QTest::qFail(qPrintable("window " + windowName + " never appeared"), __FILE__, __LINE__);
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            if (QWidget* modal = QApplication::activeModalWidget()) GiveUp(modal);
         },
         timeoutMs);
 }

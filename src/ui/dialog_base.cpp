@@ -1,0 +1,88 @@
+#include "ui/dialog_base.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShowEvent>
+
+#include "ui/window_services.h"
+
+namespace varnholt::ui {
+
+namespace {
+
+Qt::WindowFlags FlagsOf(Frame frame) {
+    const Qt::WindowFlags fixed = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint;
+    switch (frame) {
+        case Frame::Normal:
+            return fixed | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        case Frame::NoCloseBox:
+            return fixed | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        case Frame::NoControlBox:
+            return fixed | Qt::WindowTitleHint;
+        case Frame::NoCaption:
+            return fixed;
+        case Frame::Frameless:
+            return Qt::Dialog | Qt::FramelessWindowHint;
+    }
+    return fixed;
+}
+
+}  // namespace
+
+DialogBase::DialogBase(QWidget* parent, Frame frame, Leaving leaving) : QDialog(parent), leaving_(leaving) {
+    setWindowFlags(FlagsOf(frame));
+    setSizeGripEnabled(false);
+}
+
+void DialogBase::setVisible(bool visible) {
+    if (visible && !sized_) {
+        sized_ = true;
+        adjustSize();
+        // Wide enough for the caption and the title bar's buttons, so the caption is never cut.
+        const QFont caption = QApplication::font("QMdiSubWindowTitleBar");
+        const int captionWidth = QFontMetrics(caption).horizontalAdvance(windowTitle()) * 6 / 5 + 120;
+        setFixedSize(sizeHint().expandedTo(size()).expandedTo(QSize(captionWidth, 0)));
+    }
+    QDialog::setVisible(visible);
+}
+
+void DialogBase::leaveRequested() {
+    if (leaving_ == Leaving::Cancels) reject();
+}
+
+void DialogBase::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    CenterForm(*this);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        firstShown();
+    }
+}
+
+void DialogBase::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        leaveRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogBase::closeEvent(QCloseEvent* event) {
+    if (!isVisible()) {
+        event->accept();
+        return;
+    }
+    const QPointer<DialogBase> self(this);
+    leaveRequested();
+    if (self && isVisible())
+        event->ignore();
+    else
+        event->accept();
+}
+
+}  // namespace varnholt::ui

@@ -1,0 +1,193 @@
+// The window bases: the frame kinds, the fixed size and the centring when the program shows a
+// window, what Esc and the close request do, and the generation window's buttons and its move
+// to a neighbour window.
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "ui/dialog_base.h"
+#include "ui/generation_window.h"
+#include "ui/message_box.h"
+
+using namespace varnholt;
+
+namespace {
+
+class Window : public ui::DialogBase {
+    Q_OBJECT
+public:
+    explicit Window(ui::Frame frame, ui::Leaving leaving = ui::Leaving::Cancels, QWidget* parent = nullptr)
+        : DialogBase(parent, frame, leaving) {
+        auto* layout = new QVBoxLayout(this);
+        auto* content = new QLabel("content", this);
+        content->setFixedSize(240, 120);
+        layout->addWidget(content);
+    }
+    int firstShows = 0;
+
+protected:
+    void firstShown() override { ++firstShows; }
+};
+
+// A generation window with the buttons asked for; Next moves to neighbour, which records the
+// parent it was given and whether this window was hidden meanwhile.
+class Step : public ui::GenerationWindow {
+    Q_OBJECT
+public:
+    Step(Buttons buttons, QWidget* parent) : GenerationWindow(parent, ui::Frame::NoControlBox, buttons) {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel("step", this));
+        layout->addLayout(navigationRow());
+    }
+    std::function<void(QWidget*)> neighbour;
+
+protected:
+    void nextClicked() override { moveTo(neighbour); }
+};
+
+bool Centred(const QWidget& window) {
+    const QPoint middle = window.frameGeometry().center();
+    const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+    return (middle - screen).manhattanLength() <= 2;
+}
+
+}  // namespace
+
+class DialogBaseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ui::test_hooks::TakeShownMessages(); }
+    void cleanup() { ui::test_hooks::ClearNextAnswers(); }
+
+    void frameKinds_data() {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<bool>("caption");
+        QTest::addColumn<bool>("systemMenu");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("normal") << int(ui::Frame::Normal) << true << true << true;
+        QTest::newRow("no close box") << int(ui::Frame::NoCloseBox) << true << true << false;
+        QTest::newRow("no control box") << int(ui::Frame::NoControlBox) << true << false << false;
+        QTest::newRow("no caption") << int(ui::Frame::NoCaption) << false << false << false;
+    }
+    void frameKinds() {
+        QFETCH(int, frame);
+        QFETCH(bool, caption);
+        QFETCH(bool, systemMenu);
+        QFETCH(bool, closeBox);
+        Window window(static_cast<ui::Frame>(frame));
+        const Qt::WindowFlags flags = window.windowFlags();
+        QCOMPARE(flags.testFlag(Qt::WindowTitleHint), caption);
+        QCOMPARE(flags.testFlag(Qt::WindowSystemMenuHint), systemMenu);
+        QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), closeBox);
+        for (Qt::WindowType never :
+             {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::FramelessWindowHint})
+            QVERIFY(!flags.testFlag(never));
+        QVERIFY(Window(ui::Frame::Frameless).windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
+    // Fixed to what its layout asks for, centred whenever the program shows it; the first-show
+    // step runs once.
+    void fixedSizeAndCentredOnEachShow() {
+        Window window(ui::Frame::Normal);
+        window.show();
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(window.width() >= 240 && window.height() >= 120);
+        QVERIFY(Centred(window));
+        window.hide();
+        window.move(10, 10);
+        window.show();
+        QVERIFY(Centred(window));
+        QCOMPARE(window.firstShows, 1);
+    }
+
+    void escapeAndCloseRequest_data() {
+        QTest::addColumn<bool>("closeRequest");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("Esc, cancels") << false << false;
+        QTest::newRow("close request, cancels") << true << false;
+        QTest::newRow("Esc, ignored") << false << true;
+        QTest::newRow("close request, ignored") << true << true;
+    }
+    void escapeAndCloseRequest() {
+        QFETCH(bool, closeRequest);
+        QFETCH(bool, ignored);
+        Window window(ui::Frame::Normal, ignored ? ui::Leaving::Ignored : ui::Leaving::Cancels);
+        window.show();
+        if (closeRequest)
+            window.close();
+        else
+            QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(window.isVisible(), ignored);
+        if (!ignored) QCOMPARE(window.result(), int(QDialog::Rejected));
+        // The program's own reject() still closes a window that ignores Esc.
+        window.reject();
+        QVERIFY(!window.isVisible());
+    }
+
+    // Only the buttons asked for, none answering Enter, Cancel asking the exit question.
+    void generationButtons_data() {
+        QTest::addColumn<int>("buttons");
+        using B = ui::GenerationWindow::Button;
+        QTest::newRow("Cancel and Next") << int(ui::GenerationWindow::Buttons(B::Cancel | B::Next));
+        QTest::newRow("all three") << int(ui::GenerationWindow::Buttons(B::Cancel | B::Previous | B::Next));
+        QTest::newRow("Previous only") << int(ui::GenerationWindow::Buttons(B::Previous));
+    }
+    void generationButtons() {
+        QFETCH(int, buttons);
+        using B = ui::GenerationWindow::Button;
+        const ui::GenerationWindow::Buttons which = ui::GenerationWindow::Buttons::fromInt(buttons);
+        Step window(which, nullptr);
+        window.show();
+        const std::pair<B, std::pair<const char*, const char*>> expected[] = {
+            {B::Cancel, {"cmdCancel", "&Cancel"}},
+            {B::Previous, {"cmdPrevious", "<< &Previous"}},
+            {B::Next, {"cmdNext", "&Next >>"}}};
+        for (const auto& [button, name] : expected) {
+            auto* shown = window.findChild<QPushButton*>(name.first);
+            QCOMPARE(shown != nullptr, which.testFlag(button));
+            if (!shown) continue;
+            QCOMPARE(shown->text(), QString(name.second));
+            QVERIFY(!shown->isDefault() && !shown->autoDefault());
+        }
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        if (auto* cancel = window.findChild<QPushButton*>("cmdCancel")) {
+            ui::test_hooks::SetNextAnswer(false);
+            cancel->click();
+            QVERIFY(window.isVisible());
+            ui::test_hooks::SetNextAnswer(true);
+            cancel->click();
+            QVERIFY(!window.isVisible());
+            QCOMPARE(ui::test_hooks::TakeShownMessages(),
+                     QStringList({"Exit character generation?", "Exit character generation?"}));
+        }
+    }
+
+    // Next hides the window, shows the neighbour over the window's own parent, and closes the
+    // window (accepted) when the neighbour returns.
+    void moveToANeighbour() {
+        QWidget roster;
+        using B = ui::GenerationWindow::Button;
+        Step window(B::Cancel | B::Next, &roster);
+        window.show();
+        QWidget* givenParent = nullptr;
+        bool hiddenMeanwhile = false;
+        window.neighbour = [&](QWidget* parent) {
+            givenParent = parent;
+            hiddenMeanwhile = !window.isVisible();
+        };
+        window.findChild<QPushButton*>("cmdNext")->click();
+        QCOMPARE(givenParent, &roster);
+        QVERIFY(hiddenMeanwhile);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(DialogBaseTest)
+#include "dialog_base_test.moc"
