@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, StoreIoFaultTest,
                                                    "the disk reported an error: nothing was changed"},
                                            IoFault{"DiskFull", testing::FaultKind::DiskFull, true, SQLITE_FULL,
                                                    "is full: your changes were not saved"}),
-                         [](const ::testing::TestParamInfo<IoFault>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<IoFault>& caseInfo) { return caseInfo.param.name; });
 
 // A hand-damaged file: a table or a column the store reads is gone. The error names it.
 TEST_F(StoreFaultTest, MissingTableOrColumnIsNamed) {

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                                232 - 100 - 59 - 64},
                       MoveCase{
                           "a cut-back leaves the points at or just above zero", {{0, 100}, {2, 100}, {3, 100}}, 40, 0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& caseInfo) { return "case" + std::to_string(caseInfo.index); });
 
 TEST(StatPool, OverspentPoolRefusesRaisesButAllowsLowering) {
     StatPool pool(0);
