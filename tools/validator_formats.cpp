@@ -195,7 +195,7 @@ void CheckSkillTypes(const TableRows& t, Report& r, const char* owner, bool prof
             else if (!profession && SpecificSkillName(text) == "Any")
                 r.add(t, row, "Modifier",
                       "a race row cannot leave the variant to the player: Sp:\"Any\" would create a variant named Any");
-        } else if (text.rfind("C", 0) == 0) {
+        } else if (text.rfind('C', 0) == 0) {
             if (!ChoiceGroupSize(text))
                 r.add(t, row, "Modifier",
                       "\"" + text + "\" is not a choice group (\"C\", a number of at least 1, \"F\")");

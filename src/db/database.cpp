@@ -70,6 +70,7 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     // plain path, which never starts with "file:", opens as before.
     int flags = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI;
     switch (mode) {
+        // NOLINTNEXTLINE(bugprone-branch-clone): read-only opens for writing on purpose, as said below.
         case OpenMode::ReadOnly:
             // Opened for writing where the file allows it, but refusing every write (query_only
             // below): a journal left by a save cut off by a failing disk or a crash is then rolled

@@ -40,7 +40,7 @@ TypeRow ReadTypeRow(const Statement& rows, const std::string& table, const std::
         throw BadRulesRow(table, rowName(), "Type " + std::to_string(row.type) + " is not a skill type (0 to 3)");
     if (row.modifier.rfind("Sp", 0) == 0 && !model::IsSpecificSkillText(row.modifier))
         throw BadRulesRow(table, rowName(), "the Modifier is not a specific-skill text (Sp:\"name\")");
-    if (row.modifier.rfind("C", 0) == 0 && !model::ChoiceGroupSize(row.modifier))
+    if (row.modifier.rfind('C', 0) == 0 && !model::ChoiceGroupSize(row.modifier))
         throw BadRulesRow(table, rowName(), "the Modifier is not a choice-group text (C, a number, F)");
     if (model::FindSkillIndex(character, row.idSkill) < 0)
         throw BadRulesRow(table, rowName(),

@@ -46,7 +46,7 @@ std::optional<StatGainSets> ParseStatGains(const std::string& text, int16_t real
 
 PackageStatGainRolls::PackageStatGainRolls(const Character& character, const StatGainSets& sets)
     : character_(character), sets_(sets) {
-    offer(sets_.none ? 0 : sets_.first);
+    offer(sets_.none ? int16_t{0} : sets_.first);
 }
 
 bool PackageStatGainRolls::isOffered(int stat) const {

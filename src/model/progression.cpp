@@ -157,7 +157,7 @@ int16_t RankCostPart(const std::string& text, int k) {
     if (k < 0 || k > 2) return 0;
     bool present = false;
     const std::string_view field = Field(text, '/', k, 2, &present);
-    return present ? RoundHalfEven(LeadingNumber<double>(field)) : 0;
+    return present ? RoundHalfEven(LeadingNumber<double>(field)) : int16_t{0};
 }
 
 RankCostParts ParseRankCost(const std::string& text) {

@@ -224,7 +224,7 @@ std::string SpellListRankCost(const Character& character, int s) {
     const int band = std::min(ranks / kBandWidth, kLastPricedBand);
     const int rest = ranks / kBandWidth > kLastPricedBand ? 0 : ranks % kBandWidth;
     const std::string& a = character.SpellListCosts[static_cast<size_t>(band)][column];
-    const std::string& b = character.SpellListCosts[static_cast<size_t>(band + 1)][column];
+    const std::string& b = character.SpellListCosts[static_cast<size_t>(band) + 1][column];
     if (rest <= 2 || a.empty()) return a;
     const int16_t a0 = RankCostPart(a, 0);
     const int16_t b1 = RankCostPart(b, 1);

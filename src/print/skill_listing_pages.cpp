@@ -217,6 +217,7 @@ void DrawSkillListingPages(QPainter& painter, QPagedPaintDevice& device, const s
                            const QTransform& pageTransform) {
     if (blocks.empty()) return;
     std::vector<int> counts;
+    counts.reserve(blocks.size());
     for (const ListingBlock& block : blocks) counts.push_back(static_cast<int>(block.rows.size()));
     const std::vector<BlockPlacement> placements = PlaceBlocks(counts);
 

@@ -427,6 +427,7 @@ void SkillBrowser::applyChange(const model::BrowserChange& change) {
                 describeLine(*item);
             } else {
                 std::vector<std::string> texts;
+                texts.reserve(static_cast<size_t>(lstSkills_->count()));
                 for (int row = 0; row < lstSkills_->count(); ++row)
                     texts.push_back(lstSkills_->item(row)->text().toStdString());
                 item = new QListWidgetItem(Q(change.line));

@@ -103,7 +103,7 @@ int AskChoice(QWidget* parent, const QString& text, const QString& title, const 
 QString AskText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
     shownMessages << prompt;
     if (!nextTexts.empty()) {
-        const QString text = nextTexts.front().left(kMaxAskTextLength);  // as much as the box takes
+        QString text = nextTexts.front().left(kMaxAskTextLength);  // as much as the box takes
         nextTexts.pop_front();
         return text;
     }
