@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <random>
-#include <stdexcept>
-#include <string>
 
 namespace varnholt::model {
 namespace {
@@ -51,17 +49,5 @@ int16_t UniformRoll(int16_t low, int16_t high) {
 ScopedDiceSource::ScopedDiceSource(DiceSource& source) : previous_(g_current) { g_current = &source; }
 
 ScopedDiceSource::~ScopedDiceSource() { g_current = previous_; }
-
-int16_t ScriptedDice::roll(int16_t low, int16_t high) {
-    if (results_.empty())
-        throw std::logic_error("unexpected roll " + std::to_string(low) + ".." + std::to_string(high) +
-                               ": no scripted result left");
-    const int16_t result = results_.front();
-    if (result < low || result > high)
-        throw std::logic_error("scripted result " + std::to_string(result) + " outside the roll " +
-                               std::to_string(low) + ".." + std::to_string(high));
-    results_.pop_front();
-    return result;
-}
 
 }  // namespace varnholt::model

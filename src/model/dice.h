@@ -1,11 +1,8 @@
 #pragma once
 // Dice: every roll of the program goes through UniformRoll, which asks the current DiceSource.
-// The default source is one generator seeded once per run; tests install a ScriptedDice.
+// The default source is one generator seeded once per run; tests install scripted dice.
 
-#include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <initializer_list>
 
 namespace varnholt::model {
 
@@ -33,20 +30,6 @@ public:
 
 private:
     DiceSource* previous_;
-};
-
-// Hands out queued results in order; a result outside the asked range, or an empty queue,
-// throws std::logic_error so a test sees the unexpected roll.
-class ScriptedDice : public DiceSource {
-public:
-    ScriptedDice() = default;
-    ScriptedDice(std::initializer_list<int16_t> results) : results_(results) {}
-    void push(int16_t result) { results_.push_back(result); }
-    int16_t roll(int16_t low, int16_t high) override;
-    std::size_t remaining() const { return results_.size(); }
-
-private:
-    std::deque<int16_t> results_;
 };
 
 }  // namespace varnholt::model

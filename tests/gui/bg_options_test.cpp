@@ -14,6 +14,7 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
+#include "support/scripted_dice.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "support/wizard_driver.h"
@@ -186,7 +187,7 @@ private slots:
         QFETCH(bool, items);
         QFETCH(QList<int>, rolls);
         QFETCH(QList<int>, rows);
-        model::ScriptedDice dice;
+        varnholt::testing::ScriptedDice dice;
         for (int roll : rolls) dice.push(static_cast<int16_t>(roll));
         model::ScopedDiceSource useDice(dice);
         model::Character character = OptionsCharacter(3);

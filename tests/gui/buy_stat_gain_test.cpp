@@ -9,6 +9,7 @@
 
 #include "model/category_rules.h"
 #include "model/dice.h"
+#include "support/scripted_dice.h"
 #include "support/modal_driver.h"
 #include "ui/message_box.h"
 #include "view/frm_buy_stat_gain.h"
@@ -66,7 +67,7 @@ private slots:
         model::Character character = Character();
         int16_t points = 12;
         // Agility 3+4 then 2+9 (gap 30: low + high); Presence 5+6 (gap 20: high); doubles of 7.
-        model::ScriptedDice dice{3, 4, 2, 9, 5, 6, 7, 7};
+        varnholt::testing::ScriptedDice dice{3, 4, 2, 9, 5, 6, 7, 7};
         model::ScopedDiceSource source(dice);
         view::frmBuyStatGain dialog(character, points);
         dialog.show();
@@ -103,7 +104,7 @@ private slots:
         QFETCH(bool, escape);
         model::Character character = Character();
         int16_t points = 8;
-        model::ScriptedDice dice{9, 10, 9, 10};
+        varnholt::testing::ScriptedDice dice{9, 10, 9, 10};
         model::ScopedDiceSource source(dice);
         view::frmBuyStatGain dialog(character, points);
         dialog.show();
@@ -132,7 +133,7 @@ private slots:
 
         // Cancel leaves the points as they were.
         left = 8;
-        model::ScriptedDice dice{3, 4, 2, 9, 3, 4, 2, 9};
+        varnholt::testing::ScriptedDice dice{3, 4, 2, 9, 3, 4, 2, 9};
         model::ScopedDiceSource source(dice);
         WhenModalAppears("frmBuyStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdCancel"); });
         ClickButton(&window, "cmdBuyStatGain");

@@ -13,6 +13,7 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
+#include "support/scripted_dice.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "ui/message_box.h"
@@ -197,7 +198,7 @@ private slots:
         wizard::frmGenStats window(character);
         window.show();
         Bar(&window, 5)->setValue(60);
-        model::ScriptedDice dice{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        varnholt::testing::ScriptedDice dice{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         model::ScopedDiceSource scoped(dice);
         Child<QRadioButton>(&window, "optTempPointAssign(0)")->click();
         QCOMPARE(Text(&window, "lblTempPoints"), QString::number(655 - 428));
@@ -213,7 +214,7 @@ private slots:
         window.show();
         {
             // Random: one die for each 90, seven for each 31; all ones.
-            model::ScriptedDice dice;
+            varnholt::testing::ScriptedDice dice;
             for (int roll = 0; roll < 2 * 1 + 8 * 7; ++roll) dice.push(1);
             model::ScopedDiceSource scoped(dice);
             ClickButton(&window, "cmdCalculate");
@@ -270,7 +271,7 @@ private slots:
         QCOMPARE(Text(&window, "lblTempPoints"), QString("5"));
         Child<QRadioButton>(&window, "optPotPointAssign(1)")->click();
         ClickButton(&window, "cmdCalculate");
-        model::ScriptedDice dice{10, 10, 10, 10, 10};
+        varnholt::testing::ScriptedDice dice{10, 10, 10, 10, 10};
         model::ScopedDiceSource scoped(dice);
         CloseModals neighbours;
         ui::test_hooks::SetNextAnswer(true);

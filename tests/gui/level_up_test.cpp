@@ -20,6 +20,7 @@
 #include "model/level_advancement.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
+#include "support/scripted_dice.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "ui/message_box.h"
@@ -153,7 +154,7 @@ void CompareStored(const model::Character& a, const model::Character& b) {
 }
 
 // Twenty dice for one showing of the ten-stat dialog.
-void PushStatGainDice(model::ScriptedDice& dice) {
+void PushStatGainDice(varnholt::testing::ScriptedDice& dice) {
     for (int16_t d : {3, 8, 2, 2, 9, 4, 7, 1, 5, 6, 10, 10, 4, 9, 6, 3, 8, 8, 1, 7}) dice.push(d);
 }
 
@@ -234,7 +235,7 @@ private slots:
         const int32_t reopened = saveNew("Corwen");
         const Purchases p = PlanPurchases(generated_);
 
-        model::ScriptedDice dice;
+        varnholt::testing::ScriptedDice dice;
         model::ScopedDiceSource source(dice);
         int leftA = 0;
         {

@@ -5,6 +5,7 @@
 
 #include "model/dice.h"
 #include "shared_windows/frm_stat_gain.h"
+#include "support/scripted_dice.h"
 #include "support/modal_driver.h"
 
 using namespace varnholt;
@@ -23,7 +24,7 @@ model::Character StatCharacter() {
 }
 
 // Ten pairs of equal dice: every stat gets the same double.
-void PushDoubles(model::ScriptedDice& dice, int16_t face) {
+void PushDoubles(varnholt::testing::ScriptedDice& dice, int16_t face) {
     for (int i = 0; i < 20; ++i) dice.push(face);
 }
 
@@ -39,7 +40,7 @@ class StatGainTest : public QObject {
 private slots:
     void showsStartCurrentAndPotentialAndReRollsFromTheStart() {
         model::Character character = StatCharacter();
-        model::ScriptedDice dice;
+        varnholt::testing::ScriptedDice dice;
         PushDoubles(dice, 3);  // the roll on load: -3 each
         PushDoubles(dice, 7);  // Re-roll: +14 each, capped at 90
         model::ScopedDiceSource scope(dice);
@@ -66,7 +67,7 @@ private slots:
     void cancelChangesNothing() {
         model::Character character = StatCharacter();
         const model::StatArray before = character.TempStats;
-        model::ScriptedDice dice;
+        varnholt::testing::ScriptedDice dice;
         PushDoubles(dice, 9);
         model::ScopedDiceSource scope(dice);
         WhenModalAppears("frmStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdCancel"); });
@@ -78,7 +79,7 @@ private slots:
     void levelAdvancementHasNoCancelAndAlwaysTakesTheRolls() {
         model::Character character = StatCharacter();
         character.DialogCancelled = true;
-        model::ScriptedDice dice;
+        varnholt::testing::ScriptedDice dice;
         PushDoubles(dice, 1);  // -1 each
         model::ScopedDiceSource scope(dice);
         QString title;

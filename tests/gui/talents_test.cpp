@@ -11,6 +11,8 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
+#include "support/talent_tables.h"
+#include "support/scripted_dice.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
@@ -25,22 +27,6 @@ using varnholt::testing::ListTexts;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
-
-enum { Lesser, Minor, Major, Greater };
-
-model::TalentTables SmallTables() {
-    model::TalentTables tables;
-    tables.Talents[Lesser] = {{1, 100, "Keen Nose"}};
-    tables.Talents[Minor] = {{1, 60, "Quick Hands", "+10 to Sleight of Hand."},
-                             {61, 100, "Night Eyes", "Sees by starlight."}};
-    tables.Talents[Major] = {{1, 100, "Iron Will"}};
-    tables.Talents[Greater] = {{1, 50, "Storm Blood"}, {51, 100, "Far Sight"}};
-    tables.Flaws[Lesser] = {{1, 100, "Stammer", "-5 to Public Speaking."}};
-    tables.Flaws[Minor] = {{1, 100, "Limp"}};
-    tables.Flaws[Major] = {{1, 100, "Dread of Water"}};
-    tables.Flaws[Greater] = {{1, 100, "Cursed"}};
-    return tables;
-}
 
 void Choose(QWidget* dialog, const QString& name) { Child<QRadioButton>(dialog, name)->click(); }
 QString Text(QWidget* dialog, const QString& name) { return Child<QLineEdit>(dialog, name)->text(); }
@@ -61,7 +47,7 @@ private slots:
     void lesserDisablesTheFlawModesAndSelectedModesShowTheList() {
         model::Character character;
         character.BackgroundOptionsLeft = 3;
-        wizard::frmTalents dialog(character, SmallTables());
+        wizard::frmTalents dialog(character, varnholt::testing::SmallTalentTables());
         dialog.show();
         auto* list = Child<QListWidget>(&dialog, "lstTalentsFlaws");
         QVERIFY(!list->isVisible());
@@ -95,9 +81,9 @@ private slots:
     void generateRollsTalentAndFlawAndOkPays() {
         model::Character character;
         character.BackgroundOptionsLeft = 3;
-        model::ScriptedDice dice{70, 5, 10, 5};
+        varnholt::testing::ScriptedDice dice{70, 5, 10, 5};
         model::ScopedDiceSource scope(dice);
-        wizard::frmTalents dialog(character, SmallTables());
+        wizard::frmTalents dialog(character, varnholt::testing::SmallTalentTables());
         dialog.show();
         Choose(&dialog, "optDegree(1)");
         Choose(&dialog, "optSelection(0)");  // Minor with a Lesser flaw, for 1
@@ -118,7 +104,7 @@ private slots:
     void greaterSelectedWithNoFlawAtFourOptions() {
         model::Character character;
         character.BackgroundOptionsLeft = 4;
-        wizard::frmTalents dialog(character, SmallTables());
+        wizard::frmTalents dialog(character, varnholt::testing::SmallTalentTables());
         dialog.show();
         Choose(&dialog, "optSelection(4)");
         Choose(&dialog, "optDegree(3)");
@@ -141,7 +127,7 @@ private slots:
     void cancelPaysNothing() {
         model::Character character;
         character.BackgroundOptionsLeft = 5;
-        wizard::frmTalents dialog(character, SmallTables());
+        wizard::frmTalents dialog(character, varnholt::testing::SmallTalentTables());
         dialog.show();
         Choose(&dialog, "optDegree(3)");
         Choose(&dialog, "optSelection(1)");
@@ -167,7 +153,7 @@ private slots:
         db::SetDatabasePath(path);
         model::Character character;
         character.BackgroundOptionsLeft = 2;
-        model::ScriptedDice dice{40, 80};
+        varnholt::testing::ScriptedDice dice{40, 80};
         model::ScopedDiceSource scope(dice);
         QString talent, flaw, effects;
         WhenModalAppears("frmTalents", [&](QWidget* dialog) {

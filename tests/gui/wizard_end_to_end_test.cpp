@@ -27,6 +27,7 @@
 #include "model/category_rules.h"
 #include "model/progression.h"
 #include "rules_builder.h"
+#include "support/scripted_dice.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
@@ -39,7 +40,7 @@ using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
 using varnholt::testing::ItemWithData;
 using varnholt::testing::ModalScript;
-using varnholt::testing::PlannedDice;
+using varnholt::testing::ScriptedDice;
 
 namespace {
 
@@ -302,7 +303,7 @@ private slots:
         model::Character character;
         app::frmMain roster(character);
         roster.show();
-        PlannedDice dice;
+        ScriptedDice dice(ScriptedDice::Surprise::Record);
         model::ScopedDiceSource scopedDice(dice);
         ModalScript script;
         script.ignore("frmProgress");
@@ -325,8 +326,8 @@ private slots:
             QCOMPARE(LabelText(window, "lblTempPoints"), QString("0"));
             ClickButton(window, "cmdCalculate");
             for (int i = 0; i < model::kStatCount; ++i) potentials << LabelText(window, QString("lblPot(%1)").arg(i));
-            dice.TakeRolls();
-            dice.Plan({2, 4, 6, 8, 10});  // appearance: potential Presence - 25 + 30
+            dice.takeRolls();
+            dice.push({2, 4, 6, 8, 10});  // appearance: potential Presence - 25 + 30
             // The profession's own variant of Region Lore, then the adolescence ranks' one.
             ui::test_hooks::SetNextText("Hearthvale");
             ui::test_hooks::SetNextText("Hearthvale");
@@ -385,16 +386,16 @@ private slots:
         int bonusCategory = -1;
         script.then("frmBGOptions", [&](QWidget* window) {
             QCOMPARE(LabelText(window, "lblBGOptions"), QString("6"));
-            dice.Plan({66});
+            dice.push({66});
             ClickButton(window, "cmdSpecialItems(0)");
-            dice.Plan({40, 97});
+            dice.push({40, 97});
             ClickButton(window, "cmdExtraMoney(0)");
             ui::test_hooks::SetNextAnswer(true);  // 16 of the 20 ranks stay unspent
             ClickButton(window, "cmdExtraLang");
-            dice.Plan({3, 8, 5, 5, 2, 9, 1, 4, 7, 7, 6, 2, 10, 3, 4, 1, 9, 5, 2, 8});
+            dice.push({3, 8, 5, 5, 2, 9, 1, 4, 7, 7, 6, 2, 10, 3, 4, 1, 9, 5, 2, 8});
             ClickButton(window, "cmdExtraStatGains");
             ClickButton(window, "cmdSpecialBonus");
-            dice.Plan({50});
+            dice.push({50});
             ClickButton(window, "cmdTalents");
             QCOMPARE(LabelText(window, "lblBGOptions"), QString("0"));
             ClickButton(window, "cmdNext");
@@ -444,7 +445,7 @@ private slots:
         ClickButton(&roster, "cmdGenerate");
 
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
-        QVERIFY2(dice.faults().isEmpty(), qPrintable(dice.faults().join("; ")));
+        QVERIFY2(dice.faults().empty(), dice.faults().empty() ? "" : dice.faults().front().c_str());
         QCOMPARE(script.seen(),
                  (QStringList{"frmGeneral1", "frmGenStats", "frmRankWeaponCats", "frmSkillSelection", "frmLanguages",
                               "frmAdolescence", "frmBGOptions", "frmSpecialItems", "frmExtraMoney", "frmLanguages",
@@ -541,7 +542,7 @@ private slots:
         QFETCH(bool, evil);
         const std::string name = "Case " + std::to_string(profession);
         model::Character character;
-        PlannedDice dice;
+        ScriptedDice dice(ScriptedDice::Surprise::Record);
         model::ScopedDiceSource scopedDice(dice);
         ModalScript script;
         script.ignore("frmProgress");
@@ -579,7 +580,7 @@ private slots:
         wizard::ShowGeneral1(character);
 
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
-        QVERIFY2(dice.faults().isEmpty(), qPrintable(dice.faults().join("; ")));
+        QVERIFY2(dice.faults().empty(), dice.faults().empty() ? "" : dice.faults().front().c_str());
         QCOMPARE(script.seen().back(), QString("frmName"));
         QCOMPARE(realmEnabled.isEmpty(), realm == 0);
         const QStringList failures = ui::test_hooks::TakeShownMessages().filter(
@@ -604,7 +605,7 @@ private slots:
     // as generated); the character saved at last is the one built on the last pass.
     void roundTripsSaveTheLastPass() {
         model::Character character;
-        PlannedDice dice;
+        ScriptedDice dice(ScriptedDice::Surprise::Record);
         model::ScopedDiceSource scopedDice(dice);
         ModalScript script;
         script.ignore("frmProgress");

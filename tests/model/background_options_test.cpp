@@ -5,9 +5,12 @@
 #include <string>
 
 #include "model/dice.h"
+#include "support/scripted_dice.h"
 
 namespace varnholt::model {
 namespace {
+
+using varnholt::testing::ScriptedDice;
 
 Character characterWithOptions(int16_t bgOptions) {
     Character character;

@@ -1,4 +1,5 @@
 #include "model/dice.h"
+#include "support/scripted_dice.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 namespace varnholt::model {
 namespace {
+
+using varnholt::testing::ScriptedDice;
 
 TEST(UniformRoll, StaysInRangeAndReachesEveryFace) {
     struct Case {

@@ -9,9 +9,12 @@
 #include "model/dice.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
+#include "support/scripted_dice.h"
 
 namespace varnholt::model {
 namespace {
+
+using varnholt::testing::ScriptedDice;
 
 struct NoPrompt : SpecificSkillPrompt {
     std::string askSpecificSkill(const std::string&, const std::string&, const std::string&) override { return {}; }

@@ -7,10 +7,13 @@
 
 #include "model/dice.h"
 #include "model/progression.h"
+#include "support/scripted_dice.h"
 #include "support/scripted_names.h"
 
 namespace varnholt::model {
 namespace {
+
+using varnholt::testing::ScriptedDice;
 
 using varnholt::testing::ScriptedSkillNames;
 

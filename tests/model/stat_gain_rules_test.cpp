@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "model/dice.h"
+#include "support/scripted_dice.h"
 
 namespace varnholt::model {
 namespace {
+
+using varnholt::testing::ScriptedDice;
 
 TEST(StatGainRules, OneRollIsCappedAtThePotentialButNotBelow) {
     struct Case {

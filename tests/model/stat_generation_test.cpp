@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "model/dice.h"
+#include "support/scripted_dice.h"
 
 namespace varnholt::model {
 namespace {
+
+using varnholt::testing::ScriptedDice;
 
 constexpr int16_t kAgility = 1, kConstitution = 2;
 

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "model/dice.h"
+#include "support/talent_tables.h"
+#include "support/scripted_dice.h"
 
 namespace varnholt::model {
 namespace {
+
+using varnholt::testing::SmallTalentTables;
+
+using varnholt::testing::ScriptedDice;
 
 enum { Lesser, Minor, Major, Greater };
 enum { RandomFlaw, RandomNoFlaw, RandomFlawPlus1, SelectedFlaw, SelectedNoFlaw, SelectedFlawPlus1 };
@@ -26,7 +32,7 @@ TEST(TalentRules, PricesPermissionsAndFlawTypesForEveryCombination) {
     for (const Case& c : cases) {
         for (int mode = 0; mode < kModeCount; ++mode) {
             const int16_t price = c.prices[mode];
-            SCOPED_TRACE(testing::Message() << "degree " << c.degree << " mode " << mode);
+            SCOPED_TRACE(::testing::Message() << "degree " << c.degree << " mode " << mode);
             EXPECT_EQ(TalentPrice(c.degree, mode), price);
             EXPECT_EQ(FlawType(c.degree, mode), c.flawTypes[mode]);
             EXPECT_EQ(ModeEnabledFor(c.degree, mode), c.enabled[mode]);
@@ -51,19 +57,6 @@ TEST(TalentRules, RollLookupTakesTheFirstListedRange) {
     EXPECT_EQ(FindTalentEntry({{1, 10, "Ten"}}, 11), -1);
 }
 
-TalentTables smallTables() {
-    TalentTables tables;
-    tables.Talents[Lesser] = {{1, 100, "Keen Nose"}};
-    tables.Talents[Minor] = {{1, 60, "Quick Hands"}, {61, 100, "Night Eyes"}};
-    tables.Talents[Major] = {{1, 100, "Iron Will"}};
-    tables.Talents[Greater] = {{1, 50, "Storm Blood"}, {51, 100, "Far Sight"}};
-    tables.Flaws[Lesser] = {{1, 100, "Stammer"}};
-    tables.Flaws[Minor] = {{1, 100, "Limp"}};
-    tables.Flaws[Major] = {{1, 100, "Dread of Water"}};
-    tables.Flaws[Greater] = {{1, 90, "Cursed"}};
-    return tables;
-}
-
 TEST(TalentChoice, DegreeChangeUnderAChosenModeFollowsTheEnablingRules) {
     struct Case {
         int firstDegree;
@@ -81,8 +74,8 @@ TEST(TalentChoice, DegreeChangeUnderAChosenModeFollowsTheEnablingRules) {
         {Major, RandomFlawPlus1, Greater, true, true, "2"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " to degree " << c.newDegree);
-        TalentChoice choice(smallTables(), 4);
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " to degree " << c.newDegree);
+        TalentChoice choice(SmallTalentTables(), 4);
         choice.chooseDegree(c.firstDegree);
         choice.chooseMode(c.mode);
         ASSERT_TRUE(choice.generateEnabled());
@@ -100,7 +93,7 @@ TEST(TalentChoice, DegreeChangeUnderAChosenModeFollowsTheEnablingRules) {
 }
 
 TEST(TalentChoice, SelectedModesListTheDegreesTalentsAndFollowDegreeChanges) {
-    TalentChoice choice(smallTables(), 3);
+    TalentChoice choice(SmallTalentTables(), 3);
     choice.chooseMode(SelectedNoFlaw);  // no degree yet: empty list, nothing to pay
     EXPECT_TRUE(choice.listVisible());
     EXPECT_TRUE(choice.listNames().empty());
@@ -132,17 +125,16 @@ TEST(TalentChoice, GenerateRollsWhatTheModeSays) {
         {Minor, RandomFlaw, {70, 5}, "Night Eyes", "Stammer"},  // flaw one degree lower
         {Minor, RandomNoFlaw, {10}, "Quick Hands", ""},         // a single roll, no flaw
         {Greater, RandomFlawPlus1, {50, 90}, "Storm Blood", "Cursed"},
-        {Greater, RandomFlawPlus1, {51, 91}, "Far Sight", ""},  // no flaw covers 91: box unchanged
         {Lesser, SelectedFlawPlus1, {40}, "", "Stammer"},       // talent picked, Lesser flaw
         {Major, SelectedFlaw, {99}, "", "Limp"},
         {Major, SelectedNoFlaw, {}, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "degree " << c.degree << " mode " << c.mode);
+        SCOPED_TRACE(::testing::Message() << "degree " << c.degree << " mode " << c.mode);
         ScriptedDice dice;
         for (int16_t roll : c.rolls) dice.push(roll);
         ScopedDiceSource scope(dice);
-        TalentChoice choice(smallTables(), 5);
+        TalentChoice choice(SmallTalentTables(), 5);
         choice.chooseDegree(c.degree);
         choice.chooseMode(c.mode);
         choice.generate();
@@ -150,12 +142,24 @@ TEST(TalentChoice, GenerateRollsWhatTheModeSays) {
         EXPECT_EQ(choice.flawText(), c.flaw);
         EXPECT_EQ(dice.remaining(), 0u);
     }
+    // Rules data with a gap (the validator refuses it): no flaw covers 91, the box stays as it was.
+    TalentTables gap = SmallTalentTables();
+    gap.Flaws[Greater] = {{1, 90, "Cursed"}};
+    ScriptedDice dice{51, 91};
+    ScopedDiceSource scope(dice);
+    TalentChoice choice(gap, 5);
+    choice.chooseDegree(Greater);
+    choice.chooseMode(RandomFlawPlus1);
+    choice.generate();
+    EXPECT_EQ(choice.talentText(), "Far Sight");
+    EXPECT_EQ(choice.flawText(), "");
+    EXPECT_EQ(dice.remaining(), 0u);
 }
 
 TEST(TalentChoice, GenerateAgainReplacesTheResults) {
     ScriptedDice dice{10, 20, 80, 30};
     ScopedDiceSource scope(dice);
-    TalentChoice choice(smallTables(), 5);
+    TalentChoice choice(SmallTalentTables(), 5);
     choice.chooseDegree(Greater);
     choice.chooseMode(RandomFlaw);
     choice.generate();
@@ -170,14 +174,14 @@ TEST(TalentChoice, GreaterSelectedWithNoFlawAtFourOptions) {
     Character character;
     character.BackgroundOptionsLeft = 4;
 
-    TalentChoice degreeFirst(smallTables(), 4);
+    TalentChoice degreeFirst(SmallTalentTables(), 4);
     degreeFirst.chooseDegree(Greater);
     degreeFirst.chooseMode(SelectedNoFlaw);
     EXPECT_FALSE(degreeFirst.generateEnabled());
     EXPECT_EQ(degreeFirst.costText(), "");
     EXPECT_EQ(degreeFirst.confirm(character), TalentChoice::Outcome::Nothing);
 
-    TalentChoice modeFirst(smallTables(), 4);
+    TalentChoice modeFirst(SmallTalentTables(), 4);
     modeFirst.chooseMode(SelectedNoFlaw);
     modeFirst.chooseDegree(Greater);
     EXPECT_FALSE(modeFirst.generateEnabled());
@@ -189,7 +193,7 @@ TEST(TalentChoice, GreaterSelectedWithNoFlawAtFourOptions) {
 // Whatever puts a talent or flaw into its box, a roll or a pick, also shows what it does; a new
 // degree or mode clears both.
 TEST(TalentChoice, TheShownTalentAndFlawComeWithTheirEffects) {
-    TalentTables tables = smallTables();
+    TalentTables tables = SmallTalentTables();
     tables.Talents[Minor][0].Description = "+10 to Sleight of Hand.";
     tables.Talents[Minor][1].Description = "Sees in the dark.";
     tables.Talents[Greater][1].Description = "Sees far.";
@@ -222,7 +226,7 @@ TEST(TalentChoice, TheShownTalentAndFlawComeWithTheirEffects) {
 TEST(TalentChoice, ConfirmPaysTheShownPriceWithoutAGenerate) {
     Character character;
     character.BackgroundOptionsLeft = 5;
-    TalentChoice choice(smallTables(), 5);
+    TalentChoice choice(SmallTalentTables(), 5);
     EXPECT_EQ(choice.confirm(character), TalentChoice::Outcome::Nothing);  // nothing chosen yet
     choice.chooseDegree(Major);
     choice.chooseMode(SelectedFlawPlus1);

@@ -87,30 +87,6 @@ QString ModalScript::faults() const {
     return faults.join("; ");
 }
 
-void PlannedDice::Plan(std::initializer_list<int16_t> results) {
-    planned_.insert(planned_.end(), results.begin(), results.end());
-}
-
-int16_t PlannedDice::roll(int16_t low, int16_t high) {
-    int16_t result = static_cast<int16_t>((low + high + 1) / 2);
-    if (!planned_.empty()) {
-        result = planned_.front();
-        planned_.pop_front();
-        if (result < low || result > high) {
-            faults_ << QString("planned roll %1 outside %2..%3").arg(result).arg(low).arg(high);
-            result = std::clamp(result, low, high);
-        }
-    }
-    rolls_.push_back(result);
-    return result;
-}
-
-std::vector<int16_t> PlannedDice::TakeRolls() {
-    std::vector<int16_t> rolls;
-    rolls.swap(rolls_);
-    return rolls;
-}
-
 void CheckCancelAndEscAskBeforeExit(QDialog& window) {
     ui::test_hooks::SetNextAnswer(false);
     ClickButton(&window, "cmdCancel");

@@ -1,6 +1,6 @@
 #pragma once
 // Test helpers for whole window chains: a script of steps per modal window, run as each window
-// appears, and dice that hand out planned results first and a fixed middle value afterwards.
+// appears.
 
 #include <QPointer>
 #include <QString>
@@ -12,7 +12,6 @@
 #include <map>
 #include <vector>
 
-#include "model/dice.h"
 
 class QDialog;
 
@@ -59,24 +58,6 @@ private:
     QStringList seen_;
     QStringList unexpected_;
     QStringList stalled_;
-};
-
-// Planned results first, then the middle of the range, so a whole chain rolls the same way on
-// every run. Records every roll it hands out; a planned result outside the asked range is
-// recorded as a fault (and clamped) rather than thrown through the windows' event handlers.
-class PlannedDice : public model::DiceSource {
-public:
-    void Plan(std::initializer_list<int16_t> results);
-    int16_t roll(int16_t low, int16_t high) override;
-    std::size_t Planned() const { return planned_.size(); }
-    // Results handed out since the last call.
-    std::vector<int16_t> TakeRolls();
-    const QStringList& faults() const { return faults_; }
-
-private:
-    std::deque<int16_t> planned_;
-    std::vector<int16_t> rolls_;
-    QStringList faults_;
 };
 
 // For a shown generation window whose Cancel and Esc ask "Exit character generation?": Cancel
