@@ -19,6 +19,7 @@
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
 #include "wizard/frm_adolescence.h"
@@ -103,18 +104,11 @@ void ExpectLoadDialogs() {
 
 }  // namespace
 
-class AdolescenceTest : public QObject {
+class AdolescenceTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        const std::string path = dir_.filePath("tarvos.mdb").toStdString();
-        CreateFixture(path);
-        db::SetDatabasePath(path);
-        ui::test_hooks::SetRecordMessagesOnly(true);
-    }
-    void init() { ui::test_hooks::TakeShownMessages(); }
+    void initTestCase() { useDatabase(CreateFixture); }
 
     void loadBuildsTheStep() {
         model::Character character = NewCharacter();
@@ -376,7 +370,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
 };
 
 QTEST_MAIN(AdolescenceTest)

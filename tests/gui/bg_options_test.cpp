@@ -14,9 +14,10 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
-#include "support/scripted_dice.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/scripted_dice.h"
+#include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
 #include "wizard/frm_bg_options.h"
@@ -65,49 +66,19 @@ void Pick(QWidget* dialog) {
 
 enum Action { kOk, kCancel, kPickThenOk };
 
-// While it lives, closes any modal window that opens, and remembers it: a button that should do
-// nothing fails the test instead of hanging it.
-class UnexpectedModals {
-public:
-    UnexpectedModals() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen_ << modal->objectName();
-                // Ended without its buttons: some of these windows ignore a close request.
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->done(QDialog::Rejected);
-                else
-                    modal->close();
-            }
-        });
-        timer_.start();
-    }
-    const QStringList& seen() const { return seen_; }
-
-private:
-    QTimer timer_;
-    QStringList seen_;
-};
-
 }  // namespace
 
-class BGOptionsTest : public QObject {
+class BGOptionsTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        const std::string path = dir_.filePath("tarvos.mdb").toStdString();
-        db::Database database(path, db::OpenMode::Create);
-        CreateRulesTables(database);
-        database.execScript("INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES (1, 1, 100, 'Keen Nose')");
-        db::SetDatabasePath(path);
-    }
-
-    void init() {
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
+        useDatabase([](const std::string& path) {
+            db::Database database(path, db::OpenMode::Create);
+            CreateRulesTables(database);
+            database.execScript(
+                "INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES (1, 1, 100, 'Keen Nose')");
+        });
     }
 
     void eachButtonChecksItsPrice_data() {
@@ -155,9 +126,9 @@ private slots:
 
         bool appeared = false;
         if (dialog.isEmpty()) {
-            UnexpectedModals guard;
+            varnholt::testing::ModalScript guard;  // ends any window that opens, as unexpected
             ClickButton(&window, button);
-            QVERIFY2(guard.seen().isEmpty(), qPrintable(guard.seen().join(", ")));
+            QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.unexpected().join(", ")));
             QCOMPARE(character.LanguageRanksLeft, int16_t{3});
         } else {
             if (dialog == "frmLanguages") ui::test_hooks::SetNextAnswer(true);  // it asks about unspent ranks
@@ -309,7 +280,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
 };
 
 QTEST_MAIN(BGOptionsTest)

@@ -9,8 +9,10 @@
 
 #include "model/category_rules.h"
 #include "model/dice.h"
-#include "support/scripted_dice.h"
 #include "support/modal_driver.h"
+#include "support/scripted_dice.h"
+#include "support/window_test.h"
+#include "support/wizard_driver.h"
 #include "ui/message_box.h"
 #include "view/frm_buy_stat_gain.h"
 #include "view/frm_view.h"
@@ -41,25 +43,18 @@ QString Text(QWidget* window, const char* label) { return Child<QLabel>(window, 
 
 // Whether clicking the button opened a modal window (closed again at once).
 bool ClickOpensAModal(QWidget* window, const char* button) {
-    bool opened = false;
-    QTimer::singleShot(0, [&opened] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened = true;
-            modal->close();
-        }
-    });
+    varnholt::testing::ModalScript script;  // ends any window that opens
     ClickButton(window, button);
     QCoreApplication::processEvents();
-    return opened;
+    return !script.seen().isEmpty();
 }
 
 }  // namespace
 
-class BuyStatGainTest : public QObject {
+class BuyStatGainTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::test_hooks::SetRecordMessagesOnly(true); }
 
     // The dialog shows Agility's second roll on load; another stat rolls when chosen; Re-roll
     // rolls again from the same start; OK raises the stat and takes exactly 8 points.

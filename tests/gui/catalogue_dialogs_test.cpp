@@ -11,6 +11,7 @@
 #include "db/database_path.h"
 #include "db/skill_catalogue.h"
 #include "support/modal_driver.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "wizard/catalogue_dialogs.h"
 
@@ -45,16 +46,15 @@ ProgressSnapshot Snapshot() {
 
 }  // namespace
 
-class CatalogueDialogsTest : public QObject {
+class CatalogueDialogsTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        // A file of this process alone: other runs of the suite may be going on at the same time.
-        path_ = QDir::tempPath().toStdString() + "/varnholt_catalogue_dialogs_" +
-                std::to_string(QCoreApplication::applicationPid()) + ".mdb";
-        std::remove(path_.c_str());
-        db::Database db(path_, db::OpenMode::Create);
+    void initTestCase() { path_ = useDatabase(FillFixture); }
+
+private:
+    static void FillFixture(const std::string& path) {
+        db::Database db(path, db::OpenMode::Create);
         QFile schema(VARNHOLT_RULES_DIR "/schema_rules.sql");
         QVERIFY(schema.open(QIODevice::ReadOnly));
         db.execScript(schema.readAll().toStdString());
@@ -77,10 +77,9 @@ private slots:
         exec("INSERT INTO Skill_Type_Race VALUES (1, 1, 0, 'C1F'), (1, 2, 0, 'C1F')");
         exec("INSERT INTO Skill_Type_Profession VALUES (1, 3, 1, 'Sp:\"Any\"')");
         seeding.commit();
-        db::SetDatabasePath(path_);
-        ui::test_hooks::SetRecordMessagesOnly(true);
     }
-    void cleanupTestCase() { std::remove(path_.c_str()); }
+
+private slots:
 
     void constructionShowsProgressBehindItsDialogs() {
         model::Character character;

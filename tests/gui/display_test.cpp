@@ -13,6 +13,7 @@
 
 #include "model/character.h"
 #include "shared_windows/skill_browser.h"
+#include "support/window_test.h"
 #include "ui/column_heading.h"
 #include "ui/fonts.h"
 #include "wizard/frm_adolescence.h"
@@ -128,8 +129,11 @@ private:
 
 }  // namespace
 
-class DisplayTest : public QObject {
+class DisplayTest : public varnholt::testing::WindowTest {
     Q_OBJECT
+
+public:
+    DisplayTest() : WindowTest(Messages::Shown) {}
 
 private slots:
     void initTestCase() {

@@ -13,9 +13,11 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
-#include "support/scripted_dice.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/scripted_dice.h"
+#include "support/window_test.h"
+#include "support/wizard_driver.h"
 #include "ui/message_box.h"
 #include "wizard/frm_gen_stats.h"
 
@@ -28,30 +30,18 @@ using varnholt::testing::WhenModalAppears;
 
 namespace {
 
-// While this guard lives, ends whichever wizard window turns up modally: through its Cancel
-// (answering Yes to the exit question) when it has one, else by rejecting it.
-class CloseModals {
-public:
-    CloseModals() : timer_(new QTimer) {
-        QObject::connect(timer_, &QTimer::timeout, []() {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!modal || !modal->isVisible()) return;
-            if (auto* cancel = modal->findChild<QPushButton*>("cmdCancel")) {
-                ui::test_hooks::SetNextAnswer(true);
-                cancel->click();
-            } else {
-                modal->reject();
-            }
-        });
-        timer_->start(10);
+// Ends a wizard window that turned up: through its Cancel (answering Yes to the exit question)
+// when it has one, else by rejecting it.
+void CancelOrReject(QWidget* window) {
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (!dialog) return;
+    if (auto* cancel = dialog->findChild<QPushButton*>("cmdCancel")) {
+        ui::test_hooks::SetNextAnswer(true);
+        cancel->click();
+    } else {
+        dialog->reject();
     }
-    ~CloseModals() { delete timer_; }
-    CloseModals(const CloseModals&) = delete;
-    CloseModals& operator=(const CloseModals&) = delete;
-
-private:
-    QTimer* timer_;
-};
+}
 
 // Ag and Co are prime; the race gives Ag +5 and St -2.
 model::Character MakeCharacter() {
@@ -69,21 +59,11 @@ QString Pot(QWidget* window, int i) { return Text(window, QString("lblPot(%1)").
 
 }  // namespace
 
-class GenStatsTest : public QObject {
+class GenStatsTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        const std::string path = dir_.filePath("tarvos.mdb").toStdString();
-        db::Database database(path, db::OpenMode::Create);
-        CreateRulesTables(database);
-        CreateCharacterTables(database);
-        db::SetDatabasePath(path);
-        ui::test_hooks::SetRecordMessagesOnly(true);
-    }
-
-    void init() { ui::test_hooks::TakeShownMessages(); }
+    void initTestCase() { useEmptyTables(); }
 
     void loadsStartingValuesAndBonuses() {
         model::Character character = MakeCharacter();
@@ -273,7 +253,8 @@ private slots:
         ClickButton(&window, "cmdCalculate");
         varnholt::testing::ScriptedDice dice{10, 10, 10, 10, 10};
         model::ScopedDiceSource scoped(dice);
-        CloseModals neighbours;
+        varnholt::testing::ModalScript neighbours;
+        neighbours.otherwise(CancelOrReject);
         ui::test_hooks::SetNextAnswer(true);
         ClickButton(&window, "cmdNext");
         QVERIFY(!window.isVisible());
@@ -327,7 +308,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
 };
 
 QTEST_MAIN(GenStatsTest)

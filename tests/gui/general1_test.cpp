@@ -13,6 +13,7 @@
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
 #include "wizard/frm_general1.h"
@@ -92,19 +93,11 @@ void SelectLists(QListWidget* list, std::initializer_list<int> ids) {
 
 }  // namespace
 
-class General1Test : public QObject {
+class General1Test : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        const std::string path = dir_.filePath("tarvos.mdb").toStdString();
-        CreateFixture(path);
-        db::SetDatabasePath(path);
-        ui::test_hooks::SetRecordMessagesOnly(true);
-    }
-
-    void init() { ui::test_hooks::TakeShownMessages(); }
+    void initTestCase() { useDatabase(CreateFixture); }
 
     void loadsSortedListsAndStartsEmpty() {
         model::Character character;
@@ -308,7 +301,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
 };
 
 QTEST_MAIN(General1Test)

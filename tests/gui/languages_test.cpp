@@ -9,6 +9,7 @@
 #include "model/adolescence_rules.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "wizard/frm_languages.h"
 #include "wizard/wizard_flow.h"
@@ -47,12 +48,10 @@ model::Character LanguageCharacter(int16_t ranksLeft) {
 
 }  // namespace
 
-class LanguagesTest : public QObject {
+class LanguagesTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::test_hooks::SetRecordMessagesOnly(true); }
-    void init() { ui::test_hooks::TakeShownMessages(); }
 
     void showsTheLanguagesSortedWithTheirColumns() {
         model::Character character = LanguageCharacter(3);

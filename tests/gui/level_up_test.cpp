@@ -20,9 +20,10 @@
 #include "model/level_advancement.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
-#include "support/scripted_dice.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/scripted_dice.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
 #include "view/view_flow.h"
@@ -160,20 +161,16 @@ void PushStatGainDice(varnholt::testing::ScriptedDice& dice) {
 
 }  // namespace
 
-class LevelUpTest : public QObject {
+class LevelUpTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        varnholt::testing::UseShippedRules(dir_.path());
-        ui::test_hooks::SetRecordMessagesOnly(true);
+        useShippedRules();
         generated_ = varnholt::testing::GenerateCharacter("Template", kRace, kThoughtbinder, 0, kTemp, kPot);
         const Purchases p = PlanPurchases(generated_);
         QVERIFY(p.restricted >= 0 && p.everyman >= 0 && p.occupational >= 0 && p.category >= 0);
     }
-
-    void init() { ui::test_hooks::TakeShownMessages(); }
 
     // Update, ranks bought with the plus buttons, Save; the reloaded character is the one the
     // window held, with the restricted skill's odd half ranks carried in HalfRank.
@@ -457,7 +454,6 @@ private:
         return varnholt::testing::SaveNew(character);
     }
 
-    QTemporaryDir dir_;
     model::Character generated_;
 };
 

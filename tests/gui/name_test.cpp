@@ -11,6 +11,7 @@
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_change_name.h"
 #include "wizard/frm_name.h"
@@ -51,24 +52,15 @@ const QString kTaken =
 
 }  // namespace
 
-class NameTest : public QObject {
+class NameTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        QVERIFY(dir_.isValid());
-        const QString path = dir_.filePath("tarvos.mdb");
-        QFile::remove(path);
-        {
-            db::Database database(path.toStdString(), db::OpenMode::Create);
-            CreateRulesTables(database);
-            CreateCharacterTables(database);
-        }
-        db::SetDatabasePath(path.toStdString());
+        WindowTest::init();
+        useEmptyTables();
         model::Character brannoc = NamedCharacter("Brannoc");
         db::SaveNewCharacter(brannoc);
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
     }
 
     void doneRefusesABadOrTakenName_data() {
@@ -229,7 +221,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
 };
 
 QTEST_MAIN(NameTest)

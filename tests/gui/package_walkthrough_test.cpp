@@ -19,6 +19,7 @@
 #include "model/package_stat_gains.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
 
@@ -63,10 +64,9 @@ int TotalRanks(const model::Character& character) {
     return total;
 }
 
-class PackageWalkthroughTest : public QObject {
+class PackageWalkthroughTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
     int32_t id_ = 0;
     model::Character character_;
     std::unique_ptr<view::frmView> window_;
@@ -179,9 +179,7 @@ class PackageWalkthroughTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        varnholt::testing::UseShippedRules(dir_.path());
-        ui::test_hooks::SetRecordMessagesOnly(true);
+        useShippedRules();
         model::Character generated =
             varnholt::testing::GenerateCharacter("Brannoc", kRace, kNightrunner, kChannelling, kTemp, kPot);
         id_ = varnholt::testing::SaveNew(generated);

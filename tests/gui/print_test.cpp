@@ -32,6 +32,7 @@
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/shipped_rules.h"
+#include "support/window_test.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 
@@ -277,11 +278,10 @@ QStringList PageOneLabelWords(bool afterAValueOnly = false) {
 
 bool Underscores(const QString& word) { return !word.isEmpty() && word.count('_') == word.size(); }
 
-class PrintTest : public QObject {
+class PrintTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
     int files_ = 0;
 
     // A generated character over the shipped rules whose profession has this spell-user type
@@ -309,10 +309,8 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
         // Under Xvfb a run can keep its sheets to look at them.
         if (qEnvironmentVariableIsSet("VARNHOLT_KEEP_SHEETS")) dir_.setAutoRemove(false);
-        ui::test_hooks::SetRecordMessagesOnly(true);
     }
     void cleanupTestCase() {
         if (!dir_.autoRemove()) qInfo("sheets kept in %s", qPrintable(dir_.path()));

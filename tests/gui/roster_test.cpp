@@ -16,6 +16,7 @@
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/window_test.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 
@@ -93,18 +94,14 @@ bool Listed(app::frmMain& roster, int64_t id) {
 
 }  // namespace
 
-class RosterTest : public QObject {
+class RosterTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        QVERIFY(dir_.isValid());
-        testing::UseShippedRules(dir_.path());
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
+        WindowTest::init();
+        useShippedRules();
     }
-
-    void cleanup() { ui::test_hooks::SetRecordMessagesOnly(false); }
 
     void listsSavedCharactersSortedWithoutRegardToCase() {
         const int64_t bravo = InsertCharacter("Bravo", 1);
@@ -374,7 +371,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
 };
 
 QTEST_MAIN(RosterTest)

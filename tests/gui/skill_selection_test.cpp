@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/modal_driver.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "wizard/catalogue_dialogs.h"
 #include "wizard/frm_skill_selection.h"
@@ -46,15 +47,10 @@ void ClickLine(QListWidget* list, int32_t id) {
 
 }  // namespace
 
-class SkillSelectionTest : public QObject {
+class SkillSelectionTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
-    }
-
     void showsTheGroupSortedWithItsInstruction() {
         const model::Character character = Group("C2F", {1, 2, 3}, 1);
         const model::SkillChoice choice(character);

@@ -6,6 +6,7 @@
 
 #include "support/list_items.h"
 #include "support/modal_driver.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "wizard/frm_spec_bonus.h"
 
@@ -46,15 +47,10 @@ model::Character BonusCharacter() {
 
 }  // namespace
 
-class SpecBonusTest : public QObject {
+class SpecBonusTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
-    }
-
     void aCategoryTakenThisVisitIsRefusedAndAnotherTakesFive() {
         model::Character character = BonusCharacter();
         character.SpecialBonusCategories = {0};

@@ -5,8 +5,9 @@
 
 #include "model/dice.h"
 #include "shared_windows/frm_stat_gain.h"
-#include "support/scripted_dice.h"
 #include "support/modal_driver.h"
+#include "support/scripted_dice.h"
+#include "support/window_test.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
@@ -34,8 +35,11 @@ QString Shown(QWidget* dialog, const char* column, int stat) {
 
 }  // namespace
 
-class StatGainTest : public QObject {
+class StatGainTest : public varnholt::testing::WindowTest {
     Q_OBJECT
+
+public:
+    StatGainTest() : WindowTest(Messages::Shown) {}
 
 private slots:
     void showsStartCurrentAndPotentialAndReRollsFromTheStart() {

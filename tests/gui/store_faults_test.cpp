@@ -13,6 +13,7 @@
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/store_fixture.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 
 using namespace varnholt;
@@ -32,19 +33,15 @@ void SelectRow(app::frmMain& roster, int row) {
 
 }  // namespace
 
-class StoreFaultsTest : public QObject {
+class StoreFaultsTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        varnholt::testing::UseShippedRules(dir_.path());
-        path_ = db::DatabasePath();
+        path_ = useShippedRules();
         id_ = varnholt::testing::SaveNew(varnholt::testing::GenerateCharacter("Aldric", 1, 11, 0, kTemp, kPot));
         baseline_ = varnholt::testing::DumpCharacterTables(path_);
-        ui::test_hooks::SetRecordMessagesOnly(true);
     }
-    void init() { ui::test_hooks::TakeShownMessages(); }
     void cleanup() {
         varnholt::testing::SetFaultPlan({});
         db::SetDatabasePath(path_);
@@ -120,7 +117,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
     std::string path_;
     int32_t id_ = 0;
     std::string baseline_;

@@ -11,11 +11,12 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "model/dice.h"
-#include "support/talent_tables.h"
-#include "support/scripted_dice.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/scripted_dice.h"
+#include "support/talent_tables.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "wizard/frm_talents.h"
 
@@ -35,15 +36,10 @@ bool Enabled(QWidget* dialog, const QString& name) { return Child<QWidget>(dialo
 
 }  // namespace
 
-class TalentsTest : public QObject {
+class TalentsTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
-    }
-
     void lesserDisablesTheFlawModesAndSelectedModesShowTheList() {
         model::Character character;
         character.BackgroundOptionsLeft = 3;

@@ -19,6 +19,7 @@
 #include "model/package_stat_gains.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_tp_bonus_skills.h"
 #include "view/frm_tp_extra_money.h"
@@ -59,10 +60,13 @@ void PressEscape(QWidget* window, Seen& seen) {
     if (!window->isVisible()) seen.escapeIgnored = false;
 }
 
-class TrainingPackageTest : public QObject {
+class TrainingPackageTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
+public:
+    TrainingPackageTest() : WindowTest(Messages::Shown) {}
+
+private:
     model::Character character_;
     int32_t id_ = 0;
 
@@ -216,8 +220,7 @@ class TrainingPackageTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        varnholt::testing::UseShippedRules(dir_.path());
+        useShippedRules();
         model::Character generated =
             varnholt::testing::GenerateCharacter("Packer", kRace, kStormcaller, 6, kTemp, kPot);
         id_ = varnholt::testing::SaveNew(generated);

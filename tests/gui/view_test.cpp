@@ -20,6 +20,7 @@
 #include "model/view_figures.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
 
@@ -84,12 +85,10 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-class ViewTest : public QObject {
+class ViewTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::test_hooks::SetRecordMessagesOnly(true); }
-
     // Every label of the general information tab shows its figure.
     void generalInformationShowsTheFigures() {
         model::Character character = Shown();

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/modal_driver.h"
+#include "support/window_test.h"
 #include "wizard/catalogue_dialogs.h"
 #include "wizard/frm_rank_weapon_cats.h"
 
@@ -37,8 +38,11 @@ QPushButton* Group(QWidget* window, int g) {
 
 }  // namespace
 
-class WeaponCostsTest : public QObject {
+class WeaponCostsTest : public varnholt::testing::WindowTest {
     Q_OBJECT
+
+public:
+    WeaponCostsTest() : WindowTest(Messages::Shown) {}
 
 private slots:
     void startsWithEveryGroupShownAndTheFirstCost() {

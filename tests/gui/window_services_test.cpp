@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "support/modal_driver.h"
+#include "support/window_test.h"
 #include "ui/dialog_base.h"
 #include "ui/message_box.h"
 #include "ui/window_services.h"
@@ -23,8 +24,11 @@ public:
 
 }  // namespace
 
-class WindowServicesTest : public QObject {
+class WindowServicesTest : public varnholt::testing::WindowTest {
     Q_OBJECT
+
+public:
+    WindowServicesTest() : WindowTest(Messages::Shown) {}
 
 private slots:
     void cleanup() { ui::test_hooks::TakeShownMessages(); }

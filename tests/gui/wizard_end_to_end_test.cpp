@@ -27,10 +27,11 @@
 #include "model/category_rules.h"
 #include "model/progression.h"
 #include "rules_builder.h"
-#include "support/scripted_dice.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/scripted_dice.h"
+#include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
 #include "wizard/wizard_flow.h"
@@ -285,17 +286,14 @@ void MinimalChoices(ModalScript& script) {
 
 }  // namespace
 
-class WizardEndToEndTest : public QObject {
+class WizardEndToEndTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        QVERIFY(dir_.isValid());
+        WindowTest::init();
         UseCopyOfBuiltRules(dir_);
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
     }
-    void cleanup() { ui::test_hooks::SetRecordMessagesOnly(false); }
 
     // One character with a scripted choice in every window; the stored rows read back into a
     // fresh Character equal what the wizard built.
@@ -701,7 +699,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
 };
 
 QTEST_MAIN(WizardEndToEndTest)

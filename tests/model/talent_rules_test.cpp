@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/dice.h"
-#include "support/talent_tables.h"
 #include "support/scripted_dice.h"
+#include "support/talent_tables.h"
 
 namespace varnholt::model {
 namespace {
@@ -125,7 +125,7 @@ TEST(TalentChoice, GenerateRollsWhatTheModeSays) {
         {Minor, RandomFlaw, {70, 5}, "Night Eyes", "Stammer"},  // flaw one degree lower
         {Minor, RandomNoFlaw, {10}, "Quick Hands", ""},         // a single roll, no flaw
         {Greater, RandomFlawPlus1, {50, 90}, "Storm Blood", "Cursed"},
-        {Lesser, SelectedFlawPlus1, {40}, "", "Stammer"},       // talent picked, Lesser flaw
+        {Lesser, SelectedFlawPlus1, {40}, "", "Stammer"},  // talent picked, Lesser flaw
         {Major, SelectedFlaw, {99}, "", "Limp"},
         {Major, SelectedNoFlaw, {}, "", ""},
     };

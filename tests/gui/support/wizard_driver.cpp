@@ -35,6 +35,8 @@ void ModalScript::always(const QString& window, Step step) { standing_[window] =
 
 void ModalScript::ignore(const QString& window) { ignored_ << window; }
 
+void ModalScript::otherwise(Step step) { otherwise_ = std::move(step); }
+
 QStringList ModalScript::pending() const {
     QStringList names;
     for (const auto& [name, steps] : steps_)
@@ -59,6 +61,8 @@ void ModalScript::poll() {
         queued->second.pop_front();
     } else if (auto standing = standing_.find(name); standing != standing_.end()) {
         step = standing->second;
+    } else if (otherwise_) {
+        step = otherwise_;
     } else {
         unexpected_ << name;
         qWarning("unexpected window %s", qPrintable(name));

@@ -12,7 +12,6 @@
 #include <map>
 #include <vector>
 
-
 class QDialog;
 
 namespace varnholt::testing {
@@ -37,6 +36,8 @@ public:
     void always(const QString& window, Step step);
     // Windows that may appear without a step and are left alone (the progress window).
     void ignore(const QString& window);
+    // Runs step on every window that has no step of its own, instead of ending it as unexpected.
+    void otherwise(Step step);
 
     // Every window that appeared, in order; those that had no step; those still open after their
     // step returned (each is then ended as an unexpected one is); names of steps never run.
@@ -53,6 +54,7 @@ private:
     QTimer timer_;
     std::map<QString, std::deque<Step>> steps_;
     std::map<QString, Step> standing_;
+    Step otherwise_;
     QStringList ignored_;
     std::vector<QPointer<QWidget>> handled_;
     QStringList seen_;

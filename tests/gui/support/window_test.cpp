@@ -1,0 +1,61 @@
+#include "support/window_test.h"
+
+#include <QFile>
+#include <QTest>
+
+#include "db/database.h"
+#include "db/database_path.h"
+#include "support/saved_character.h"
+#include "support/schema_fixture.h"
+#include "ui/message_box.h"
+
+namespace varnholt::testing {
+
+WindowTest::WindowTest(Messages messages) : previousPath_(db::DatabasePath()) {
+    ui::test_hooks::SetRecordMessagesOnly(messages == Messages::Recorded);
+}
+
+WindowTest::~WindowTest() {
+    ui::test_hooks::SetRecordMessagesOnly(false);
+    ui::test_hooks::TakeShownMessages();
+    db::SetDatabasePath(previousPath_);
+}
+
+QString WindowTest::filePath(const QString& name) const { return dir_.filePath(name); }
+
+std::string WindowTest::freshDatabasePath() {
+    if (!dir_.isValid()) QTest::qFail("the temporary folder could not be made", __FILE__, __LINE__);
+    const QString path = dir_.filePath(QStringLiteral("tarvos.mdb"));
+    QFile::remove(path);
+    return path.toStdString();
+}
+
+std::string WindowTest::useEmptyTables() {
+    const std::string path = freshDatabasePath();
+    {
+        db::Database database(path, db::OpenMode::Create);
+        CreateRulesTables(database);
+        CreateCharacterTables(database);
+    }
+    db::SetDatabasePath(path);
+    return path;
+}
+
+std::string WindowTest::useShippedRules() {
+    const std::string path = freshDatabasePath();
+    UseShippedRules(dir_.path());
+    return path;
+}
+
+std::string WindowTest::useDatabase(const std::function<void(const std::string& path)>& make) {
+    const std::string path = freshDatabasePath();
+    make(path);
+    db::SetDatabasePath(path);
+    return path;
+}
+
+QStringList WindowTest::takeMessages() { return ui::test_hooks::TakeShownMessages(); }
+
+void WindowTest::init() { ui::test_hooks::TakeShownMessages(); }
+
+}  // namespace varnholt::testing
