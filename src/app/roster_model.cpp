@@ -1,6 +1,7 @@
 #include "app/roster_model.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace varnholt::app {
 
@@ -31,7 +32,7 @@ int RosterModel::rowCount(const QModelIndex& parent) const { return parent.isVal
 void RosterModel::report(std::exception_ptr failure) const {
     if (!onFailure_) return;
     try {
-        std::rethrow_exception(failure);
+        std::rethrow_exception(std::move(failure));
     } catch (const std::exception& error) {
         onFailure_(error);
     }

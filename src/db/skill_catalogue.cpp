@@ -70,7 +70,7 @@ public:
     }
     int16_t find(int32_t key) const {
         const auto found = bonuses_.find(key);
-        return found == bonuses_.end() ? 0 : found->second;
+        return found == bonuses_.end() ? int16_t{0} : found->second;
     }
 
 private:
