@@ -23,6 +23,7 @@
 #include "support/saved_character.h"
 #include "support/shipped_rules.h"
 #include "support/store_fixture.h"
+#include "support/window_test.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
@@ -91,14 +92,14 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class CharacterTransferTest : public QObject {
+class CharacterTransferTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        testing::UseShippedRules(dir_->path());
+        WindowTest::init();
+        emptyFolder();
+        useShippedRules();
         const auto professions = testing::ReadAllProfessions(db::DatabasePath());
         const auto races = testing::ReadAllRaces(db::DatabasePath());
         const char* names[] = {"Aldo", "Brena", "Corvin"};
@@ -109,12 +110,8 @@ private slots:
             character.Level = static_cast<int16_t>(i + 2);
             testing::SaveNew(character);
         }
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
         ui::test_hooks::TakeAskedFileDialogs();
     }
-
-    void cleanup() { ui::test_hooks::SetRecordMessagesOnly(false); }
 
     // As a new player would: export, delete, import; the window shows the same figures and the
     // sheet is the same.
@@ -123,11 +120,11 @@ private slots:
         app::frmMain roster(character);
         model::Character before = testing::LoadSaved(testing::StoredCharacterId("Brena"));
         const QString shown = ShownFigures(before);
-        const QString sheet = SheetText(before, dir_->filePath("before.pdf"));
+        const QString sheet = SheetText(before, dir_.filePath("before.pdf"));
         QVERIFY(sheet.contains("Brena"));
 
         Select(roster, {"Brena"});
-        const QString file = dir_->filePath("brena");
+        const QString file = dir_.filePath("brena");
         ui::test_hooks::SetNextSaveFileName(file);
         ClickButton(&roster, "cmdExport");
         QCOMPARE(ui::test_hooks::TakeAskedFileDialogs(), QStringList{"Export Character"});
@@ -146,7 +143,7 @@ private slots:
 
         model::Character after = testing::LoadSaved(testing::StoredCharacterId("Brena"));
         QCOMPARE(ShownFigures(after), shown);
-        QCOMPARE(SheetText(after, dir_->filePath("after.pdf")), sheet);
+        QCOMPARE(SheetText(after, dir_.filePath("after.pdf")), sheet);
     }
 
     // Several selected go to a folder; files already there are replaced only after a Yes.
@@ -154,7 +151,7 @@ private slots:
         model::Character character;
         app::frmMain roster(character);
         List(roster)->selectAll();
-        const QString folder = dir_->filePath("group");
+        const QString folder = dir_.filePath("group");
         QDir().mkpath(folder);
         ui::test_hooks::SetNextFolder(folder);
         ClickButton(&roster, "cmdExport");
@@ -197,7 +194,7 @@ private slots:
 
     // A damaged file is refused with the field named, and the roster stays as it was.
     void damagedFileIsRefusedNamingWhatIsWrong() {
-        const QString file = dir_->filePath("aldo.varnholt.json");
+        const QString file = dir_.filePath("aldo.varnholt.json");
         Write(file,
               QByteArray::fromStdString(db::CharacterFileText(testing::LoadSaved(testing::StoredCharacterId("Aldo")))));
         testing::DeleteSaved(testing::StoredCharacterId("Aldo"));
@@ -224,7 +221,7 @@ private slots:
 
     // A name another character bears asks for a new one until the name will do, or Cancel.
     void takenNameAsksForANewName() {
-        const QString file = dir_->filePath("aldo.varnholt.json");
+        const QString file = dir_.filePath("aldo.varnholt.json");
         Write(file,
               QByteArray::fromStdString(db::CharacterFileText(testing::LoadSaved(testing::StoredCharacterId("Aldo")))));
         model::Character character;
@@ -253,7 +250,7 @@ private slots:
 
     // A file of other rules whose entries match nothing here is imported only after a Yes.
     void otherRulesAreImportedOnlyWhenThePlayerAgrees() {
-        const QString file = dir_->filePath("corvin.varnholt.json");
+        const QString file = dir_.filePath("corvin.varnholt.json");
         const model::Character corvin = testing::LoadSaved(testing::StoredCharacterId("Corvin"));
         Write(file, QByteArray::fromStdString(db::CharacterFileText(corvin)));
         testing::DeleteSaved(testing::StoredCharacterId("Corvin"));
@@ -287,20 +284,20 @@ private slots:
         window.show();
         const std::string block = model::StatBlockText(character);
 
-        ui::test_hooks::SetNextSaveFileName(dir_->filePath("aldo.txt"));
+        ui::test_hooks::SetNextSaveFileName(dir_.filePath("aldo.txt"));
         ClickButton(&window, "cmdExport");
-        QCOMPARE(Contents(dir_->filePath("aldo.txt")).toStdString(), block);
-        ui::test_hooks::SetNextSaveFileName(dir_->filePath("aldo"));
+        QCOMPARE(Contents(dir_.filePath("aldo.txt")).toStdString(), block);
+        ui::test_hooks::SetNextSaveFileName(dir_.filePath("aldo"));
         ClickButton(&window, "cmdExport");
-        QCOMPARE(Contents(dir_->filePath("aldo.varnholt.json")).toStdString(), db::CharacterFileText(character));
-        ui::test_hooks::SetNextSaveFileName(dir_->filePath("block"), 1);  // the text type chosen
+        QCOMPARE(Contents(dir_.filePath("aldo.varnholt.json")).toStdString(), db::CharacterFileText(character));
+        ui::test_hooks::SetNextSaveFileName(dir_.filePath("block"), 1);  // the text type chosen
         ClickButton(&window, "cmdExport");
-        QCOMPARE(Contents(dir_->filePath("block.txt")).toStdString(), block);
+        QCOMPARE(Contents(dir_.filePath("block.txt")).toStdString(), block);
         ui::test_hooks::SetNextSaveFileName(QString());  // Cancel writes nothing
         ClickButton(&window, "cmdExport");
         QCOMPARE(ui::test_hooks::TakeAskedFileDialogs().size(), 4);
 
-        ui::test_hooks::SetNextSaveFileName(dir_->filePath("no/such/folder/aldo.txt"));
+        ui::test_hooks::SetNextSaveFileName(dir_.filePath("no/such/folder/aldo.txt"));
         ClickButton(&window, "cmdExport");
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
@@ -313,7 +310,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
 };
 
 QTEST_MAIN(CharacterTransferTest)

@@ -15,6 +15,7 @@
 #include "support/saved_character.h"
 #include "support/shipped_rules.h"
 #include "support/store_fixture.h"
+#include "support/window_test.h"
 
 using namespace varnholt;
 
@@ -46,14 +47,17 @@ QByteArray Contents(const QString& path) {
 
 }  // namespace
 
-class CommandLineTest : public QObject {
+class CommandLineTest : public varnholt::testing::WindowTest {
     Q_OBJECT
+
+public:
+    CommandLineTest() : WindowTest(Messages::Shown) {}
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        testing::UseShippedRules(dir_->path());
+        WindowTest::init();
+        emptyFolder();
+        useShippedRules();
         const auto professions = testing::ReadAllProfessions(db::DatabasePath());
         const auto races = testing::ReadAllRaces(db::DatabasePath());
         const char* names[] = {"Aldo", "brena", "Corvin the Bold"};
@@ -112,7 +116,7 @@ private slots:
 
     // A game master exports the whole group; a second run refuses to replace the files unless told.
     void exportsAllIntoAFolderAndReplacesOnlyWhenTold() {
-        const QString folder = dir_->filePath("group");
+        const QString folder = dir_.filePath("group");
         Result first = Run({"--export", "--all", "-o", folder});
         QCOMPARE(first.exitCode, 0);
         QVERIFY2(first.err.isEmpty(), qPrintable(first.err));
@@ -132,23 +136,23 @@ private slots:
         QCOMPARE(replaced.exitCode, 0);
         QCOMPARE(Contents(aldoFile).toStdString(), expected);
 
-        Result single = Run({"--export", "Corvin the Bold", "-o", dir_->filePath("corvin.varnholt.json")});
+        Result single = Run({"--export", "Corvin the Bold", "-o", dir_.filePath("corvin.varnholt.json")});
         QCOMPARE(single.exitCode, 0);
-        QVERIFY(QFile::exists(dir_->filePath("corvin.varnholt.json")));
+        QVERIFY(QFile::exists(dir_.filePath("corvin.varnholt.json")));
     }
 
     void unknownNamesWriteNothing() {
-        const Result result = Run({"--pdf", "Aldo", "Nobody", "-o", dir_->filePath("sheets")});
+        const Result result = Run({"--pdf", "Aldo", "Nobody", "-o", dir_.filePath("sheets")});
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.err.contains("No saved character is named \"Nobody\""), qPrintable(result.err));
-        QVERIFY(!QDir(dir_->filePath("sheets")).exists());
+        QVERIFY(!QDir(dir_.filePath("sheets")).exists());
     }
 
     // Export, delete, import: the same file, the same sheet; the name is then taken.
     void importBringsBackTheSameCharacter() {
-        const QString folder = dir_->filePath("out");
+        const QString folder = dir_.filePath("out");
         QCOMPARE(Run({"--export", "Aldo", "-o", folder}).exitCode, 0);
-        QCOMPARE(Run({"--pdf", "Aldo", "-o", dir_->filePath("before")}).exitCode, 0);
+        QCOMPARE(Run({"--pdf", "Aldo", "-o", dir_.filePath("before")}).exitCode, 0);
         const int32_t id = testing::StoredCharacterId("Aldo");
         const std::string file = db::CharacterFileText(testing::LoadSaved(id));
         testing::DeleteSaved(id);
@@ -160,10 +164,10 @@ private slots:
         const int32_t newId = testing::StoredCharacterId("Aldo");
         QVERIFY(newId != 0);
         QCOMPARE(db::CharacterFileText(testing::LoadSaved(newId)), file);
-        QCOMPARE(Run({"--pdf", "Aldo", "-o", dir_->filePath("after")}).exitCode, 0);
-        const QString before = PdfText(dir_->filePath("before/Aldo.pdf"));
+        QCOMPARE(Run({"--pdf", "Aldo", "-o", dir_.filePath("after")}).exitCode, 0);
+        const QString before = PdfText(dir_.filePath("before/Aldo.pdf"));
         QVERIFY(before.contains("Character Name:") && before.contains("Aldo"));
-        QCOMPARE(PdfText(dir_->filePath("after/Aldo.pdf")), before);
+        QCOMPARE(PdfText(dir_.filePath("after/Aldo.pdf")), before);
 
         Result twice = Run({"--import", aldoFile});
         QCOMPARE(twice.exitCode, 1);
@@ -179,18 +183,18 @@ private slots:
 
     // A damaged file is refused naming its field; the other file of the same run is imported.
     void damagedFileIsRefusedWithItsFieldNamed() {
-        QCOMPARE(Run({"--export", "brena", "-o", dir_->path()}).exitCode, 0);
-        QByteArray text = Contents(dir_->filePath("brena.varnholt.json"));
+        QCOMPARE(Run({"--export", "brena", "-o", dir_.path()}).exitCode, 0);
+        QByteArray text = Contents(dir_.filePath("brena.varnholt.json"));
         text.replace("\"appearance\": 55", "\"appearance\": \"pretty\"");
         text.replace("\"name\": \"brena\"", "\"name\": \"Other\"");
-        QFile damaged(dir_->filePath("damaged.varnholt.json"));
+        QFile damaged(dir_.filePath("damaged.varnholt.json"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(text);
         damaged.close();
         testing::DeleteSaved(testing::StoredCharacterId("brena"));
         const std::string stored = testing::DumpCharacterTables(db::DatabasePath());
 
-        Result result = Run({"--import", damaged.fileName(), dir_->filePath("missing.varnholt.json")});
+        Result result = Run({"--import", damaged.fileName(), dir_.filePath("missing.varnholt.json")});
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.err.contains("damaged.varnholt.json: the file cannot be imported; nothing was changed."),
                  qPrintable(result.err));
@@ -200,7 +204,7 @@ private slots:
                  qPrintable(result.err));
         QCOMPARE(testing::DumpCharacterTables(db::DatabasePath()), stored);
 
-        Result good = Run({"--import", damaged.fileName(), dir_->filePath("brena.varnholt.json")});
+        Result good = Run({"--import", damaged.fileName(), dir_.filePath("brena.varnholt.json")});
         QCOMPARE(good.exitCode, 1);
         QVERIFY(testing::StoredCharacterId("brena") != 0);
     }
@@ -211,29 +215,29 @@ private slots:
         Result shown = Run({"--text", "corvin the bold"});
         QCOMPARE(shown.exitCode, 0);
         QCOMPARE(shown.out.toStdString(), expected);
-        Result saved = Run({"--text", "Corvin the Bold", "Aldo", "-o", dir_->filePath("blocks")});
+        Result saved = Run({"--text", "Corvin the Bold", "Aldo", "-o", dir_.filePath("blocks")});
         QCOMPARE(saved.exitCode, 0);
-        QCOMPARE(Contents(dir_->filePath("blocks/Corvin the Bold.txt")).toStdString(), expected);
-        QVERIFY(QFile::exists(dir_->filePath("blocks/Aldo.txt")));
+        QCOMPARE(Contents(dir_.filePath("blocks/Corvin the Bold.txt")).toStdString(), expected);
+        QVERIFY(QFile::exists(dir_.filePath("blocks/Aldo.txt")));
     }
 
     // The whole roster's sheets with one command, drawn as Print draws them.
     void writesEverySheetAsPdf() {
-        const Result result = Run({"--pdf", "--all", "-o", dir_->filePath("sheets")});
+        const Result result = Run({"--pdf", "--all", "-o", dir_.filePath("sheets")});
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
         for (const char* name : {"Aldo", "brena", "Corvin the Bold"}) {
-            const QString text = PdfText(dir_->filePath(QString("sheets/%1.pdf").arg(name)));
+            const QString text = PdfText(dir_.filePath(QString("sheets/%1.pdf").arg(name)));
             QVERIFY2(text.contains("Character Name:") && text.contains(name), name);
         }
     }
 
     void databaseFailuresSayWhatTheWindowsSay() {
-        Result missing = Run({"--list", "--database", dir_->filePath("none.mdb")}, false);
+        Result missing = Run({"--list", "--database", dir_.filePath("none.mdb")}, false);
         QCOMPARE(missing.exitCode, 1);
         QVERIFY2(missing.err.contains("does not exist"), qPrintable(missing.err));
 
-        QFile garbage(dir_->filePath("garbage.mdb"));
+        QFile garbage(dir_.filePath("garbage.mdb"));
         QVERIFY(garbage.open(QIODevice::WriteOnly));
         garbage.write(QByteArray(4096, 'x'));
         garbage.close();
@@ -242,11 +246,11 @@ private slots:
         QVERIFY2(damaged.err.contains("garbage.mdb"), qPrintable(damaged.err));
 
         // Another program holds the database while an import writes: the windows' own words.
-        QCOMPARE(Run({"--export", "Aldo", "-o", dir_->path()}).exitCode, 0);
+        QCOMPARE(Run({"--export", "Aldo", "-o", dir_.path()}).exitCode, 0);
         testing::DeleteSaved(testing::StoredCharacterId("Aldo"));
         db::Database holder(db::DatabasePath());
         holder.execScript("BEGIN IMMEDIATE");
-        Result busy = Run({"--import", dir_->filePath("Aldo.varnholt.json")});
+        Result busy = Run({"--import", dir_.filePath("Aldo.varnholt.json")});
         holder.execScript("ROLLBACK");
         QCOMPARE(busy.exitCode, 1);
         QVERIFY2(busy.err.contains("is in use by another program: nothing was changed."), qPrintable(busy.err));
@@ -274,7 +278,7 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
         process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(dir_->path());
+        process.setWorkingDirectory(dir_.path());
         process.start(VARNHOLT_PROGRAM, arguments);
         Result result;
         if (!process.waitForFinished(60000)) {
@@ -288,8 +292,6 @@ private:
         result.err = QString::fromUtf8(process.readAllStandardError());
         return result;
     }
-
-    std::unique_ptr<QTemporaryDir> dir_;
 };
 
 QTEST_MAIN(CommandLineTest)

@@ -1,6 +1,8 @@
 #include "support/window_test.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "db/database.h"
@@ -22,6 +24,17 @@ WindowTest::~WindowTest() {
 }
 
 QString WindowTest::filePath(const QString& name) const { return dir_.filePath(name); }
+
+void WindowTest::emptyFolder() {
+    QDir folder(dir_.path());
+    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        QFileInfo info(folder.filePath(entry));
+        if (info.isDir() && !info.isSymLink())
+            QDir(info.filePath()).removeRecursively();
+        else
+            folder.remove(entry);
+    }
+}
 
 std::string WindowTest::freshDatabasePath() {
     if (!dir_.isValid()) QTest::qFail("the temporary folder could not be made", __FILE__, __LINE__);

@@ -26,6 +26,8 @@ public:
 protected:
     // A file in the temporary folder (which is removed with the test object).
     QString filePath(const QString& name) const;
+    // Empties the temporary folder, for tests that each start from nothing.
+    void emptyFolder();
     // tarvos.mdb in the temporary folder, made afresh and made the program's database: the
     // rules and character tables, empty; the shipped rules; or what make writes at the path.
     std::string useEmptyTables();
