@@ -58,6 +58,7 @@ bool OutputPaths(const CommandOptions& options, const std::vector<db::RosterEntr
         folder = given.absolutePath();
     } else {
         std::vector<std::string> names;
+        names.reserve(selected.size());
         for (const db::RosterEntry& entry : selected) names.push_back(entry.name);
         paths = shared_windows::FilePathsForNames(folder, names, extension);
     }
@@ -107,7 +108,7 @@ std::string ImportName(const CommandOptions& options, const db::ImportCheck& che
                     << "\"; give --name with a new name to import it under that name. Nothing was imported.\n";
         return {};
     }
-    const std::string name = S(options.importName);
+    std::string name = S(options.importName);
     if (model::CheckName(name) != model::NameCheck::Valid || model::TextLength(name) > model::kNameMaxLength) {
         options.err << "The name \"" << name
                     << "\" given with --name is no character name: it can only contain the characters A-Z, a-z, "

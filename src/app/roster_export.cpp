@@ -38,6 +38,7 @@ void ExportRosterCharacters(const std::vector<db::RosterEntry>& selected, QWidge
     const QString folder = ui::AskFolder(parent, QStringLiteral("Export Characters to Folder"), QDir::homePath());
     if (folder.isEmpty()) return;
     std::vector<std::string> names;
+    names.reserve(selected.size());
     for (const db::RosterEntry& entry : selected) names.push_back(entry.name);
     const std::vector<QString> paths = shared_windows::FilePathsForNames(
         folder, names, shared_windows::ExportExtension(shared_windows::ExportKind::CharacterFile));

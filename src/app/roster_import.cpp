@@ -44,7 +44,7 @@ bool AgreesToUnmatched(const db::ImportCheck& check, const QString& shownPath, Q
 // The name to import under: the file's, or a new one when another saved character bears it.
 // Empty when the player cancels.
 QString ImportName(const db::ImportCheck& check, QWidget* parent) {
-    const QString fileName = Q(check.character.Name);
+    QString fileName = Q(check.character.Name);
     if (!check.nameTaken) return fileName;
     QString name = fileName;
     for (;;) {

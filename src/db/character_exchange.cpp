@@ -17,8 +17,6 @@ namespace varnholt::db {
 
 namespace {
 
-using model::FileProblem;
-
 int64_t UserVersion(Database& database) {
     Statement pragma(database, "PRAGMA user_version", "rules version");
     return pragma.next() ? pragma.getInt64("user_version") : 0;

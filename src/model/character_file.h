@@ -21,7 +21,7 @@ inline constexpr const char* kCharacterFileFormatName = "Varnholt character";
 // The extension of a character file.
 inline constexpr const char* kCharacterFileExtension = ".varnholt.json";
 // Files larger than this are refused unread (a character with every skill takes about 150 KB).
-inline constexpr std::size_t kCharacterFileMaxBytes = 8 * 1024 * 1024;
+inline constexpr std::size_t kCharacterFileMaxBytes = std::size_t{8} * 1024 * 1024;
 
 // An additional base spell list as the file names it: id -1 (and an empty name) for none.
 struct SpellListRef {
