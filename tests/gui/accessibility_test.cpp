@@ -23,10 +23,13 @@
 
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
+#include "model/dice.h"
 #include "support/accessibility_walk.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/scripted_dice.h"
+#include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
@@ -40,7 +43,7 @@ using varnholt::testing::ClickButton;
 using varnholt::testing::DumpAccessibleTree;
 using varnholt::testing::ItemWithData;
 using varnholt::testing::ModalScript;
-using varnholt::testing::PlannedDice;
+using varnholt::testing::ScriptedDice;
 
 namespace {
 
@@ -72,10 +75,9 @@ void Choose(QComboBox* combo, int value) { combo->setCurrentIndex(combo->findDat
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
     QStringList faults_;
     QStringList walked_;
 
@@ -100,16 +102,12 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        varnholt::testing::UseShippedRules(dir_.path());
-        ui::test_hooks::SetRecordMessagesOnly(true);
-    }
+    void initTestCase() { useShippedRules(); }
 
     void init() {
+        WindowTest::init();
         faults_.clear();
         walked_.clear();
-        ui::test_hooks::TakeShownMessages();
     }
 
     // The walker finds each kind of fault in a window built with one of each, and nothing in the
@@ -172,7 +170,7 @@ private slots:
     // have filled it, with the least a player can choose to get on.
     void generationWindowsAreReadable() {
         model::Character character;
-        PlannedDice dice;
+        ScriptedDice dice(ScriptedDice::Surprise::Record);
         model::ScopedDiceSource scopedDice(dice);
         ModalScript script;
         script.ignore("frmProgress");
@@ -403,9 +401,10 @@ private slots:
         tabs->setCurrentIndex(0);
         walk(&window, "general information at level 2");
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
-        QCOMPARE(script.seen(), (QStringList{"frmBuyStatGain", "frmStatGain", "frmTrainingPackage", "frmTPExtraMoney",
-                                             "frmTPStatGains", "frmTPSelectCategory", "frmTPBonusSkills",
-                                             "frmTPSelectCategory", "frmTPSpecial", "frmChangeName", "PrintChoiceDialog"}));
+        QCOMPARE(script.seen(),
+                 (QStringList{"frmBuyStatGain", "frmStatGain", "frmTrainingPackage", "frmTPExtraMoney",
+                              "frmTPStatGains", "frmTPSelectCategory", "frmTPBonusSkills", "frmTPSelectCategory",
+                              "frmTPSpecial", "frmChangeName", "PrintChoiceDialog"}));
         verifyNoFaults();
     }
 
