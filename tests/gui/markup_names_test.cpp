@@ -15,6 +15,7 @@
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
 
@@ -80,16 +81,17 @@ void ExpectPlainBox(QWidget* box, const QString& expected) {
 
 }  // namespace
 
-class MarkupNamesTest : public QObject {
+class MarkupNamesTest : public varnholt::testing::WindowTest {
     Q_OBJECT
+
+public:
+    MarkupNamesTest() : WindowTest(Messages::Shown) {}
 
 private slots:
     void init() {
-        QVERIFY(dir_.isValid());
-        const QString path = dir_.filePath("tarvos.mdb");
-        QFile::remove(path);
-        {
-            db::Database database(path.toStdString(), db::OpenMode::Create);
+        WindowTest::init();
+        useDatabase([](const std::string& path) {
+            db::Database database(path, db::OpenMode::Create);
             testing::CreateRulesTables(database);
             testing::CreateCharacterTables(database);
             db::Statement race(database,
@@ -98,10 +100,7 @@ private slots:
             race.bind(1, kRace).run();
             db::Statement profession(database, "INSERT INTO Professions VALUES (1, ?, 3, 1, 1)");
             profession.bind(1, kProfession).run();
-        }
-        db::SetDatabasePath(path.toStdString());
-        ui::test_hooks::SetRecordMessagesOnly(false);
-        ui::test_hooks::TakeShownMessages();
+        });
     }
 
     // The message box functions every message goes through.
@@ -174,9 +173,6 @@ private slots:
         QCOMPARE(race->grab().toImage().size(), literal.grab().toImage().size());
         QCOMPARE(race->sizeHint(), literal.sizeHint());
     }
-
-private:
-    QTemporaryDir dir_;
 };
 
 QTEST_MAIN(MarkupNamesTest)
