@@ -63,10 +63,11 @@ std::string CostList(const GuideData& data, const validation::ProfessionCosts& c
     for (const auto& [category, cost] : costs.cost) {
         if (IsSpellListCategory(category) || (category >= kFirstWeapon && category <= kLastWeapon)) continue;
         const int first = model::RankCostPart(cost, 0);
-        if (cheap ? first <= 2 : first >= 8) ranked.push_back({first, category});
+        if (cheap ? first <= 2 : first >= 8) ranked.emplace_back(first, category);
     }
     std::stable_sort(ranked.begin(), ranked.end());
     std::vector<std::string> names;
+    names.reserve(ranked.size());
     for (const auto& [first, category] : ranked)
         names.push_back(data.CategoryText(category) + " " + costs.cost.at(category));
     return names.empty() ? "none" : JoinWords(names);

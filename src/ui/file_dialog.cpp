@@ -46,7 +46,7 @@ QStringList AskOpenFileNames(QWidget* parent, const QString& caption, const QStr
                              const QStringList& filters) {
     askedDialogs << caption;
     if (!nextOpenFiles.empty()) {
-        const QStringList paths = nextOpenFiles.front();
+        QStringList paths = nextOpenFiles.front();
         nextOpenFiles.pop_front();
         return paths;
     }
@@ -56,7 +56,7 @@ QStringList AskOpenFileNames(QWidget* parent, const QString& caption, const QStr
 QString AskFolder(QWidget* parent, const QString& caption, const QString& folder) {
     askedDialogs << caption;
     if (!nextFolders.empty()) {
-        const QString path = nextFolders.front();
+        QString path = nextFolders.front();
         nextFolders.pop_front();
         return path;
     }

@@ -87,6 +87,7 @@ int AskChoice(QWidget* parent, const QString& text, const QString& title, const 
     box.setObjectName("choiceBox");
     box.setTextFormat(Qt::PlainText);
     std::vector<QAbstractButton*> added;
+    added.reserve(static_cast<size_t>(buttons.size()));
     for (int i = 0; i < buttons.size(); ++i)
         added.push_back(
             box.addButton(buttons[i], i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));

@@ -11,7 +11,7 @@ QString WriteTextFile(const QString& path, const std::string& text) {
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     const auto size = static_cast<qint64>(text.size());
     if (file.write(text.data(), size) != size) {
-        const QString reason = file.errorString();
+        QString reason = file.errorString();
         file.cancelWriting();
         return reason;
     }
