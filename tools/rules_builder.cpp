@@ -38,7 +38,8 @@ std::vector<std::string> splitFields(const std::string& line) {
     size_t start = 0;
     while (true) {
         const size_t bar = line.find('|', start);
-        fields.push_back(trim(std::string_view(line).substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+        fields.push_back(
+            trim(std::string_view(line).substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
@@ -58,12 +59,14 @@ std::vector<TableColumn> columnsOf(db::Database& database, const std::string& ta
 }
 
 bool iequals(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
 }
 
 // Binds one source value by its column's declared type; false when it does not parse.
-bool bindValue(db::Statement& insert, int position, const TableColumn& column, const std::string& value, std::string& problem) {
+bool bindValue(db::Statement& insert, int position, const TableColumn& column, const std::string& value,
+               std::string& problem) {
     if (value.empty()) {
         insert.bindNull(position);
         return true;
@@ -119,18 +122,21 @@ void loadTable(db::Database& database, const std::string& table, const fs::path&
         if (!insert) {
             std::string names, marks;
             for (const std::string& name : fields) {
-                auto found = std::find_if(columns.begin(), columns.end(), [&](const TableColumn& c) { return iequals(c.name, name); });
-                if (found == columns.end()) throw RulesSourceError(where + ": table " + table + " has no column \"" + name + "\"");
+                auto found = std::find_if(columns.begin(), columns.end(),
+                                          [&](const TableColumn& c) { return iequals(c.name, name); });
+                if (found == columns.end())
+                    throw RulesSourceError(where + ": table " + table + " has no column \"" + name + "\"");
                 order.push_back(&*found);
                 names += (names.empty() ? "\"" : ", \"") + found->name + "\"";
                 marks += marks.empty() ? "?" : ", ?";
             }
-            insert = std::make_unique<db::Statement>(database, "INSERT INTO \"" + table + "\" (" + names + ") VALUES (" + marks + ")", table);
+            insert = std::make_unique<db::Statement>(
+                database, "INSERT INTO \"" + table + "\" (" + names + ") VALUES (" + marks + ")", table);
             continue;
         }
         if (fields.size() != order.size())
-            throw RulesSourceError(where + ": expected " + std::to_string(order.size()) + " fields separated by \"|\", found " +
-                                   std::to_string(fields.size()));
+            throw RulesSourceError(where + ": expected " + std::to_string(order.size()) +
+                                   " fields separated by \"|\", found " + std::to_string(fields.size()));
         insert->reset();
         for (size_t i = 0; i < fields.size(); ++i) {
             std::string problem;

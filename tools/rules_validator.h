@@ -11,7 +11,7 @@ namespace varnholt::tools {
 
 struct RulesViolation {
     std::string table;
-    std::string row;     // the row's key, e.g. "IDSkillCat=12"
+    std::string row;  // the row's key, e.g. "IDSkillCat=12"
     std::string column;
     std::string problem;
     std::string text() const { return table + " row " + row + ", column " + column + ": " + problem; }

@@ -77,7 +77,8 @@ std::string SkillDisplayName(const Skill& skill) {
 std::string SkillLine(const Skill& skill, int16_t categoryTotalBonus, int developmentCount) {
     using namespace skill_line;
     std::string line = TextPrefix(skill.Name, kNameWidth);
-    if (skill.Qualifier != kNotMultiple) line += skill.Qualifier.empty() ? std::string("*") : " (" + skill.Qualifier + ")";
+    if (skill.Qualifier != kNotMultiple)
+        line += skill.Qualifier.empty() ? std::string("*") : " (" + skill.Qualifier + ")";
     line = TextPrefix(line, kNameWidth);
     PadToColumn(line, kRanks);
     line += Number(skill.RanksCurrent);
@@ -85,11 +86,20 @@ std::string SkillLine(const Skill& skill, int16_t categoryTotalBonus, int develo
     line += Number(developmentCount);
     PadToColumn(line, kClass);
     switch (skill.SkillType) {
-        case kOccupational: line += "O    "; break;
-        case kEveryman: line += "E    "; break;
-        case kRestricted: line += "R    "; break;
-        case kNoSkillType: line += "     "; break;
-        default: break;
+        case kOccupational:
+            line += "O    ";
+            break;
+        case kEveryman:
+            line += "E    ";
+            break;
+        case kRestricted:
+            line += "R    ";
+            break;
+        case kNoSkillType:
+            line += "     ";
+            break;
+        default:
+            break;
     }
     line += Number(skill.BonusRank);
     PadToColumn(line, kItemBonus);
@@ -153,8 +163,8 @@ CategoryPanel BuildCategoryPanel(const Character& character, int c, const Browse
     panel.appStatsText = stats;
     panel.bonusValues = {category.BonusProf, category.BonusStat, category.BonusRank,
                          static_cast<int16_t>(category.BonusSpec + category.BonusRace), 0};
-    panel.bonusValues[4] = static_cast<int16_t>(panel.bonusValues[0] + panel.bonusValues[1] +
-                                                panel.bonusValues[2] + panel.bonusValues[3]);
+    panel.bonusValues[4] =
+        static_cast<int16_t>(panel.bonusValues[0] + panel.bonusValues[1] + panel.bonusValues[2] + panel.bonusValues[3]);
     panel.lines = FillSkillList(character, c, host);
     return panel;
 }
@@ -257,7 +267,8 @@ BrowserChange SkillBrowserLogic::skillPlus() {
         host_.variantNamed(character_, v);
     }
     const auto redraw = [&]() {
-        return BrowserChange{created ? BrowserChange::Kind::NewSkillLine : BrowserChange::Kind::SkillLine, s, lineOf(s)};
+        return BrowserChange{created ? BrowserChange::Kind::NewSkillLine : BrowserChange::Kind::SkillLine, s,
+                             lineOf(s)};
     };
     // A refused rank after naming still shows the named variant, selected, so the window and
     // the selected skill agree.

@@ -108,16 +108,16 @@ std::vector<SkillListLine> FillSkillList(const Character& character, int c, cons
 // Everything ShowCategory puts on the screen for category c.
 struct CategoryPanel {
     int categoryIndex = -1;
-    std::string caption;               // fraSkillCategory and lblSkillCatAdj
-    std::string appStatsText;          // lblAppStats
-    std::string ranksText;             // lblRanks
-    int filledSquares = 0;             // first RanksNew squares filled
+    std::string caption;       // fraSkillCategory and lblSkillCatAdj
+    std::string appStatsText;  // lblAppStats
+    std::string ranksText;     // lblRanks
+    int filledSquares = 0;     // first RanksNew squares filled
     std::array<bool, 3> visibleSquares{true, true, true};
-    std::string rankCostText;          // lblRankCost
-    std::string progressionCatText;    // lblProgressionCat
-    std::string progressionSkillText;  // lblProgressionSkill
+    std::string rankCostText;              // lblRankCost
+    std::string progressionCatText;        // lblProgressionCat
+    std::string progressionSkillText;      // lblProgressionSkill
     std::array<int16_t, 5> bonusValues{};  // lblBonusLabel(0..4)
-    std::vector<SkillListLine> lines;  // lstSkills
+    std::vector<SkillListLine> lines;      // lstSkills
 };
 CategoryPanel BuildCategoryPanel(const Character& character, int c, const BrowserHost& host);
 

@@ -17,20 +17,29 @@ enum RealmIndexes { kChanneling = 0, kEssence = 1, kMentalism = 2, kArcane = 3 }
 
 std::optional<int> singleRealmIndex(int16_t realm) {
     switch (realm) {
-        case 8: return kArcane;
-        case 4: return kChanneling;
-        case 2: return kEssence;
-        case 1: return kMentalism;
-        default: return std::nullopt;
+        case 8:
+            return kArcane;
+        case 4:
+            return kChanneling;
+        case 2:
+            return kEssence;
+        case 1:
+            return kMentalism;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<std::pair<int, int>> realmPair(int16_t realm) {
     switch (realm) {
-        case 6: return std::pair{kChanneling, kEssence};
-        case 5: return std::pair{kChanneling, kMentalism};
-        case 3: return std::pair{kEssence, kMentalism};
-        default: return std::nullopt;
+        case 6:
+            return std::pair{kChanneling, kEssence};
+        case 5:
+            return std::pair{kChanneling, kMentalism};
+        case 3:
+            return std::pair{kEssence, kMentalism};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -56,14 +65,22 @@ std::optional<std::string> ppProgressionText(const Character& character) {
 int16_t realmRecoveryBonus(int16_t realm, const std::array<StatFigures, kStatCount>& stats) {
     const int in = stats[In].total, em = stats[Em].total, pr = stats[Pr].total;
     switch (realm) {
-        case 4: return static_cast<int16_t>(in);
-        case 2: return static_cast<int16_t>(em);
-        case 1: return static_cast<int16_t>(pr);
-        case 6: return half(in + em);
-        case 5: return half(in + pr);
-        case 3: return half(em + pr);
-        case 8: return RoundByTenths(static_cast<float>(em + pr + in) / 3.0f);
-        default: return 0;
+        case 4:
+            return static_cast<int16_t>(in);
+        case 2:
+            return static_cast<int16_t>(em);
+        case 1:
+            return static_cast<int16_t>(pr);
+        case 6:
+            return half(in + em);
+        case 5:
+            return half(in + pr);
+        case 3:
+            return half(em + pr);
+        case 8:
+            return RoundByTenths(static_cast<float>(em + pr + in) / 3.0f);
+        default:
+            return 0;
     }
 }
 
@@ -83,21 +100,30 @@ const SkillCategory* firstCategoryInGroup(const Character& character, const std:
 
 std::optional<std::string> RealmText(int16_t realmCode) {
     switch (realmCode) {
-        case 1: return "Mentalism";
-        case 2: return "Essence";
-        case 3: return "Essence/Mentalism";
-        case 4: return "Channeling";
-        case 5: return "Channeling/Mentalism";
-        case 6: return "Channeling/Essence";
-        case 8: return "Arcane";
-        default: return std::nullopt;
+        case 1:
+            return "Mentalism";
+        case 2:
+            return "Essence";
+        case 3:
+            return "Essence/Mentalism";
+        case 4:
+            return "Channeling";
+        case 5:
+            return "Channeling/Mentalism";
+        case 6:
+            return "Channeling/Essence";
+        case 8:
+            return "Arcane";
+        default:
+            return std::nullopt;
     }
 }
 
 std::string GeneralNumber(double value) {
     if (value == std::floor(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), std::chars_format::fixed);
     return std::string(buffer, result.ptr);
 }
 
@@ -137,13 +163,15 @@ ViewFigures ComputeViewFigures(const Character& character) {
 
     int hits = 10 + 2 * B(Co) + B(SD);
     if (const Skill* body = firstSkillNamed(character, "Body Development")) hits += body->BonusRank;
-    if (const SkillCategory* bodyGroup = firstCategoryInGroup(character, "Body Development")) hits += bodyGroup->BonusProf;
+    if (const SkillCategory* bodyGroup = firstCategoryInGroup(character, "Body Development"))
+        hits += bodyGroup->BonusProf;
     figures.concussionHits = static_cast<int16_t>(hits);
 
     int power = 0;
     if (const SkillCategory* ppGroup = firstCategoryInGroup(character, "Power Point Development")) {
         const int first = StatBonus(character, ppGroup->AppStat1);
-        power = character.Profession.Spell_User_Type == 2 ? half(first + StatBonus(character, ppGroup->AppStat2)) : first;
+        power =
+            character.Profession.Spell_User_Type == 2 ? half(first + StatBonus(character, ppGroup->AppStat2)) : first;
         power += ppGroup->BonusProf;
     }
     if (const Skill* ppSkill = firstSkillNamed(character, "Power Point Development")) power += ppSkill->BonusRank;

@@ -27,7 +27,7 @@ struct ViewFigures {
     int16_t rrChanneling = 0, rrEssence = 0, rrMentalism = 0;
     int16_t rrChanEss = 0, rrChanMent = 0, rrEssMent = 0, rrArcane = 0;
     int16_t rrPoison = 0, rrDisease = 0, rrFear = 0;
-    std::string poisonDiseaseText;  // "poison/disease"
+    std::string poisonDiseaseText;       // "poison/disease"
     std::string recoveryMultiplierText;  // Recovery_Multiplier + "x"
     std::string bodyDevProgressionText;
     std::optional<std::string> ppDevProgressionText;  // empty: realm without a progression

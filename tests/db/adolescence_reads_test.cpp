@@ -12,8 +12,8 @@
 #include "db/database_path.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
-#include "support/scripted_names.h"
 #include "support/schema_fixture.h"
+#include "support/scripted_names.h"
 
 namespace varnholt::db {
 namespace {
@@ -90,7 +90,8 @@ struct AdolescenceReads : ::testing::Test {
 
     int indexOf(int32_t id, const std::string& qualifier) const {
         for (size_t i = 0; i < character.Skills.size(); ++i)
-            if (character.Skills[i].IDSkill == id && character.Skills[i].Qualifier == qualifier) return static_cast<int>(i);
+            if (character.Skills[i].IDSkill == id && character.Skills[i].Qualifier == qualifier)
+                return static_cast<int>(i);
         return -1;
     }
 };

@@ -18,8 +18,7 @@ class PackageReadsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rules_.reset();
-        Run(
-            "INSERT INTO Training_Packages (IDPackage, Name, Time, Money, StatGains, Vocation) VALUES "
+        Run("INSERT INTO Training_Packages (IDPackage, Name, Time, Money, StatGains, Vocation) VALUES "
             "(3, 'Scholar', 48, '10OE', '12:4', 1), (1, 'Guard', 24, '40-', '514:0', 1), "
             "(2, 'Urchin', 60, '0-', 'RS:0', 0);"
             "INSERT INTO Training_Packages_Costs (IDProfession, IDPackage, Cost) VALUES "

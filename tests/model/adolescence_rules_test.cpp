@@ -75,12 +75,11 @@ TEST(HobbyRanks, CostTextLimitsHowManyRanksASkillTakes) {
         int ranks;
     };
     const std::vector<Case> cases = {
-        {{2, 5, 0}, kNoSkillType, 2},   // two ranks a step, 2 + 5 within 39
-        {{4, 4, 4}, kOccupational, 3},  // three ranks, each one rank whatever the type
-        {{20, 20, 0}, kEveryman, 1},    // 20 + 20 exceeds 39
-        {{39, 0, 0}, kNoSkillType, 1},
-        {{40, 0, 0}, kNoSkillType, 0},  // a first rank of 40 or more: none at all
-        {{0, 0, 0}, kNoSkillType, 0},   // no cost: not for sale
+        {{2, 5, 0}, kNoSkillType, 2},                                  // two ranks a step, 2 + 5 within 39
+        {{4, 4, 4}, kOccupational, 3},                                 // three ranks, each one rank whatever the type
+        {{20, 20, 0}, kEveryman, 1},                                   // 20 + 20 exceeds 39
+        {{39, 0, 0}, kNoSkillType, 1}, {{40, 0, 0}, kNoSkillType, 0},  // a first rank of 40 or more: none at all
+        {{0, 0, 0}, kNoSkillType, 0},                                  // no cost: not for sale
     };
     for (const Case& c : cases) {
         Adolescence a;
@@ -123,7 +122,8 @@ TEST(HobbyRanks, LanguagesStayBelowTheirLimit) {
     Adolescence a;
     a.character.Categories = {MakeCategory(7, {1, 1, 1})};
     const SkillCategory& c = a.character.Categories[0];
-    a.character.Skills = {MakeSkill(c, kLanguageSkill, "Language", ""), MakeSkill(c, kLanguageSkill, "Language", "Elvish"),
+    a.character.Skills = {MakeSkill(c, kLanguageSkill, "Language", ""),
+                          MakeSkill(c, kLanguageSkill, "Language", "Elvish"),
                           MakeSkill(c, kLanguageSkill, "Language", "Dwarvish")};
     a.character.Skills[1].RanksCurrent = 2;
     a.character.LanguageChoices = {{1, 3}, {1, 9}};  // the first entry for a language decides

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "model/progression.h"
 #include "model/skill_rules.h"
 #include "support/scripted_names.h"
@@ -65,19 +64,34 @@ TEST(SkillLine, PutsEachValueAtItsColumn) {
 
     const std::vector<SkillLineCase> cases = {
         {"plain skill, blank class", plain, 12, 1,
-         AtColumns({{0, "Climbing"}, {37, "3"}, {45, "1"}, {50, "     15"}, {61, "0"}, {65, "12"}, {71, "5"}, {75, "32"}})},
+         AtColumns(
+             {{0, "Climbing"}, {37, "3"}, {45, "1"}, {50, "     15"}, {61, "0"}, {65, "12"}, {71, "5"}, {75, "32"}})},
         {"variant, occupational", variant, -5, 2,
-         AtColumns({{0, "Lore (Elvish)"}, {37, "12"}, {45, "2"}, {50, "O    30"}, {61, "10"}, {65, "-5"}, {71, "5"},
+         AtColumns({{0, "Lore (Elvish)"},
+                    {37, "12"},
+                    {45, "2"},
+                    {50, "O    30"},
+                    {61, "10"},
+                    {65, "-5"},
+                    {71, "5"},
                     {75, "40"}})},
         {"template, everyman", templ, 0, 0,
-         AtColumns({{0, "Crafting*"}, {37, "0"}, {45, "0"}, {50, "E    -15"}, {61, "0"}, {65, "0"}, {71, "0"}, {75, "-15"}})},
+         AtColumns(
+             {{0, "Crafting*"}, {37, "0"}, {45, "0"}, {50, "E    -15"}, {61, "0"}, {65, "0"}, {71, "0"}, {75, "-15"}})},
         {"name cut to 35 with its qualifier", longName, 0, 0,
-         AtColumns({{0, "An Extraordinarily Long Skill Name "}, {37, "0"}, {45, "0"}, {50, "R    -25"}, {61, "0"},
-                    {65, "0"}, {71, "0"}, {75, "-25"}})},
+         AtColumns({{0, "An Extraordinarily Long Skill Name "},
+                    {37, "0"},
+                    {45, "0"},
+                    {50, "R    -25"},
+                    {61, "0"},
+                    {65, "0"},
+                    {71, "0"},
+                    {75, "-25"}})},
         {"unknown type: no class mark", otherType, 1, 0,
          AtColumns({{0, "Odd"}, {37, "0"}, {45, "0"}, {50, "4"}, {61, "0"}, {65, "1"}, {71, "0"}, {75, "5"}})},
         {"a value past its column is not cut", wideItem, 7, 0,
-         AtColumns({{0, "Wide"}, {37, "0"}, {45, "0"}, {50, "     0"}, {61, "-1234"}, {66, "7"}, {71, "0"}, {75, "-1227"}})},
+         AtColumns(
+             {{0, "Wide"}, {37, "0"}, {45, "0"}, {50, "     0"}, {61, "-1234"}, {66, "7"}, {71, "0"}, {75, "-1227"}})},
     };
     for (const auto& c : cases) EXPECT_EQ(SkillLine(c.skill, c.categoryTotal, c.development), c.expected) << c.what;
 }
@@ -102,8 +116,8 @@ TEST(BrowserTexts, DisplayNames) {
 
 TEST(BrowserTexts, CategoryTakesNoRanksReadsTheShownProgression) {
     const std::vector<std::pair<Progression, bool>> cases = {
-        {{0, 0, 0, 0, 0}, true},   {{10, 0, 0, 0, 0}, true},   {{-20, 0, 0, 0, 0}, true},
-        {{5, 0, 0, 0, 0}, false},  {{-15, 2, 1, 0.5f, 0}, false}, {{0, 0, 0, 0, 0.5f}, false},
+        {{0, 0, 0, 0, 0}, true},  {{10, 0, 0, 0, 0}, true},      {{-20, 0, 0, 0, 0}, true},
+        {{5, 0, 0, 0, 0}, false}, {{-15, 2, 1, 0.5f, 0}, false}, {{0, 0, 0, 0, 0.5f}, false},
     };
     for (const auto& [progression, expected] : cases) {
         SkillCategory category;
@@ -262,7 +276,7 @@ TEST_F(BrowserFixture, PlusPaysByTheCostTextUpToTheRanksPerStep) {
 
 TEST_F(BrowserFixture, MinusNeedsARankBoughtInTheStep) {
     character.Skills[0].RanksCurrent = 4;  // granted earlier, not bought now
-    host.left = 10;                       // points spent elsewhere
+    host.left = 10;                        // points spent elsewhere
     logic.showCategory(0);
     logic.selectLine(0);
     EXPECT_EQ(logic.skillMinus().kind, BrowserChange::Kind::None);
@@ -363,7 +377,7 @@ TEST(SpellListPricing, CountOfDevelopedListsScalesThePrice) {
     logic.showCategory(0);
 
     // Lists 1 to 5 at the table cost (4/4/4), 6 to 10 at twice it, the 11th at four times.
-    const std::vector<std::string> expected = {"4/4/4", "4/4/4", "4/4/4", "4/4/4", "4/4/4", "8/8/8",
+    const std::vector<std::string> expected = {"4/4/4", "4/4/4", "4/4/4", "4/4/4", "4/4/4",   "8/8/8",
                                                "8/8/8", "8/8/8", "8/8/8", "8/8/8", "16/16/16"};
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(SkillCostText(character, i), expected[static_cast<size_t>(i)]) << "list " << i + 1;

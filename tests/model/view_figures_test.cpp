@@ -79,11 +79,8 @@ TEST(ViewFigures, RecoveryRates) {
         int16_t hitsHour, hitsSleep, r, ppHour, ppSleep;
     };
     const Case cases[] = {
-        {5, 0, 0, 0, 0, 3, 10, 0, 0, 0},
-        {-5, 0, 0, 0, 4, -3, -10, 0, 0, 0},
-        {0, 0, 5, 8, 3, 0, 0, 7, 4, 14},
-        {0, 3, 5, 8, 8, 0, 0, 5, 3, 10},
-        {0, 3, 0, 0, 4, 0, 0, 3, 2, 6},
+        {5, 0, 0, 0, 0, 3, 10, 0, 0, 0}, {-5, 0, 0, 0, 4, -3, -10, 0, 0, 0}, {0, 0, 5, 8, 3, 0, 0, 7, 4, 14},
+        {0, 3, 5, 8, 8, 0, 0, 5, 3, 10}, {0, 3, 0, 0, 4, 0, 0, 3, 2, 6},
     };
     for (const Case& c : cases) {
         Character character = characterWithBonuses({{Co, c.co}, {In, c.in}, {Em, c.em}, {Pr, c.pr}});
