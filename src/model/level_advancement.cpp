@@ -77,6 +77,7 @@ bool LevelAdvancement::beginLevel() {
     character_.NonVocationalBought = false;
     if (canBeginLevel()) character_.Level = static_cast<int16_t>(character_.Level + 1);
     active_ = true;
+    unsaved_ = true;
     return character_.Level >= 2;
 }
 

@@ -80,6 +80,13 @@ public:
 
     // Whether an Update has begun the level-up mode.
     bool active() const { return active_; }
+
+    // Whether the window holds changes that only Save writes: a level begun, a rank or category
+    // bought or taken back, a package or a stat gain roll bought. A rename is saved at once and
+    // is none of them.
+    bool hasUnsavedChanges() const { return unsaved_; }
+    // A purchase or a return made in the level-up (beginLevel records its own).
+    void recordChange() { unsaved_ = true; }
     LevelDevelopmentHost& host() { return host_; }
     const LevelDevelopmentHost& host() const { return host_; }
 
@@ -87,6 +94,7 @@ private:
     Character& character_;
     LevelDevelopmentHost host_;
     bool active_ = false;
+    bool unsaved_ = false;
 };
 
 }  // namespace varnholt::model

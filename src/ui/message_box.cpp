@@ -61,7 +61,7 @@ void ShowFailure(QWidget* parent, const QString& lead, const std::exception& err
     ShowError(parent, FailureText(lead, error), title);
 }
 
-bool AskYesNo(QWidget* parent, const QString& text, const QString& title) {
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title, DefaultAnswer defaultAnswer) {
     shownMessages << text;
     if (!nextAnswers.empty()) {
         const bool answer = nextAnswers.front();
@@ -71,7 +71,7 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No, shownParent(parent));
     box.setObjectName("questionBox");
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -19,8 +19,10 @@ void ShowError(QWidget* parent, const QString& text, const QString& title = QStr
 QString FailureText(const QString& lead, const std::exception& error);
 // ShowError with FailureText: how every caught failure reaches the player.
 void ShowFailure(QWidget* parent, const QString& lead, const std::exception& error, const QString& title = QString());
-// Yes and No, no icon; true for Yes.
-bool AskYesNo(QWidget* parent, const QString& text, const QString& title = QString());
+// Yes and No, no icon; true for Yes. Enter answers defaultAnswer; Esc and closing the box No.
+enum class DefaultAnswer { Yes, No };
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title = QString(),
+              DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 // A question with its own buttons, no icon; the first is the default, the last answers Esc.
 // Returns the index of the button pressed.
 int AskChoice(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons);

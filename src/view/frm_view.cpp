@@ -102,10 +102,13 @@ frmView::frmView(model::Character& character, QWidget* parent)
     connect(cmdUpdate, &QPushButton::clicked, this, &frmView::onUpdate);
     connect(cmdPrint, &QPushButton::clicked, this, &frmView::onPrint);
     connect(cmdSave, &QPushButton::clicked, this, &frmView::onSave);
-    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { leaveRequested(); });
     connect(cmdBuyStatGain_, &QPushButton::clicked, this, &frmView::onBuyStatGain);
     connect(cmdBuyTP_, &QPushButton::clicked, this, &frmView::onBuyTrainingPackage);
-    connect(browser_, &shared_windows::SkillBrowser::poolChanged, this, &frmView::showPointsLeft);
+    connect(browser_, &shared_windows::SkillBrowser::poolChanged, this, [this] {
+        advancement_.recordChange();  // a rank or category bought or taken back
+        showPointsLeft();
+    });
 
     // The level-up controls keep their place while hidden, so the fixed-size window has room
     // for them once Update shows them.
@@ -132,6 +135,16 @@ frmView::frmView(model::Character& character, QWidget* parent)
 }
 
 void frmView::firstShown() { cmdCancel_->setFocus(); }
+
+void frmView::leaveRequested() {
+    // Cancel, Enter, Esc and the close request leave without saving: with a level-up or
+    // purchases made here, only after the player says so. No, the default, keeps the window.
+    if (advancement_.hasUnsavedChanges() &&
+        !ui::AskYesNo(this, "Discard the changes to " + QString::fromStdString(character_.Name) + "?", QString(),
+                      ui::DefaultAnswer::No))
+        return;
+    reject();
+}
 
 void frmView::viewRefresh() {
     setWindowTitle(QString::fromStdString(character_.Name));
@@ -190,13 +203,16 @@ void frmView::afterPurchase() {
 
 void frmView::onBuyStatGain() {
     if (!model::StatGainRollForSale(advancement_.host().pointsLeft())) return;
-    ShowBuyStatGain(character_, advancement_.host().pointsLeft(), this);
+    if (ShowBuyStatGain(character_, advancement_.host().pointsLeft(), this)) advancement_.recordChange();
     afterPurchase();
 }
 
 void frmView::onBuyTrainingPackage() {
     try {
-        BuyTrainingPackage(character_, advancement_.host().pointsLeft(), this, [this] { showPointsLeft(); });
+        BuyTrainingPackage(character_, advancement_.host().pointsLeft(), this, [this] {
+            advancement_.recordChange();  // the points are spent as soon as the package is chosen
+            showPointsLeft();
+        });
     } catch (const db::DbError& error) {
         // The window stays open: the level-up made so far is kept.
         ui::ShowFailure(this, QStringLiteral("The training package could not be bought."), error);

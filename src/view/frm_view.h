@@ -35,6 +35,9 @@ public:
 protected:
     // Cancel takes the focus: it answers Enter.
     void firstShown() override;
+    // Cancel, Enter, Esc and the close request: "Discard the changes to <name>?" first when the
+    // window holds unsaved changes; closes without saving.
+    void leaveRequested() override;
 
 private:
     void onTabChanged(int index);

@@ -18,8 +18,10 @@
 
 namespace varnholt::wizard {
 
+// No Cancel and no close box: Esc and a close request do nothing, so an allocation (and, from
+// Extra Languages, the option spent on it) is never lost to a key press or a close.
 frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
-    : DialogBase(parent, ui::Frame::Normal), character_(character), allocation_(character) {
+    : DialogBase(parent, ui::Frame::NoCloseBox, ui::Leaving::Ignored), character_(character), allocation_(character) {
     setObjectName(QStringLiteral("frmLanguages"));
     setWindowTitle(QStringLiteral("Allocate Adolescence Language Ranks"));
 

@@ -1,7 +1,7 @@
 #pragma once
 // The language window: spreads LanguageRanksLeft over the languages of LanguageChoices, each
 // between the ranks it had when the window opened and its limit. Used by adolescence and by
-// the Extra Languages option; OK writes the ranks, the close box writes nothing.
+// the Extra Languages option; OK writes the ranks, Esc and a close request do nothing.
 
 #include "model/adolescence_rules.h"
 #include "model/character.h"

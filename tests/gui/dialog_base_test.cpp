@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "support/window_test.h"
 #include "ui/dialog_base.h"
 #include "ui/generation_window.h"
 #include "ui/message_box.h"
@@ -57,13 +58,10 @@ bool Centred(const QWidget& window) {
 
 }  // namespace
 
-class DialogBaseTest : public QObject {
+class DialogBaseTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { ui::test_hooks::TakeShownMessages(); }
-    void cleanup() { ui::test_hooks::ClearNextAnswers(); }
-
     void frameKinds_data() {
         QTest::addColumn<int>("frame");
         QTest::addColumn<bool>("caption");

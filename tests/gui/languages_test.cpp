@@ -1,5 +1,5 @@
 // frmLanguages offscreen: the lines, plus and minus within the limits, the "Ranks Left to
-// Allocate" question, and the close box writing nothing.
+// Allocate" question, and Esc and the close request that leave the allocation alone.
 
 #include <QLabel>
 #include <QListWidget>
@@ -129,17 +129,29 @@ private slots:
         QCOMPARE(character.Skills[2].RanksCurrent, 1);
     }
 
-    void closeBoxWritesNothing() {
+    // The window has no Cancel: Esc and the close request (Alt+F4) leave it open with the
+    // allocation as it stands, and OK still writes it. From Extra Languages the option is spent
+    // before the window opens, so closing it would lose both the ranks and the option.
+    void escapeAndCloseRequestKeepTheAllocation() {
         model::Character character = LanguageCharacter(3);
-        WhenModalAppears("frmLanguages", [](QWidget* window) {
+        bool stayedOpen = false;
+        QString line;
+        WhenModalAppears("frmLanguages", [&](QWidget* window) {
             auto* list = Child<QListWidget>(window, "lstLanguages");
             list->setCurrentItem(ItemWithData(list, 0));
             ClickButton(window, "cmdLangUp");
+            QTest::keyClick(window, Qt::Key_Escape);
             window->close();
+            stayedOpen = window->isVisible();
+            line = ItemWithData(list, 0)->text();
+            ui::test_hooks::SetNextAnswer(true);  // two ranks left
+            if (stayedOpen) ClickButton(window, "cmdOK");
         });
         wizard::ShowLanguages(character);
-        QCOMPARE(character.Skills[1].RanksCurrent, 2);
-        QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
+        QVERIFY(stayedOpen);
+        QCOMPARE(line, QString::fromStdString(model::LanguageLine("Elvish", 3, 4)));
+        QCOMPARE(character.Skills[1].RanksCurrent, 3);
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList({"You still have ranks left. Continue?"}));
     }
 };
 

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +159,26 @@ void CompareStored(const model::Character& a, const model::Character& b) {
 // Twenty dice for one showing of the ten-stat dialog.
 void PushStatGainDice(varnholt::testing::ScriptedDice& dice) {
     for (int16_t d : {3, 8, 2, 2, 9, 4, 7, 1, 5, 6, 10, 10, 4, 9, 6, 3, 8, 8, 1, 7}) dice.push(d);
+}
+
+// The ways a player leaves the character window without Save.
+constexpr const char* kWaysOut[] = {"Enter in the skill list", "Enter in the category box", "Esc", "Cancel",
+                                    "close request"};
+
+void LeaveBy(ViewWindow& view, const QString& how) {
+    if (how.startsWith("Enter")) {
+        Child<QTabWidget>(view.window.get(), "SSTab1")->setCurrentIndex(1);
+        auto* target = how.endsWith("skill list") ? static_cast<QWidget*>(view.child<QListWidget>("lstSkills"))
+                                                  : view.child<QComboBox>("cmbSkillCategories");
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+    } else if (how == "Esc") {
+        QTest::keyClick(view.window.get(), Qt::Key_Escape);
+    } else if (how == "Cancel") {
+        ClickButton(view.window.get(), "cmdCancel");
+    } else {
+        view.window->close();  // the window manager's close request (Alt+F4)
+    }
 }
 
 }  // namespace
@@ -320,6 +342,7 @@ private slots:
             combo->setCurrentIndex(combo->findData(p.category));
             ClickButton(window, "cmdSkillCatUp");
             ran = true;
+            ui::test_hooks::SetNextAnswer(true);  // "Discard the changes to Eirik?"
             QTest::keyClick(window, Qt::Key_Escape);
         });
         model::Character character = saved;
@@ -329,15 +352,85 @@ private slots:
         CompareStored(varnholt::testing::LoadSaved(id), saved);
     }
 
-    // Enter answers Cancel too: the window closes without saving.
-    void enterIsCancel() {
-        const int32_t id = saveNew("Fenna");
+    // The fault mended: Cancel is the window's Enter and Esc button, so during a level-up a
+    // player's Enter in the skill list closed the window and lost the level. Each way out now
+    // asks first; No keeps the window as it was, Yes closes it without saving.
+    void leavingALevelUpAsksFirst_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how : kWaysOut) QTest::newRow(how) << QString(how);
+    }
+    void leavingALevelUpAsksFirst() {
+        QFETCH(QString, how);
+        const std::string name = "Fenna " + std::to_string(++named_);
+        const int32_t id = saveNew(name);
         ViewWindow view(id);
         view.update();
-        QTest::keyClick(view.window.get(), Qt::Key_Return);
+        const Purchases p = PlanPurchases(view.character);
+        view.plusSkill(p.everyman);
+        const int left = view.pointsLeft();
+        const QStringList question{QString::fromStdString("Discard the changes to " + name + "?")};
+
+        ui::test_hooks::SetNextAnswer(false);
+        LeaveBy(view, how);
+        QVERIFY2(view.window->isVisible(), "No keeps the window");
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), question);
+        QCOMPARE(view.child<QLabel>("lblLevel")->text(), QString("Level 1"));
+        QCOMPARE(view.pointsLeft(), left);
+        QVERIFY(!view.child<QPushButton>("cmdSkillUp")->isHidden());
+
+        ui::test_hooks::SetNextAnswer(true);
+        LeaveBy(view, how);
         QVERIFY(!view.window->isVisible());
         QCOMPARE(view.window->result(), int(QDialog::Rejected));
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), question);
         QCOMPARE(varnholt::testing::LoadSaved(id).Level, int16_t(0));
+    }
+
+    // The question's own Enter is No: a second Enter does not discard the level either.
+    void enterOnTheQuestionKeepsTheLevel() {
+        const int32_t id = saveNew("Gerda");
+        ViewWindow view(id);
+        view.update();
+        bool asked = false;
+        WhenModalAppears("questionBox", [&asked](QWidget* box) {
+            asked = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(view.window.get(), Qt::Key_Return);
+        QVERIFY(asked);
+        QVERIFY(view.window->isVisible());
+        QCOMPARE(view.child<QLabel>("lblLevel")->text(), QString("Level 1"));
+    }
+
+    // Without changes every way out closes at once, as before; a rename is saved at once and is
+    // no pending change.
+    void withoutChangesEveryWayOutClosesAtOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("renamed");
+        for (const char* how : kWaysOut) {
+            QTest::newRow(how) << QString(how) << false;
+            QTest::newRow(qPrintable(QString("%1 after Change Name").arg(how))) << QString(how) << true;
+        }
+    }
+    void withoutChangesEveryWayOutClosesAtOnce() {
+        QFETCH(QString, how);
+        QFETCH(bool, renamed);
+        const int32_t id = saveNew("Halla " + std::to_string(++named_));
+        ViewWindow view(id);
+        if (renamed) {
+            const std::string newName = "Renamed " + std::to_string(named_);
+            WhenModalAppears("frmChangeName", [&newName](QWidget* dialog) {
+                Child<QLineEdit>(dialog, "txtName")->setText(QString::fromStdString(newName));
+                ClickButton(dialog, "cmdOK");
+            });
+            ClickButton(view.window.get(), "cmdName");
+            QCOMPARE(view.window->windowTitle(), QString::fromStdString(newName));
+        }
+        ui::test_hooks::TakeShownMessages();
+        LeaveBy(view, how);
+        QVERIFY(!view.window->isVisible());
+        QCOMPARE(view.window->result(), int(QDialog::Rejected));
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
     }
 
     // A save that fails shows the error and keeps the window open with the level-up intact;
@@ -455,6 +548,7 @@ private:
     }
 
     model::Character generated_;
+    int named_ = 0;
 };
 
 QTEST_MAIN(LevelUpTest)

@@ -69,6 +69,9 @@ std::string WindowTest::useDatabase(const std::function<void(const std::string& 
 
 QStringList WindowTest::takeMessages() { return ui::test_hooks::TakeShownMessages(); }
 
-void WindowTest::init() { ui::test_hooks::TakeShownMessages(); }
+void WindowTest::init() {
+    ui::test_hooks::TakeShownMessages();
+    ui::test_hooks::ClearNextAnswers();
+}
 
 }  // namespace varnholt::testing

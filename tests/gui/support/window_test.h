@@ -39,8 +39,8 @@ protected:
     QTemporaryDir dir_;
 
 protected slots:
-    // Before each test: forgets the messages the test before left. A test object with an init()
-    // of its own calls this one first.
+    // Before each test: forgets the messages and the unused answers the test before left. A test
+    // object with an init() of its own calls this one first.
     void init();
 
 private:
