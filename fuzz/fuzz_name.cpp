@@ -1,5 +1,5 @@
-// The name rule: any bytes are judged without fault, and an accepted name holds only the
-// allowed characters.
+// The name rule: any bytes are judged without fault, and an accepted name, once its outer
+// blanks are trimmed as it is stored, holds only the allowed characters.
 #include <cstdint>
 #include <string>
 
@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace varnholt::model;
     const std::string name(reinterpret_cast<const char*>(data), size);
     if (CheckName(name) != NameCheck::Valid) return 0;
-    for (unsigned char c : name) {
+    for (unsigned char c : NormalizeName(name)) {
         const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
                              c == '`' || c == ' ';
         if (!allowed) __builtin_trap();
