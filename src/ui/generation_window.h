@@ -24,8 +24,8 @@ public:
 protected:
     // Builds the window's navigation buttons and returns their row: Cancel at the left, then
     // after a stretch Previous and Next (a window may add its own buttons after them). Call it
-    // where the row goes in the layout, so the buttons follow the window's controls in the
-    // keyboard's order. None of them answers Enter.
+    // once the window's own controls are in the window (in its layout), so the buttons follow
+    // them in the keyboard's order and do not take the first focus. None of them answers Enter.
     QHBoxLayout* navigationRow();
     // The buttons the window has, once navigationRow() has built them; nullptr for the others.
     QPushButton* cmdCancel() const { return cmdCancel_; }

@@ -34,13 +34,14 @@ frmName::frmName(model::Character& character, QWidget* parent)
     txtName_->setAccessibleName("Name");
     prompt->setBuddy(txtName_);
 
-    QHBoxLayout* buttons = navigationRow();
-    cmdOK_ = ui::MakeDefaultButton("&Done", "cmdOK", this);
-    buttons->addWidget(cmdOK_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(txtName_);
     layout->addSpacing(6);
+    // The buttons after the name in the keyboard's order: the name box takes the focus.
+    QHBoxLayout* buttons = navigationRow();
+    cmdOK_ = ui::MakeDefaultButton("&Done", "cmdOK", this);
+    buttons->addWidget(cmdOK_);
     layout->addLayout(buttons);
 
     connect(cmdOK_, &QPushButton::clicked, this, &frmName::doneClicked);

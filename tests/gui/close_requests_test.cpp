@@ -1,9 +1,12 @@
 // Esc and the window manager's close request (QWidget::close(), as Alt+F4 or a title bar's close
 // sends it) on every window of generation and of a training package purchase: a window with
 // Cancel answers them as its Cancel does, a window without Cancel ignores both, so no choice is
-// lost to a key press or a close.
+// lost to a key press or a close. And the generation windows' navigation buttons come last in the
+// keyboard's order, so the first focus (and the first letters typed) go to the window's controls.
 
+#include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -232,6 +235,36 @@ private slots:
                 QCOMPARE(opened.character.Name, std::string("Ilse"));
                 break;
         }
+    }
+
+    // The name window once opened with Done holding the focus, so the name typed went nowhere.
+    void navigationButtonsComeLastInTheKeyboardOrder_data() {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < Cases().size(); ++i)
+            if (Cases()[i].answer == Answer::ExitQuestion || QString(Cases()[i].name) == "frmName")
+                QTest::newRow(Cases()[i].name) << int(i);
+    }
+    void navigationButtonsComeLastInTheKeyboardOrder() {
+        QFETCH(int, index);
+        Opened opened;
+        Cases()[static_cast<size_t>(index)].open(opened);
+        QDialog& window = *opened.window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QStringList navigation{"cmdCancel", "cmdPrevious", "cmdNext", "cmdOK"};
+        QStringList order;
+        for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(&window)) order << w->objectName();
+        qsizetype firstNavigation = order.size();
+        for (const QString& name : navigation)
+            if (order.contains(name)) firstNavigation = std::min(firstNavigation, order.indexOf(name));
+        for (qsizetype i = firstNavigation; i < order.size(); ++i)
+            QVERIFY2(navigation.contains(order[i]), qPrintable(order.join(", ")));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && !navigation.contains(focus->objectName()),
+                 qPrintable(focus ? focus->objectName() : QString("no focus")));
+        window.done(QDialog::Rejected);
     }
 };
 
