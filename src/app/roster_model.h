@@ -16,6 +16,7 @@
 namespace varnholt::app {
 
 class RosterModel : public QAbstractListModel {
+    Q_OBJECT
 public:
     static constexpr int kRevisionRole = Qt::UserRole + 1;
 

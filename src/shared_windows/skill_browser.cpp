@@ -136,6 +136,7 @@ void RankSquare::paintEvent(QPaintEvent*) {
 SkillBrowser::SkillBrowser(QWidget* parent) : QWidget(parent), namePrompt_(std::make_unique<ui::InputBoxPrompt>(this)) {
     setObjectName(QStringLiteral("SkillBrowser"));
     build();
+    connectControls();
 }
 
 SkillBrowser::~SkillBrowser() = default;
@@ -143,7 +144,25 @@ SkillBrowser::~SkillBrowser() = default;
 void SkillBrowser::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    QFont normalFont = font();
+    normalFont.setBold(false);  // set explicitly, so the frame's bold caption font does not pass on
+    QFont boldFont = normalFont;
+    boldFont.setBold(true);
+    layout->addLayout(buildCategoryRow());
+    layout->addWidget(buildCategoryFrame(normalFont, boldFont));
+    buildSkillList(*layout);
+    layout->addLayout(buildAdjustPanel(boldFont));
 
+    setTabOrder(cmbSkillCategories_, cmdSkillBack_);
+    setTabOrder(cmdSkillBack_, cmdSkillForward_);
+    setTabOrder(cmdSkillForward_, lstSkills_);
+    setTabOrder(lstSkills_, cmdSkillCatDown_);
+    setTabOrder(cmdSkillCatDown_, cmdSkillCatUp_);
+    setTabOrder(cmdSkillCatUp_, cmdSkillDown_);
+    setTabOrder(cmdSkillDown_, cmdSkillUp_);
+}
+
+QHBoxLayout* SkillBrowser::buildCategoryRow() {
     auto* comboRow = new QHBoxLayout;
     cmbSkillCategories_ = new ui::DropDown(this);
     cmbSkillCategories_->setObjectName(QStringLiteral("cmbSkillCategories"));
@@ -155,15 +174,13 @@ void SkillBrowser::build() {
     comboRow->addWidget(cmbSkillCategories_, 1);
     comboRow->addWidget(cmdSkillBack_);
     comboRow->addWidget(cmdSkillForward_);
-    layout->addLayout(comboRow);
+    return comboRow;
+}
 
-    // The category frame: its caption bold, its contents in the normal font.
+// The category frame: its caption bold, its contents in the normal font.
+QGroupBox* SkillBrowser::buildCategoryFrame(const QFont& normalFont, const QFont& boldFont) {
     fraSkillCategory_ = new QGroupBox(QStringLiteral("Skill Category Name"), this);
     fraSkillCategory_->setObjectName(QStringLiteral("fraSkillCategory"));
-    QFont normalFont = font();
-    normalFont.setBold(false);  // set explicitly, so the frame's bold caption font does not pass on
-    QFont boldFont = normalFont;
-    boldFont.setBold(true);
     fraSkillCategory_->setFont(boldFont);
     auto* frame = new QGridLayout(fraSkillCategory_);
     frame->setHorizontalSpacing(16);
@@ -215,9 +232,11 @@ void SkillBrowser::build() {
         frame->addWidget(value, i, 3);
     }
     frame->setColumnStretch(1, 1);
-    layout->addWidget(fraSkillCategory_);
+    return fraSkillCategory_;
+}
 
-    // The skill list with its headings at the columns of the lines.
+// The skill list with its headings at the columns of the lines.
+void SkillBrowser::buildSkillList(QVBoxLayout& layout) {
     const QFont fixed = ui::FixedPitchFont();
     lstSkills_ = new QListWidget(this);
     lstSkills_->setObjectName(QStringLiteral("lstSkills"));
@@ -229,10 +248,12 @@ void SkillBrowser::build() {
     lstSkills_->setMinimumWidth(textWidth + lstSkills_->frameWidth() * 2 + 24);
     lstSkills_->setMinimumHeight(QFontMetrics(fixed).lineSpacing() * 14);
     // The list draws its text a frame and an item margin in from its edge; the headings follow.
-    layout->addWidget(MakeHeadings(this, fixed, lstSkills_->frameWidth() + 3));
-    layout->addWidget(lstSkills_, 1);
+    layout.addWidget(MakeHeadings(this, fixed, lstSkills_->frameWidth() + 3));
+    layout.addWidget(lstSkills_, 1);
+}
 
-    // The adjustment panel: the host's pool, then category and skill with their buttons.
+// The adjustment panel: the host's pool, then category and skill with their buttons.
+QGridLayout* SkillBrowser::buildAdjustPanel(const QFont& boldFont) {
     adjustLayout_ = new QGridLayout;
     lblSkillCatAdj_ = MakeLabel(QStringLiteral("SkillCat to Adjust"), QStringLiteral("lblSkillCatAdj"), this);
     lblSkillCatAdj_->setFrameShape(QFrame::Box);
@@ -263,16 +284,10 @@ void SkillBrowser::build() {
     adjustLayout_->addWidget(cmdSkillDown_, 2, 2);
     adjustLayout_->addWidget(cmdSkillUp_, 2, 3);
     adjustLayout_->setColumnStretch(1, 1);
-    layout->addLayout(adjustLayout_);
+    return adjustLayout_;
+}
 
-    setTabOrder(cmbSkillCategories_, cmdSkillBack_);
-    setTabOrder(cmdSkillBack_, cmdSkillForward_);
-    setTabOrder(cmdSkillForward_, lstSkills_);
-    setTabOrder(lstSkills_, cmdSkillCatDown_);
-    setTabOrder(cmdSkillCatDown_, cmdSkillCatUp_);
-    setTabOrder(cmdSkillCatUp_, cmdSkillDown_);
-    setTabOrder(cmdSkillDown_, cmdSkillUp_);
-
+void SkillBrowser::connectControls() {
     connect(cmbSkillCategories_, &QComboBox::currentIndexChanged, this, &SkillBrowser::onCategoryActivated);
     connect(cmdSkillBack_, &QPushButton::clicked, this, [this] { moveCategory(-1); });
     connect(cmdSkillForward_, &QPushButton::clicked, this, [this] { moveCategory(1); });

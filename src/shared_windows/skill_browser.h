@@ -10,6 +10,9 @@
 #include "model/character.h"
 
 class QComboBox;
+class QFont;
+class QHBoxLayout;
+class QVBoxLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -78,7 +81,14 @@ signals:
     void poolChanged();
 
 private:
+    // The constructor's steps: the category row, the category frame, the skill list and the
+    // adjustment panel, in the keyboard's order; then their signals.
     void build();
+    QHBoxLayout* buildCategoryRow();
+    QGroupBox* buildCategoryFrame(const QFont& normalFont, const QFont& boldFont);
+    void buildSkillList(QVBoxLayout& layout);
+    QGridLayout* buildAdjustPanel(const QFont& boldFont);
+    void connectControls();
     void onCategoryActivated(int comboIndex);
     void moveCategory(int step);
     void onLineSelected();

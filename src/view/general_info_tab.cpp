@@ -54,8 +54,26 @@ QString Number(int value) { return QString::number(value); }
 
 GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabGeneralInformation"));
+    QFrame* header = buildHeader();
+    QFrame* stats = buildStats();
+    QGroupBox* rolls = buildResistanceRolls();
+    QGroupBox* fixed = buildFixedInfo();
 
-    // Header frame: race, profession, realm, level and the evil mark.
+    auto* left = new QVBoxLayout;
+    left->addWidget(header);
+    left->addWidget(stats);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(rolls);
+    right->addWidget(fixed);
+    right->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 3);
+    layout->addLayout(right, 2);
+}
+
+// Header frame: race, profession, realm, level and the evil mark.
+QFrame* GeneralInfoTab::buildHeader() {
     QFrame* header = BoxFrame(QStringLiteral("fraHeader"), this);
     auto* headerGrid = new QGridLayout(header);
     auto* raceCaption = MakeLabel(QStringLiteral("Race:"), header);
@@ -81,8 +99,11 @@ GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
     headerGrid->addWidget(lblLevel_, 0, 2, Qt::AlignRight);
     headerGrid->addWidget(lblEvil_, 1, 2, Qt::AlignRight);
     headerGrid->setColumnStretch(1, 1);
+    return header;
+}
 
-    // Stat frame: the ten stats with their bonus columns, then the appearance.
+// Stat frame: the ten stats with their bonus columns, then the appearance.
+QFrame* GeneralInfoTab::buildStats() {
     QFrame* stats = BoxFrame(QStringLiteral("fraStats"), this);
     auto* statGrid = new QGridLayout(stats);
     statGrid->setHorizontalSpacing(14);
@@ -128,8 +149,10 @@ GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
     statGrid->setRowMinimumHeight(row++, 6);
     statGrid->addWidget(appearanceCaption, row, 0);
     statGrid->addWidget(lblAppearance_, row, 1);
+    return stats;
+}
 
-    // Resistance rolls.
+QGroupBox* GeneralInfoTab::buildResistanceRolls() {
     auto* rolls = new QGroupBox(QStringLiteral("Resistance Rolls"), this);
     rolls->setObjectName(QStringLiteral("fraResistanceRolls"));
     auto* rollGrid = new QGridLayout(rolls);
@@ -147,8 +170,10 @@ GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
         rollGrid->addWidget(*rollRows[i].second, i, 1);
     }
     rollGrid->setColumnStretch(2, 1);
+    return rolls;
+}
 
-    // Race/stat fixed information.
+QGroupBox* GeneralInfoTab::buildFixedInfo() {
     auto* fixed = new QGroupBox(QStringLiteral("Race/Stat Fixed Info"), this);
     fixed->setObjectName(QStringLiteral("fraFixedInfo"));
     auto* fixedGrid = new QGridLayout(fixed);
@@ -173,18 +198,7 @@ GeneralInfoTab::GeneralInfoTab(QWidget* parent) : QWidget(parent) {
             progression->fontMetrics().horizontalAdvance(QStringLiteral("-15 · 10 · 10 · 10 · 10")));
     }
     fixedGrid->setColumnStretch(3, 1);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(header);
-    left->addWidget(stats);
-    left->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(rolls);
-    right->addWidget(fixed);
-    right->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    return fixed;
 }
 
 void GeneralInfoTab::refresh(const model::Character& character) {

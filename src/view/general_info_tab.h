@@ -7,11 +7,14 @@
 
 #include "model/character.h"
 
+class QFrame;
+class QGroupBox;
 class QLabel;
 
 namespace varnholt::view {
 
 class GeneralInfoTab : public QWidget {
+    Q_OBJECT
 public:
     explicit GeneralInfoTab(QWidget* parent = nullptr);
 
@@ -20,6 +23,13 @@ public:
     void refresh(const model::Character& character);
 
 private:
+    // The four frames the constructor lays out: header and stats on the left, resistance rolls
+    // and the race/stat fixed information on the right.
+    QFrame* buildHeader();
+    QFrame* buildStats();
+    QGroupBox* buildResistanceRolls();
+    QGroupBox* buildFixedInfo();
+
     QLabel* lblRace_ = nullptr;
     QLabel* lblProf_ = nullptr;
     QLabel* lblRealm_ = nullptr;

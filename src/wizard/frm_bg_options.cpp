@@ -24,6 +24,25 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent)
     setWindowTitle("Select Background Options");
     model::EnterBackgroundOptions(character_);
 
+    auto* options = new QVBoxLayout;
+    options->addLayout(buildCount());
+    options->addSpacing(6);
+    const OptionButtons buttons = buildOptions(*options);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addLayout(options);
+    centred->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(centred);
+    layout->addSpacing(12);
+    layout->addLayout(navigationRow());
+
+    connectOptions(buttons);
+    showCount();
+}
+
+// "Background Options:" and the count.
+QHBoxLayout* frmBGOptions::buildCount() {
     auto* label1 = new QLabel("Background Options:", this);
     label1->setTextFormat(Qt::PlainText);
     label1->setObjectName("Label1");
@@ -43,45 +62,40 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent)
     count->addWidget(label1);
     count->addWidget(lblBGOptions_);
     count->addStretch();
+    return count;
+}
 
-    auto* options = new QVBoxLayout;
-    options->addLayout(count);
-    options->addSpacing(6);
+frmBGOptions::OptionButtons frmBGOptions::buildOptions(QVBoxLayout& options) {
+    OptionButtons buttons;
     auto addButton = [&](const QString& name, const QString& caption) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(name);
         button->setAutoDefault(false);
         button->setMinimumWidth(260);
-        options->addWidget(button);
+        options.addWidget(button);
         return button;
     };
-    auto* cmdItemsRoll = addButton("cmdSpecialItems(0)", "Special &Items (Roll for 1)");
-    auto* cmdItemsChoose = addButton("cmdSpecialItems(1)", "Special I&tems (Choose for 2)");
-    auto* cmdExtraLang = addButton("cmdExtraLang", "Extra &Languages");
-    auto* cmdMoneyRoll = addButton("cmdExtraMoney(0)", "Extra &Money (Roll for 1)");
-    auto* cmdMoneyChoose = addButton("cmdExtraMoney(1)", "Extra M&oney (Choose for 2)");
-    auto* cmdExtraStatGains = addButton("cmdExtraStatGains", "Extra &Stat Gain Rolls");
-    auto* cmdSpecialBonus = addButton("cmdSpecialBonus", "Special &Bonuses");
-    auto* cmdTalents = addButton("cmdTalents", "Talents && &Flaws");
+    buttons.cmdItemsRoll = addButton("cmdSpecialItems(0)", "Special &Items (Roll for 1)");
+    buttons.cmdItemsChoose = addButton("cmdSpecialItems(1)", "Special I&tems (Choose for 2)");
+    buttons.cmdExtraLang = addButton("cmdExtraLang", "Extra &Languages");
+    buttons.cmdMoneyRoll = addButton("cmdExtraMoney(0)", "Extra &Money (Roll for 1)");
+    buttons.cmdMoneyChoose = addButton("cmdExtraMoney(1)", "Extra M&oney (Choose for 2)");
+    buttons.cmdExtraStatGains = addButton("cmdExtraStatGains", "Extra &Stat Gain Rolls");
+    buttons.cmdSpecialBonus = addButton("cmdSpecialBonus", "Special &Bonuses");
+    buttons.cmdTalents = addButton("cmdTalents", "Talents && &Flaws");
+    return buttons;
+}
 
-    auto* centred = new QHBoxLayout;
-    centred->addStretch();
-    centred->addLayout(options);
-    centred->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(centred);
-    layout->addSpacing(12);
-    layout->addLayout(navigationRow());
-
-    connect(cmdItemsRoll, &QPushButton::clicked, this, [this] {
+void frmBGOptions::connectOptions(const OptionButtons& buttons) {
+    connect(buttons.cmdItemsRoll, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::SpecialItemsRoll,
                        [this] { frmSpecialItems(character_, model::TableMode::Roll, this).exec(); });
     });
-    connect(cmdItemsChoose, &QPushButton::clicked, this, [this] {
+    connect(buttons.cmdItemsChoose, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::SpecialItemsChoose,
                        [this] { frmSpecialItems(character_, model::TableMode::Choose, this).exec(); });
     });
-    connect(cmdExtraLang, &QPushButton::clicked, this, [this] {
+    connect(buttons.cmdExtraLang, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::ExtraLanguages, [this] {
             // The option is spent before the window opens and stays spent.
             if (model::BeginExtraLanguages(character_)) {
@@ -90,30 +104,28 @@ frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent)
             }
         });
     });
-    connect(cmdMoneyRoll, &QPushButton::clicked, this, [this] {
+    connect(buttons.cmdMoneyRoll, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::ExtraMoneyRoll,
                        [this] { frmExtraMoney(character_, model::TableMode::Roll, this).exec(); });
     });
-    connect(cmdMoneyChoose, &QPushButton::clicked, this, [this] {
+    connect(buttons.cmdMoneyChoose, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::ExtraMoneyChoose,
                        [this] { frmExtraMoney(character_, model::TableMode::Choose, this).exec(); });
     });
-    connect(cmdExtraStatGains, &QPushButton::clicked, this, [this] {
+    connect(buttons.cmdExtraStatGains, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::ExtraStatGains, [this] {
             shared_windows::ShowStatGain(character_, this);
             model::SpendAfterDialog(character_);
         });
     });
-    connect(cmdSpecialBonus, &QPushButton::clicked, this, [this] {
+    connect(buttons.cmdSpecialBonus, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::SpecialBonuses, [this] {
             ShowSpecBonus(character_, this);
             model::SpendAfterDialog(character_);
         });
     });
-    connect(cmdTalents, &QPushButton::clicked, this,
+    connect(buttons.cmdTalents, &QPushButton::clicked, this,
             [this] { whenAffordable(BackgroundOption::TalentsAndFlaws, [this] { ShowTalents(character_, this); }); });
-
-    showCount();
 }
 
 template <typename Action>

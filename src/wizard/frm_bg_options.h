@@ -6,7 +6,10 @@
 #include "model/character.h"
 #include "ui/generation_window.h"
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
+class QVBoxLayout;
 
 namespace varnholt::wizard {
 
@@ -17,6 +20,22 @@ public:
     explicit frmBGOptions(model::Character& character, QWidget* parent = nullptr);
 
 private:
+    // The eight option buttons, from top to bottom.
+    struct OptionButtons {
+        QPushButton* cmdItemsRoll = nullptr;
+        QPushButton* cmdItemsChoose = nullptr;
+        QPushButton* cmdExtraLang = nullptr;
+        QPushButton* cmdMoneyRoll = nullptr;
+        QPushButton* cmdMoneyChoose = nullptr;
+        QPushButton* cmdExtraStatGains = nullptr;
+        QPushButton* cmdSpecialBonus = nullptr;
+        QPushButton* cmdTalents = nullptr;
+    };
+
+    // The constructor's steps: the count and the option buttons, then what each button does.
+    QHBoxLayout* buildCount();
+    OptionButtons buildOptions(QVBoxLayout& options);
+    void connectOptions(const OptionButtons& buttons);
     // Runs action only when the option's price is covered, then shows the count.
     template <typename Action>
     void whenAffordable(model::BackgroundOption option, Action action);

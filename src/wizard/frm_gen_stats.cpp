@@ -43,6 +43,21 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     setObjectName("frmGenStats");
     setWindowTitle("Character Generation - Generate Stats");
 
+    auto* options = new QHBoxLayout;
+    options->addWidget(buildTempPoints());
+    options->addWidget(buildPotentials());
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(options);
+    layout->addSpacing(6);
+    layout->addLayout(buildStatTable());
+    layout->addSpacing(6);
+    layout->addLayout(navigationRow());
+
+    connectControls();
+    assignInitial(model::kFixedTempPoints);
+}
+
+QGroupBox* frmGenStats::buildTempPoints() {
     // Temporary points: index 1 "600 + 60", index 0 "600 + 10d10".
     auto* fraTemp = new QGroupBox("Temporary Stats Points");
     fraTemp->setObjectName("fraTempPoints");
@@ -72,7 +87,10 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     pointsLine->addWidget(lblTempPoints_);
     pointsLine->addStretch();
     tempLayout->addLayout(pointsLine);
+    return fraTemp;
+}
 
+QGroupBox* frmGenStats::buildPotentials() {
     // Potentials: index 0 "Random", index 1 "Fixed".
     auto* fraPot = new QGroupBox("Potential Stats Points");
     fraPot->setObjectName("fraPotPoints");
@@ -90,12 +108,11 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
     cmdCalculate_->setObjectName("cmdCalculate");
     cmdCalculate_->setAutoDefault(false);
     potLayout->addWidget(cmdCalculate_);
+    return fraPot;
+}
 
-    auto* options = new QHBoxLayout;
-    options->addWidget(fraTemp);
-    options->addWidget(fraPot);
-
-    // The stat table: headings, five rows, a rule, five rows.
+// The stat table: headings, five rows, a rule, five rows.
+QGridLayout* frmGenStats::buildStatTable() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(2);
@@ -119,6 +136,7 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
         name->setTextFormat(Qt::PlainText);
         name->setObjectName(indexed("lblStat", i));
         StatRow& row = rows_[i];
+        row.lblStat = name;
         row.lblTemp = numberLabel("lblTemp", i);
         row.vscrTemp = new QScrollBar(Qt::Vertical);
         row.vscrTemp->setObjectName(indexed("vscrTemp", i));
@@ -126,20 +144,6 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
         // 100 at the top; the upper arrow and the Up key raise the stat.
         row.vscrTemp->setInvertedAppearance(true);
         row.vscrTemp->setInvertedControls(false);
-        // An inverted bar still steps down from its upper arrow and the groove above the handle
-        // (the keys and the wheel already go the right way): the mouse's steps are turned round.
-        connect(row.vscrTemp, &QAbstractSlider::actionTriggered, this, [bar = row.vscrTemp](int action) {
-            // Home and End go to the top (100) and the bottom (the lower limit), as the bar is drawn.
-            if (action == QAbstractSlider::SliderToMinimum || action == QAbstractSlider::SliderToMaximum) {
-                bar->setSliderPosition(action == QAbstractSlider::SliderToMinimum ? bar->maximum() : bar->minimum());
-                return;
-            }
-            if (QGuiApplication::mouseButtons() == Qt::NoButton) return;
-            if (action == QAbstractSlider::SliderSingleStepSub || action == QAbstractSlider::SliderPageStepSub)
-                bar->setSliderPosition(bar->value() + 1);
-            else if (action == QAbstractSlider::SliderSingleStepAdd || action == QAbstractSlider::SliderPageStepAdd)
-                bar->setSliderPosition(bar->value() - 1);
-        });
         row.vscrTemp->setRange(model::kLowestTempValue, model::kHighestTempValue);
         row.vscrTemp->setSingleStep(1);
         row.vscrTemp->setPageStep(10);  // PageUp and PageDown move ten points
@@ -166,29 +170,41 @@ frmGenStats::frmGenStats(model::Character& character, QWidget* parent)
         grid->addWidget(row.lblBonusRacial, gridRow, 5);
         grid->addWidget(row.lblBonusSpecial, gridRow, 6);
         grid->addWidget(row.lblBonusStat, gridRow, 7);
-        connect(row.vscrTemp, &QScrollBar::valueChanged, this, [this, i](int value) { scrolled(i, value); });
-        // The small bar draws no focus mark: the stat's name is underlined while its bar has focus.
-        connect(qApp, &QApplication::focusChanged, name, [name, bar = row.vscrTemp](QWidget*, QWidget* now) {
-            QFont font = name->font();
-            font.setUnderline(now == bar);
-            name->setFont(font);
-        });
     }
     auto* rule = new QFrame;
     rule->setObjectName("linRule");
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     grid->addWidget(rule, 6, 0, 1, 8);
+    return grid;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(options);
-    layout->addSpacing(6);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(navigationRow());
-
-    assignInitial(model::kFixedTempPoints);
-
+void frmGenStats::connectControls() {
+    for (int i = 0; i < model::kStatCount; ++i) {
+        const StatRow& row = rows_[i];
+        // An inverted bar still steps down from its upper arrow and the groove above the handle
+        // (the keys and the wheel already go the right way): the mouse's steps are turned round.
+        connect(row.vscrTemp, &QAbstractSlider::actionTriggered, this, [bar = row.vscrTemp](int action) {
+            // Home and End go to the top (100) and the bottom (the lower limit), as the bar is drawn.
+            if (action == QAbstractSlider::SliderToMinimum || action == QAbstractSlider::SliderToMaximum) {
+                bar->setSliderPosition(action == QAbstractSlider::SliderToMinimum ? bar->maximum() : bar->minimum());
+                return;
+            }
+            if (QGuiApplication::mouseButtons() == Qt::NoButton) return;
+            if (action == QAbstractSlider::SliderSingleStepSub || action == QAbstractSlider::SliderPageStepSub)
+                bar->setSliderPosition(bar->value() + 1);
+            else if (action == QAbstractSlider::SliderSingleStepAdd || action == QAbstractSlider::SliderPageStepAdd)
+                bar->setSliderPosition(bar->value() - 1);
+        });
+        connect(row.vscrTemp, &QScrollBar::valueChanged, this, [this, i](int value) { scrolled(i, value); });
+        // The small bar draws no focus mark: the stat's name is underlined while its bar has focus.
+        connect(qApp, &QApplication::focusChanged, row.lblStat,
+                [name = row.lblStat, bar = row.vscrTemp](QWidget*, QWidget* now) {
+                    QFont font = name->font();
+                    font.setUnderline(now == bar);
+                    name->setFont(font);
+                });
+    }
     connect(optTempPointAssign_[1], &QRadioButton::toggled, this, [this](bool on) {
         if (on) assignInitial(model::kFixedTempPoints);
     });

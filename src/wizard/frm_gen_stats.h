@@ -8,6 +8,8 @@
 #include "model/stat_generation.h"
 #include "ui/generation_window.h"
 
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -22,6 +24,7 @@ public:
 
 private:
     struct StatRow {
+        QLabel* lblStat;
         QLabel* lblTemp;
         QScrollBar* vscrTemp;
         QLabel* lblPot;
@@ -30,6 +33,12 @@ private:
         QLabel* lblBonusSpecial;
         QLabel* lblBonusStat;
     };
+
+    // The constructor's steps: the two option frames and the stat table, then their signals.
+    QGroupBox* buildTempPoints();
+    QGroupBox* buildPotentials();
+    QGridLayout* buildStatTable();
+    void connectControls();
 
     void assignInitial(int16_t points);
     void scrolled(int statIndex, int value);

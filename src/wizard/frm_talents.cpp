@@ -64,7 +64,13 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
       choice_(std::move(tables), character.BackgroundOptionsLeft) {
     setObjectName("frmTalents");
     setWindowTitle("Talents & Flaws");
+    build();
+    connectControls();
+}
 
+// The controls in the keyboard's order: the list, the talent and flaw boxes, the two frames of
+// options, the cost and the buttons.
+void frmTalents::build() {
     lstTalentsFlaws_ = new QListWidget(this);
     lstTalentsFlaws_->setObjectName("lstTalentsFlaws");
     lstTalentsFlaws_->setAccessibleName("Talents");
@@ -75,44 +81,9 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     lstTalentsFlaws_->setSizePolicy(keepSpace);
     lstTalentsFlaws_->hide();
 
-    auto* label1 = new QLabel("Talent:", this);
-    label1->setTextFormat(Qt::PlainText);
-    label1->setObjectName("Label1");
-    txtTalent_ = readOnlyBox("txtTalent", this);
-    label1->setBuddy(txtTalent_);
-    auto* label2 = new QLabel("Flaw:", this);
-    label2->setTextFormat(Qt::PlainText);
-    label2->setObjectName("Label2");
-    txtFlaw_ = readOnlyBox("txtFlaw", this);
-    label2->setBuddy(txtFlaw_);
-    txtTalent_->setMinimumWidth(320);
-    lblTalentEffect_ = effectLabel("lblTalentEffect", "What the talent does", this);
-    lblFlawEffect_ = effectLabel("lblFlawEffect", "What the flaw does", this);
-
-    auto* fraDegree = new QGroupBox("Degree of Talent", this);
-    fraDegree->setObjectName("fraDegree");
-    degreeGroup_ = new QButtonGroup(this);
-    auto* degreeLayout = new QVBoxLayout(fraDegree);
-    for (int d = 0; d < model::kDegreeCount; ++d) {
-        auto* option = new QRadioButton(kDegreeCaptions[d], fraDegree);
-        option->setObjectName(QString("optDegree(%1)").arg(d));
-        degreeGroup_->addButton(option, d);
-        degreeLayout->addWidget(option);
-        optDegree_[static_cast<size_t>(d)] = option;
-    }
-    degreeLayout->addStretch();
-
-    auto* fraSelection = new QGroupBox("Selection", this);
-    fraSelection->setObjectName("fraSelection");
-    modeGroup_ = new QButtonGroup(this);
-    auto* modeLayout = new QVBoxLayout(fraSelection);
-    for (int m = 0; m < model::kModeCount; ++m) {
-        auto* option = new QRadioButton(kModeCaptions[m], fraSelection);
-        option->setObjectName(QString("optSelection(%1)").arg(m));
-        modeGroup_->addButton(option, m);
-        modeLayout->addWidget(option);
-        optSelection_[static_cast<size_t>(m)] = option;
-    }
+    QGridLayout* boxes = buildBoxes();
+    QGroupBox* fraDegree = buildDegrees();
+    QGroupBox* fraSelection = buildModes();
 
     auto* label3 = new QLabel(
         "Set your choices in the 'Degree of Talent' list and the 'Selection' list, then hit 'Generate'.", this);
@@ -128,16 +99,9 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
 
     cmdGenerate_ = ui::MakeDefaultButton("&Generate", "cmdGenerate", this);
     cmdGenerate_->setEnabled(false);
-    auto* cmdOK = ui::MakeButton("&OK", "cmdOK", this);
-    auto* cmdCancel = ui::MakeButton("&Cancel", "cmdCancel", this);
+    cmdOK_ = ui::MakeButton("&OK", "cmdOK", this);
+    cmdCancel_ = ui::MakeButton("&Cancel", "cmdCancel", this);
 
-    auto* boxes = new QGridLayout;
-    boxes->addWidget(label1, 0, 0);
-    boxes->addWidget(txtTalent_, 0, 1);
-    boxes->addWidget(lblTalentEffect_, 1, 1);
-    boxes->addWidget(label2, 2, 0);
-    boxes->addWidget(txtFlaw_, 2, 1);
-    boxes->addWidget(lblFlawEffect_, 3, 1);
     auto* frames = new QHBoxLayout;
     frames->addWidget(fraDegree);
     frames->addWidget(fraSelection);
@@ -148,8 +112,8 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdGenerate_);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdCancel_);
     auto* right = new QVBoxLayout;
     right->addLayout(boxes);
     right->addLayout(frames);
@@ -160,7 +124,66 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(lstTalentsFlaws_);
     layout->addLayout(right);
+}
 
+// The talent and the flaw, each with what it does.
+QGridLayout* frmTalents::buildBoxes() {
+    auto* label1 = new QLabel("Talent:", this);
+    label1->setTextFormat(Qt::PlainText);
+    label1->setObjectName("Label1");
+    txtTalent_ = readOnlyBox("txtTalent", this);
+    label1->setBuddy(txtTalent_);
+    auto* label2 = new QLabel("Flaw:", this);
+    label2->setTextFormat(Qt::PlainText);
+    label2->setObjectName("Label2");
+    txtFlaw_ = readOnlyBox("txtFlaw", this);
+    label2->setBuddy(txtFlaw_);
+    txtTalent_->setMinimumWidth(320);
+    lblTalentEffect_ = effectLabel("lblTalentEffect", "What the talent does", this);
+    lblFlawEffect_ = effectLabel("lblFlawEffect", "What the flaw does", this);
+
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(label1, 0, 0);
+    boxes->addWidget(txtTalent_, 0, 1);
+    boxes->addWidget(lblTalentEffect_, 1, 1);
+    boxes->addWidget(label2, 2, 0);
+    boxes->addWidget(txtFlaw_, 2, 1);
+    boxes->addWidget(lblFlawEffect_, 3, 1);
+    return boxes;
+}
+
+QGroupBox* frmTalents::buildDegrees() {
+    auto* fraDegree = new QGroupBox("Degree of Talent", this);
+    fraDegree->setObjectName("fraDegree");
+    degreeGroup_ = new QButtonGroup(this);
+    auto* degreeLayout = new QVBoxLayout(fraDegree);
+    for (int d = 0; d < model::kDegreeCount; ++d) {
+        auto* option = new QRadioButton(kDegreeCaptions[d], fraDegree);
+        option->setObjectName(QString("optDegree(%1)").arg(d));
+        degreeGroup_->addButton(option, d);
+        degreeLayout->addWidget(option);
+        optDegree_[static_cast<size_t>(d)] = option;
+    }
+    degreeLayout->addStretch();
+    return fraDegree;
+}
+
+QGroupBox* frmTalents::buildModes() {
+    auto* fraSelection = new QGroupBox("Selection", this);
+    fraSelection->setObjectName("fraSelection");
+    modeGroup_ = new QButtonGroup(this);
+    auto* modeLayout = new QVBoxLayout(fraSelection);
+    for (int m = 0; m < model::kModeCount; ++m) {
+        auto* option = new QRadioButton(kModeCaptions[m], fraSelection);
+        option->setObjectName(QString("optSelection(%1)").arg(m));
+        modeGroup_->addButton(option, m);
+        modeLayout->addWidget(option);
+        optSelection_[static_cast<size_t>(m)] = option;
+    }
+    return fraSelection;
+}
+
+void frmTalents::connectControls() {
     // toggled, not clicked: arrow keys move the choice inside a frame as well as the mouse.
     connect(degreeGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on || syncing_) return;
@@ -183,8 +206,8 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
         choice_.generate();
         refresh(false);
     });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { confirm(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { confirm(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frmTalents::refresh(bool refillList) {

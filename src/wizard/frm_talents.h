@@ -10,6 +10,8 @@
 #include "ui/dialog_base.h"
 
 class QButtonGroup;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,6 +26,12 @@ public:
     frmTalents(model::Character& character, model::TalentTables tables, QWidget* parent = nullptr);
 
 private:
+    // The constructor's steps: the controls and their layout, then their signals.
+    void build();
+    QGridLayout* buildBoxes();
+    QGroupBox* buildDegrees();
+    QGroupBox* buildModes();
+    void connectControls();
     // Shows the state of the choice; refillList also rebuilds the talent list.
     void refresh(bool refillList);
     void confirm();
@@ -42,6 +50,8 @@ private:
     std::array<QRadioButton*, model::kDegreeCount> optDegree_{};
     std::array<QRadioButton*, model::kModeCount> optSelection_{};
     QPushButton* cmdGenerate_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
 };
 
 // Reads the talents and flaws and shows frmTalents modally. A read failure is shown as an error
