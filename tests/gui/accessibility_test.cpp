@@ -203,19 +203,9 @@ private slots:
         });
         script.always("frmSkillSelection", [&](QWidget* window) {
             walk(window);
-            const QRegularExpressionMatch count =
-                QRegularExpression("Select (\\d+) skill").match(Child<QLabel>(window, "lblSelection")->text());
-            auto* list = Child<QListWidget>(window, "lstSkills");
-            for (int row = 0; row < count.captured(1).toInt() && row < list->count(); ++row)
-                list->item(row)->setSelected(true);
-            ClickButton(window, "cmdOK");
+            testing::SelectFirstAskedSkills(window);
         });
-        script.always("inputBox", [](QWidget* window) {
-            auto* box = qobject_cast<QInputDialog*>(window);
-            QVERIFY(box);
-            box->setTextValue("Chosen");
-            box->accept();
-        });
+        script.always("inputBox", testing::AnswerInputBox("Chosen"));
         script.then("frmLanguages", [&](QWidget* window) {
             auto* list = Child<QListWidget>(window, "lstLanguages");
             if (list->count() > 0) list->setCurrentRow(0);

@@ -262,22 +262,8 @@ void MinimalChoices(ModalScript& script) {
         for (char key : {'1', '2', '3', '4', '5', '6', '7'}) QTest::keyClick(window, key);
         ClickButton(window, "cmdOK");
     });
-    script.always("frmSkillSelection", [](QWidget* window) {
-        // "Select n skill(s) ...": the first n lines.
-        const QRegularExpressionMatch count =
-            QRegularExpression("Select (\\d+) skill").match(LabelText(window, "lblSelection"));
-        QVERIFY2(count.hasMatch(), qPrintable(LabelText(window, "lblSelection")));
-        auto* list = Child<QListWidget>(window, "lstSkills");
-        for (int row = 0; row < count.captured(1).toInt() && row < list->count(); ++row)
-            list->item(row)->setSelected(true);
-        ClickButton(window, "cmdOK");
-    });
-    script.always("inputBox", [](QWidget* window) {
-        auto* box = qobject_cast<QInputDialog*>(window);
-        QVERIFY(box);
-        box->setTextValue("Chosen");
-        box->accept();
-    });
+    script.always("frmSkillSelection", testing::SelectFirstAskedSkills);
+    script.always("inputBox", testing::AnswerInputBox("Chosen"));
     script.always("frmLanguages", [](QWidget* window) {
         if (LabelText(window, "lblNumRanksLeft") != "0") ui::test_hooks::SetNextAnswer(true);
         ClickButton(window, "cmdOK");

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 
@@ -100,6 +104,25 @@ void CheckCancelAndEscAskBeforeExit(QDialog& window) {
     QVERIFY(!window.isVisible());
     QCOMPARE(ui::test_hooks::TakeShownMessages(),
              QStringList({"Exit character generation?", "Exit character generation?"}));
+}
+
+void SelectFirstAskedSkills(QWidget* window) {
+    auto* label = Child<QLabel>(window, "lblSelection");
+    auto* list = Child<QListWidget>(window, "lstSkills");
+    QVERIFY(label && list);
+    const QRegularExpressionMatch count = QRegularExpression("Select (\\d+) skill").match(label->text());
+    QVERIFY2(count.hasMatch(), qPrintable(label->text()));
+    for (int row = 0; row < count.captured(1).toInt() && row < list->count(); ++row) list->item(row)->setSelected(true);
+    ClickButton(window, "cmdOK");
+}
+
+ModalScript::Step AnswerInputBox(const QString& text) {
+    return [text](QWidget* window) {
+        auto* box = qobject_cast<QInputDialog*>(window);
+        QVERIFY(box);
+        box->setTextValue(text);
+        box->accept();
+    };
 }
 
 }  // namespace varnholt::testing

@@ -67,4 +67,11 @@ private:
 // current test otherwise.
 void CheckCancelAndEscAskBeforeExit(QDialog& window);
 
+// Answers frmSkillSelection as a player taking the first lines would: selects as many skills as
+// its "Select n skill(s)" text asks (or all, when fewer are listed) and presses OK.
+void SelectFirstAskedSkills(QWidget* window);
+
+// A standing step for the "Select Specific Skill" input box: types text and accepts.
+ModalScript::Step AnswerInputBox(const QString& text);
+
 }  // namespace varnholt::testing
