@@ -1,17 +1,14 @@
 // Level advancement in the character window, offscreen, over characters generated with the real
 // catalogue from the shipped rules and saved with the character store.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -486,36 +483,21 @@ private slots:
 
         // The first package on offer, then every benefit dialog answered with its first choice.
         int cost = -1;
-        QTimer answerer;
-        answerer.setInterval(20);
-        // Clicks are queued so that this slot returns before a dialog opens the next one (a timer
-        // does not fire again while its own slot runs); one click at a time.
-        bool pending = false;
-        const auto press = [&pending](QWidget* dialog, const char* name) {
-            pending = true;
-            QTimer::singleShot(0, qApp,
-                               [button = QPointer<QAbstractButton>(Child<QAbstractButton>(dialog, name)), &pending] {
-                                   pending = false;
-                                   if (button) button->click();
-                               });
-        };
-        connect(&answerer, &QTimer::timeout, [&cost, &pending, press] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (pending || !modal || !modal->isVisible()) return;
+        // Each window, and each phase of one, is answered as it comes (Leave: still open, again).
+        varnholt::testing::ModalScript answers(varnholt::testing::ModalScript::Others::Leave);
+        answers.otherwise([&cost](QWidget* modal) {
             if (modal->objectName() == "frmTrainingPackage") {
                 auto* list = Child<QListWidget>(modal, "lstPackages");
-                if (list->count() == 0) return press(modal, "cmdCancel");
+                if (list->count() == 0) return ClickButton(modal, "cmdCancel");
                 list->setCurrentRow(0);
                 cost = list->item(0)->text().mid(25).toInt();
             } else if (auto* categories = modal->findChild<QListWidget*>("lstCats")) {
                 categories->setCurrentRow(0);
             }
             ui::test_hooks::SetNextAnswer(true);
-            press(modal, "cmdOK");
+            ClickButton(modal, "cmdOK");
         });
-        answerer.start();
         ClickButton(view.window.get(), "cmdBuyTP");
-        answerer.stop();
         QVERIFY(cost > 0);
         QCOMPARE(view.pointsLeft(), left - cost);
         QVERIFY(view.character.ChosenPackage >= 0);

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include "support/modal_driver.h"
 #include "support/window_test.h"
@@ -65,8 +64,9 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(bool, throughOwnReject);
         AskingDialog dialog;
+        dialog.setObjectName("askingDialog");
         bool stillOpenAfterAnswer = false;
-        QTimer::singleShot(0, &dialog, [&] {
+        testing::WhenModalAppears("askingDialog", [&](QWidget*) {
             ui::test_hooks::SetNextAnswer(answer);
             if (throughOwnReject)
                 QTest::keyClick(&dialog, Qt::Key_Escape);
