@@ -10,7 +10,6 @@
 #include "db/character_exchange.h"
 #include "db/character_store.h"
 #include "db/roster_details.h"
-#include "model/browser_logic.h"
 #include "model/character.h"
 #include "model/character_file.h"
 #include "model/name_rules.h"
@@ -109,7 +108,7 @@ std::string ImportName(const CommandOptions& options, const db::ImportCheck& che
         return {};
     }
     std::string name = S(options.importName);
-    if (model::CheckName(name) != model::NameCheck::Valid || model::TextLength(name) > model::kNameMaxLength) {
+    if (model::CheckName(name) != model::NameCheck::Valid) {
         options.err << "The name \"" << name
                     << "\" given with --name is no character name: it can only contain the characters A-Z, a-z, "
                        "0-9, -, ` and space, at most 128 of them. Nothing was imported.\n";

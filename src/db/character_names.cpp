@@ -19,6 +19,7 @@ void RenameCharacter(model::Character& character, const std::string& newName) {
     if (character.IDCharacter == 0) return;  // never saved: no row to rename
     const std::string name = model::NormalizeName(newName);
     const std::string operation = "rename character \"" + character.Name + "\"";
+    RequireAcceptableName(name, operation);
     Database database(DatabasePath());
     Transaction transaction(database);
     UpgradeCharacterTables(database);

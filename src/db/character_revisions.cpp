@@ -50,6 +50,23 @@ bool NameTakenIn(Database& database, const std::string& name, int32_t exceptIDCh
     return false;
 }
 
+void RequireAcceptableName(const std::string& name, const std::string& operation) {
+    switch (model::CheckName(name)) {
+        case model::NameCheck::Valid:
+            return;
+        case model::NameCheck::Empty:
+            throw DbError(operation, "Characters", "a character's name may not be empty");
+        case model::NameCheck::TooLong:
+            throw DbError(
+                operation, "Characters",
+                "a character's name may be at most " + std::to_string(model::kNameMaxLength) + " characters long");
+        case model::NameCheck::RefusedCharacter:
+            throw DbError(operation, "Characters",
+                          "the name \"" + model::NormalizeName(name) +
+                              "\" holds characters a name may not hold (only A-Z, a-z, 0-9, -, ` and space)");
+    }
+}
+
 void RequireFreeName(Database& database, const std::string& name, int32_t exceptIDCharacter,
                      const std::string& operation) {
     if (NameTakenIn(database, name, exceptIDCharacter))

@@ -1,6 +1,7 @@
 #pragma once
 // What the store's writes check before they write a Characters row: that the row is still the
-// revision the caller read, and that no other row bears the name. Used inside a transaction.
+// revision the caller read, that the name keeps the name rule and that no other row bears it.
+// Used inside a transaction.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,10 @@ void RequireRevision(Database& database, int32_t idCharacter, int64_t revision, 
 
 // Whether a row other than exceptIDCharacter bears a name with name's model::NameKey.
 bool NameTakenIn(Database& database, const std::string& name, int32_t exceptIDCharacter);
+
+// Throws a DbError for operation when name breaks model::CheckName: the store keeps no name the
+// windows and the file reader would refuse.
+void RequireAcceptableName(const std::string& name, const std::string& operation);
 
 // Throws a DbError for operation when NameTakenIn.
 void RequireFreeName(Database& database, const std::string& name, int32_t exceptIDCharacter,

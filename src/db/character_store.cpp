@@ -311,6 +311,7 @@ void WriteSkills(Database& database, const Character& character, int64_t key) {
 
 void Save(Character& character, bool asNew) {
     const std::string name = model::NormalizeName(character.Name);
+    RequireAcceptableName(name, "check name");
     Database database(DatabasePath());
     Transaction transaction(database);
     UpgradeCharacterTables(database);

@@ -314,13 +314,12 @@ void ReadName(Reader& reader, const Json& character, std::string& name) {
     const auto text = reader.text(character, "character", "name");
     if (!text) return;
     const std::string path = "character.name";
-    if (TextLength(*text) > kNameMaxLength) {
-        reader.problem(path, "is longer than " + std::to_string(kNameMaxLength) + " characters");
-        return;
-    }
     switch (CheckName(*text)) {
         case NameCheck::Empty:
             reader.problem(path, "is empty");
+            return;
+        case NameCheck::TooLong:
+            reader.problem(path, "is longer than " + std::to_string(kNameMaxLength) + " characters");
             return;
         case NameCheck::RefusedCharacter:
             reader.problem(path, Quoted(*text) + " holds characters a name may not hold");

@@ -59,8 +59,10 @@ std::string NameKey(std::string_view name) {
 }
 
 NameCheck CheckName(std::string_view name) {
-    const std::string normalized = NormalizeName(name);
-    if (normalized.empty()) return NameCheck::Empty;
+    const icu::UnicodeString text = Normalized(name);
+    if (text.isEmpty()) return NameCheck::Empty;
+    if (text.countChar32() > kNameMaxLength) return NameCheck::TooLong;
+    const std::string normalized = Utf8(text);
     // Every byte of a multi-byte UTF-8 character is above 127, so one test covers them.
     const bool ok = std::all_of(normalized.begin(), normalized.end(),
                                 [](char c) { return allowed(static_cast<unsigned char>(c)); });

@@ -9,7 +9,7 @@ namespace varnholt::model {
 
 inline constexpr int kNameMaxLength = 128;
 
-enum class NameCheck { Valid, Empty, RefusedCharacter };
+enum class NameCheck { Valid, Empty, TooLong, RefusedCharacter };
 
 // The form a name is kept in: leading and trailing white space removed, in Unicode
 // normalisation form C, so a name typed or imported in another spelling is stored one way.
@@ -20,9 +20,10 @@ std::string NormalizeName(std::string_view name);
 // "Cora" with a decomposed accent on another letter give one key where the spellings agree.
 std::string NameKey(std::string_view name);
 
-// Checks a name as typed or read from a file, after NormalizeName: empty (or only blanks) is
-// Empty; any character but A-Z, a-z, 0-9, the hyphen, the grave accent and the space (accented
-// letters included) is RefusedCharacter.
+// Checks a name as typed, read from a file or about to be stored, after NormalizeName: empty (or
+// only blanks) is Empty; more than kNameMaxLength characters is TooLong; any character but A-Z,
+// a-z, 0-9, the hyphen, the grave accent and the space (accented letters included) is
+// RefusedCharacter.
 NameCheck CheckName(std::string_view name);
 
 }  // namespace varnholt::model

@@ -11,6 +11,9 @@ bool AcceptableName(QWidget* parent, const QString& name, int32_t idCharacter) {
         case model::NameCheck::Empty:
             ui::ShowMessage(parent, "You must enter a name for your character.", "No Name Entered");
             return false;
+        case model::NameCheck::TooLong:  // the name boxes take no more; a name from elsewhere may
+            ui::ShowMessage(parent, "A character name can be at most 128 characters long.", "Name Too Long");
+            return false;
         case model::NameCheck::RefusedCharacter:
             ui::ShowMessage(parent, "Character name can only contain characters A-Z, a-z, 0-9, -, `, and space",
                             "Invalid Characters Entered");

@@ -196,6 +196,12 @@ protected:
         find.bind(1, id);
         return find.next() ? find.getInt64("Revision") : -1;
     }
+    // Gives row id a name by SQL, as another program could have stored it.
+    void StoreRowNamed(int32_t id, const std::string& name) {
+        Database database(path_);
+        Statement rename(database, "UPDATE Characters SET Name = ?, NameKey = ? WHERE IDCharacter = ?");
+        rename.bind(1, name).bind(2, model::NameKey(name)).bind(3, id).run();
+    }
     std::string Query(const std::string& sql) {
         Database database(path_);
         Statement query(database, sql);
@@ -358,7 +364,8 @@ TEST_F(CharacterStoreTest, FailingSaveLeavesTheSavedStateIntact) {
 TEST_F(CharacterStoreTest, NameTakenComparesNormalisedNamesAndIgnoresTheOwnRow) {
     SavedAsNew(MakeCharacter("Aldo"));
     SavedAsNew(MakeCharacter("Bryn"));
-    SavedAsNew(MakeCharacter("Ren\xC3\xA9"));  // names from a file may hold any letters
+    // The store refuses accented letters; a row written by another program may hold them.
+    StoreRowNamed(SavedAsNew(MakeCharacter("Rene")).IDCharacter, "Ren\xC3\xA9");
     struct Case {
         const char* name;
         const char* except;  // whose row does not count; "" none
@@ -398,13 +405,58 @@ TEST_F(CharacterStoreTest, SavingANewCharacterRefusesATakenName) {
 }
 
 // A name is stored composed (NFC): a decomposed spelling saved or renamed to is found by either.
-TEST_F(CharacterStoreTest, NamesAreStoredInOneUnicodeSpelling) {
-    Character c = SavedAsNew(MakeCharacter("Rene\xCC\x81"));
-    EXPECT_EQ(c.Name, "Ren\xC3\xA9");
-    EXPECT_EQ(IdOf("Ren\xC3\xA9"), c.IDCharacter);
-    RenameCharacter(c, " Zo\x65\xCC\x88 ");
-    EXPECT_EQ(c.Name, "Zo\xC3\xAB");
-    EXPECT_EQ(Query("SELECT Name || '/' || NameKey AS v FROM Characters"), "Zo\xC3\xAB/zo\xC3\xAB;");
+TEST_F(CharacterStoreTest, NamesAreStoredTrimmed) {
+    Character c = SavedAsNew(MakeCharacter("  Cora Vell\t"));
+    EXPECT_EQ(c.Name, "Cora Vell");
+    EXPECT_EQ(IdOf("Cora Vell"), c.IDCharacter);
+    RenameCharacter(c, " Zora\xC2\xA0");
+    EXPECT_EQ(c.Name, "Zora");
+    EXPECT_EQ(Query("SELECT Name || '/' || NameKey AS v FROM Characters"), "Zora/zora;");
+}
+
+// The store keeps the name rule the windows and the file reader keep: what they refuse, a save
+// or a rename refuses too, writing nothing.
+TEST_F(CharacterStoreTest, NamesOutsideTheNameRuleAreRefused) {
+    Character saved = SavedAsNew(MakeCharacter("Aldo"));
+    const std::string before = DumpAll();
+    const std::string longest(model::kNameMaxLength, 'a');
+    struct Case {
+        std::string name;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"", "may not be empty"},
+        {" \t ", "may not be empty"},
+        {longest + "a", "at most 128 characters long"},
+        {"O'Brien", "holds characters a name may not hold"},
+        {"Ren\xC3\xA9", "holds characters a name may not hold"},
+        {"Rene\xCC\x81", "holds characters a name may not hold"},
+        {"<h1>Huge</h1>", "holds characters a name may not hold"},
+    };
+    for (const Case& c : cases) {
+        for (const char* write : {"save as new", "save", "rename"}) {
+            SCOPED_TRACE("\"" + c.name + "\", " + write);
+            Character character = saved;
+            try {
+                if (std::string(write) == "rename") {
+                    RenameCharacter(character, c.name);
+                } else {
+                    character.Name = c.name;
+                    if (std::string(write) == "save")
+                        SaveCharacter(character);
+                    else
+                        SaveNewCharacter(character);
+                }
+                ADD_FAILURE() << "the name was stored";
+            } catch (const DbError& error) {
+                EXPECT_NE(std::string(error.what()).find(c.refusal), std::string::npos) << error.what();
+            }
+            EXPECT_EQ(character.Revision, saved.Revision);
+            EXPECT_EQ(DumpAll(), before);
+        }
+    }
+    RenameCharacter(saved, " " + longest + " ");  // the longest name is kept
+    EXPECT_EQ(IdOf(longest), saved.IDCharacter);
 }
 
 TEST_F(CharacterStoreTest, RenameRefusesATakenNameAndWritesAFreeOne) {

@@ -132,7 +132,14 @@ private slots:
     // The roster lists the name as typed and asks about deleting it in those characters.
     void rosterAsksAboutTheTypedName() {
         model::Character saved = MarkedCharacter();
+        saved.Name = "Marked";
         db::SaveNewCharacter(saved);
+        {
+            // The store refuses such a name; a file written by another program may hold it.
+            db::Database database(db::DatabasePath());
+            db::Statement rename(database, "UPDATE Characters SET Name = ? WHERE IDCharacter = ?");
+            rename.bind(1, kName).bind(2, saved.IDCharacter).run();
+        }
         model::Character character;
         app::frmMain roster(character);
         roster.show();

@@ -27,6 +27,10 @@ TEST(NameRule, AcceptsAndRefuses) {
         {"Rene\xCC\x81", NameCheck::RefusedCharacter},  // the same, decomposed
         {"<h1>Huge</h1>", NameCheck::RefusedCharacter},
         {"Robert'); DROP TABLE Characters;--", NameCheck::RefusedCharacter},
+        {std::string(kNameMaxLength, 'a'), NameCheck::Valid},
+        {"  " + std::string(kNameMaxLength, 'a') + "\t", NameCheck::Valid},  // counted without the outer blanks
+        {std::string(kNameMaxLength + 1, 'a'), NameCheck::TooLong},
+        {std::string(kNameMaxLength + 1, '.'), NameCheck::TooLong},
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(CheckName(name), expected) << '"' << name << '"';
 }
