@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,7 +18,12 @@
 namespace varnholt::db {
 namespace {
 
-constexpr int kRoundsPerCopy = 1000;
+// 1000 rounds per copy keep the suite fast; VARNHOLT_TWO_COPIES_ROUNDS asks for more.
+int RoundsPerCopy() {
+    const char* rounds = std::getenv("VARNHOLT_TWO_COPIES_ROUNDS");
+    const int asked = rounds ? std::atoi(rounds) : 0;
+    return asked > 0 ? asked : 1000;
+}
 
 // A character whose every stored value follows from one counter, so a load that mixes two saves
 // shows as values that disagree.
@@ -49,7 +55,7 @@ struct Tally {
 
 Tally Work(int32_t id) {
     Tally tally;
-    for (int round = 0; round < kRoundsPerCopy; ++round) {
+    for (int round = 0, rounds = RoundsPerCopy(); round < rounds; ++round) {
         try {
             model::Character loaded;
             LoadCharacter(loaded, id);
@@ -113,6 +119,7 @@ TEST(StoreTwoCopies, LoadsAreNeverMixedAndNoSaveIsLost) {
     EXPECT_GT(mine.saved, 0);
     EXPECT_GT(theirs.saved, 0);
     EXPECT_GT(mine.refused + theirs.refused, 0);
+    RecordProperty("rounds", 2 * RoundsPerCopy());
     RecordProperty("saves", mine.saved + theirs.saved);
     RecordProperty("refused", mine.refused + theirs.refused);
 
