@@ -7,11 +7,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/browser_logic.h"
 #include "model/category_rules.h"
 #include "model/skill_rules.h"
@@ -342,17 +340,13 @@ private slots:
     }
 
     void unusableRulesAreReportedAndTheWindowStaysShut() {
-        const std::string empty = dir_.filePath("empty.mdb").toStdString();
-        {
-            db::Database database(empty, db::OpenMode::Create);
+        const SwitchedDatabase empty(makeDatabase("empty.mdb", [](const std::string& path) {
+            db::Database database(path, db::OpenMode::Create);
             CreateRulesTables(database);
-        }
-        db::SetDatabasePath(empty);
+        }));
         model::Character character = NewCharacter();
         wizard::frmAdolescence window(character);
-        const bool loaded = window.load();
-        db::SetDatabasePath(dir_.filePath("tarvos.mdb").toStdString());
-        QVERIFY(!loaded);
+        QVERIFY(!window.load());
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].startsWith("The character's skills could not be built from the rules."));

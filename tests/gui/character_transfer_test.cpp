@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/frm_main.h"

@@ -5,11 +5,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
@@ -282,16 +280,13 @@ private slots:
     }
 
     void unreadableRulesAreReportedNamingTheFile() {
-        const std::string fixture = db::DatabasePath();
-        const std::string path = dir_.filePath("no_rules.mdb").toStdString();
-        {
-            db::Database database(path, db::OpenMode::Create);
+        const std::string path = makeDatabase("no_rules.mdb", [](const std::string& made) {
+            db::Database database(made, db::OpenMode::Create);
             CreateCharacterTables(database);
-        }
-        db::SetDatabasePath(path);
+        });
+        const SwitchedDatabase noRules(path);
         model::Character character;
         wizard::frmGeneral1 window(character);
-        db::SetDatabasePath(fixture);
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().startsWith("The races and professions could not be read.") &&

@@ -7,12 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
-#include "db/database_path.h"
 #include "model/bought_stat_gain.h"
 #include "model/category_rules.h"
 #include "model/dice.h"
@@ -440,10 +438,10 @@ private slots:
         view.plusSkill(p.everyman);
         const int left = view.pointsLeft();
 
-        const std::string path = db::DatabasePath();
-        db::SetDatabasePath(dir_.filePath("missing/tarvos.mdb").toStdString());
-        ClickButton(view.window.get(), "cmdSave");
-        db::SetDatabasePath(path);
+        {
+            const SwitchedDatabase missing(filePath("missing/tarvos.mdb").toStdString());
+            ClickButton(view.window.get(), "cmdSave");
+        }
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.front().startsWith("The character could not be saved."));

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/frm_main.h"

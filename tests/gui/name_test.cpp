@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "db/character_store.h"
@@ -140,10 +139,10 @@ private slots:
         wizard::frmName window(character);
         window.show();
         Child<QLineEdit>(&window, "txtName")->setText("Aldric");
-        const std::string goodPath = db::DatabasePath();
-        db::SetDatabasePath(dir_.filePath("missing/tarvos.mdb").toStdString());
-        ClickButton(&window, "cmdOK");
-        db::SetDatabasePath(goodPath);
+        {
+            const SwitchedDatabase missing(filePath("missing/tarvos.mdb").toStdString());
+            ClickButton(&window, "cmdOK");
+        }
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.front().startsWith("The character could not be saved."));

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -39,7 +38,6 @@
 using namespace varnholt;
 using varnholt::testing::ClickButton;
 using varnholt::testing::FirstChoicePrompts;
-using varnholt::testing::UseShippedRules;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
@@ -287,8 +285,7 @@ private:
     // A generated character over the shipped rules whose profession has this spell-user type
     // (no name when the rules hold none).
     model::Character ShippedCharacterOfType(int spellUserType) {
-        UseShippedRules(dir_.path());
-        const std::string rules = QDir(dir_.path()).filePath("tarvos.mdb").toStdString();
+        const std::string rules = useShippedRules();
         const std::vector<model::RaceRecord> races = varnholt::testing::ReadAllRaces(rules);
         for (const model::ProfessionRecord& profession : varnholt::testing::ReadAllProfessions(rules)) {
             if (profession.Spell_User_Type != spellUserType || races.empty()) continue;
@@ -600,7 +597,7 @@ private slots:
     }
 
     void aSheetFromTheShippedRulesPrints() {
-        UseShippedRules(dir_.path());
+        useShippedRules();
         const std::vector<db::NamedRow> races = db::ReadRaceNames();
         const std::vector<db::NamedRow> professions = db::ReadProfessionNames();
         if (races.empty() || professions.empty()) QSKIP("the shipped rules hold no races or professions yet");
@@ -726,8 +723,7 @@ private slots:
     // Every profession of the shipped rules, over the last race: no two listing lines name the same
     // skill, so none reads like another.
     void noTwoListingLinesOfAShippedCharacterReadTheSame() {
-        UseShippedRules(dir_.path());
-        const std::string rules = QDir(dir_.path()).filePath("tarvos.mdb").toStdString();
+        const std::string rules = useShippedRules();
         const std::vector<model::RaceRecord> races = varnholt::testing::ReadAllRaces(rules);
         const std::vector<model::ProfessionRecord> professions = varnholt::testing::ReadAllProfessions(rules);
         if (races.empty() || professions.empty()) QSKIP("the shipped rules hold no races or professions yet");

@@ -4,7 +4,6 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/application.h"
@@ -362,7 +361,7 @@ private slots:
                 file.write(QByteArray(8192, '\x5a'));
             }
         }
-        db::SetDatabasePath(path.toStdString());
+        const SwitchedDatabase broken(path.toStdString());
         QCOMPARE(app::RunFromSplash(*qApp), 1);
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);

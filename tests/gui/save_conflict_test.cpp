@@ -1,6 +1,5 @@
 // Save in the character window after another copy of the program saved or deleted the character:
 // nothing is written over it; the player reloads, saves a copy under another name, or goes back.
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "db/character_store.h"
@@ -8,6 +7,7 @@
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
 #include "view/view_flow.h"
@@ -48,26 +48,21 @@ QStringList StoredNamesAndLevels() {
 
 }  // namespace
 
-class SaveConflictTest : public QObject {
+class SaveConflictTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        QVERIFY(dir_.isValid());
-        const QString path = dir_.filePath("tarvos.mdb");
-        QFile::remove(path);
-        {
-            db::Database database(path.toStdString(), db::OpenMode::Create);
+        WindowTest::init();
+        useDatabase([](const std::string& path) {
+            db::Database database(path, db::OpenMode::Create);
             testing::CreateRulesTables(database);
             testing::CreateCharacterTables(database);
             database.execScript(
                 "INSERT INTO Races VALUES (1, 'Hillfolk', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, "
                 "'0:6:4:2:1', '0:6:5:4:3', '0:6:5:4:3', '0:6:5:4:3', '0:6:5:4:3', 8, 12, 'x1');"
                 "INSERT INTO Professions VALUES (1, 'Seer', 3, 1, 1)");
-        }
-        db::SetDatabasePath(path.toStdString());
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
+        });
         model::Character aldo = Plain("Aldo");
         db::SaveNewCharacter(aldo);
         id_ = aldo.IDCharacter;
@@ -136,7 +131,6 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
     int32_t id_ = 0;
     model::Character mine_;
 };

@@ -4,7 +4,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/frm_main.h"
@@ -44,7 +43,6 @@ private slots:
     }
     void cleanup() {
         varnholt::testing::SetFaultPlan({});
-        db::SetDatabasePath(path_);
         QVERIFY2(varnholt::testing::DumpCharacterTables(path_) == baseline_, "the saved characters changed");
     }
 
@@ -65,7 +63,7 @@ private slots:
         const varnholt::testing::FaultPlan plan{
             failingWrite ? varnholt::testing::FaultKind::Write : varnholt::testing::FaultKind::None, failingWrite,
             false, readOnly};
-        db::SetDatabasePath(varnholt::testing::FaultyVfsUri(path_));
+        const SwitchedDatabase faulty(varnholt::testing::FaultyVfsUri(path_));
         model::Character character;
         app::frmMain roster(character);
         roster.show();

@@ -5,11 +5,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/dice.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
@@ -134,10 +132,7 @@ private slots:
 
     // ShowTalents reads the lists from the rules database before it shows the dialog.
     void showTalentsReadsTheRulesTables() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const std::string path = dir.filePath("tarvos.mdb").toStdString();
-        {
+        useDatabase([](const std::string& path) {
             db::Database database(path, db::OpenMode::Create);
             CreateRulesTables(database);
             database.execScript(
@@ -145,8 +140,7 @@ private slots:
                 "(3, 1, 100, 'Iron Will', '+10 to Discipline.');"
                 "INSERT INTO Flaws (Type, LowerBound, UpperBound, Name, Description) VALUES "
                 "(3, 1, 100, 'Dread of Water', '-10 to Swimming.');");
-        }
-        db::SetDatabasePath(path);
+        });
         model::Character character;
         character.BackgroundOptionsLeft = 2;
         varnholt::testing::ScriptedDice dice{40, 80};
@@ -169,15 +163,11 @@ private slots:
     }
 
     void unreadableTalentsAreReportedAndNothingIsPaid() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const std::string path = dir.filePath("tarvos.mdb").toStdString();
-        {
+        useDatabase([](const std::string& path) {
             db::Database database(path, db::OpenMode::Create);
             CreateRulesTables(database);
             database.execScript("INSERT INTO Talents (Type, LowerBound, UpperBound, Name) VALUES (1, 1, 70000, 'Odd')");
-        }
-        db::SetDatabasePath(path);
+        });
         model::Character character;
         character.BackgroundOptionsLeft = 2;
         QVERIFY(!wizard::ShowTalents(character));

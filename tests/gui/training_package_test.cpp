@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <deque>
 #include <map>
@@ -301,12 +300,10 @@ private slots:
         bare.PackageList[0].IDPackage = 6;
         bare.PackageList[0].Name = "Border Scout";
         bare.ChosenPackage = 0;
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
+        const RecordedMessages recorded;
         view::frmTPBonusSkills dialog(bare, {{8880, 1, 1, 2}, {9991, 1, 1, 1}});
         QVERIFY(!dialog.start());
         const QStringList messages = ui::test_hooks::TakeShownMessages();
-        ui::test_hooks::SetRecordMessagesOnly(false);
         QCOMPARE(messages.size(), 2);
         QVERIFY(messages[0].contains("Training_Packages_Bonus_Ranks"));
         QVERIFY(messages[0].contains("Border Scout"));
@@ -367,12 +364,10 @@ private slots:
         character.PackageList[0].Money = "lots";
         character.PackageList[0].StatGains = "Pr";
         character.ChosenPackage = 0;
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
+        const RecordedMessages recorded;
         view::ShowTPExtraMoney(character);
         view::ShowTPStatGains(character);
         const QStringList messages = ui::test_hooks::TakeShownMessages();
-        ui::test_hooks::SetRecordMessagesOnly(false);
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[0], QString("The Money text \"lots\" of training package 12 (Court Spy) in table "
                                       "Training_Packages cannot be read; the package gives no money."));
@@ -384,8 +379,7 @@ private slots:
         model::Character character;
         character.TempStats.fill(50);
         character.PotStats.fill(80);
-        ui::test_hooks::SetRecordMessagesOnly(true);
-        ui::test_hooks::TakeShownMessages();
+        std::optional<RecordedMessages> recorded(std::in_place);
         view::frmTPStatGains dialog(character, {false, 2, 2});  // Constitution, then only Constitution
         dialog.show();
         ClickButton(&dialog, "cmdOK");
@@ -393,7 +387,7 @@ private slots:
         for (int i = 0; i < 10; ++i) QVERIFY(!Child<QRadioButton>(&dialog, QString("optStat(%1)").arg(i))->isEnabled());
         ClickButton(&dialog, "cmdRedo");
         QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList{"You must select a stat."});
-        ui::test_hooks::SetRecordMessagesOnly(false);
+        recorded.reset();
         ClickButton(&dialog, "cmdOK");
         QVERIFY(!dialog.isVisible());
     }

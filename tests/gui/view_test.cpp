@@ -8,18 +8,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "db/character_store.h"
-#include "db/database.h"
-#include "db/database_path.h"
 #include "model/browser_logic.h"
 #include "model/progression.h"
 #include "model/stat_rules.h"
 #include "model/view_figures.h"
 #include "support/modal_driver.h"
-#include "support/schema_fixture.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
@@ -27,8 +23,6 @@
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
-using varnholt::testing::CreateCharacterTables;
-using varnholt::testing::CreateRulesTables;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
@@ -204,14 +198,7 @@ private slots:
 
     // Change Name renames the saved character at once and the caption follows.
     void changeNameSetsTheCaption() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("tarvos.mdb");
-        {
-            db::Database database(path.toStdString(), db::OpenMode::Create);
-            CreateRulesTables(database);
-            CreateCharacterTables(database);
-        }
-        db::SetDatabasePath(path.toStdString());
+        useEmptyTables();
         model::Character character = Shown();
         db::SaveNewCharacter(character);
 

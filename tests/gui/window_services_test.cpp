@@ -30,8 +30,6 @@ public:
     WindowServicesTest() : WindowTest(Messages::Shown) {}
 
 private slots:
-    void cleanup() { ui::test_hooks::TakeShownMessages(); }
-
     // The text input box takes no more than a name can hold, typed or pasted, and the test hook
     // answers no more than the box would take.
     void askTextTakesAtMostALongName() {

@@ -3,8 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +13,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <sstream>
@@ -26,7 +23,6 @@
 #include "db/database_path.h"
 #include "model/category_rules.h"
 #include "model/progression.h"
-#include "rules_builder.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
@@ -56,23 +52,6 @@ constexpr int kLanguage = 68;
 constexpr int16_t kEssence = 2;
 constexpr int kVaskari = 4;        // 2 background options; Spell Theory is one of its hobby skills
 constexpr int kSpellTheory = 113;  // restricted for a Sellsword
-
-// The rules database the program ships, copied beside the test (built from data/rules when the
-// rules_database target has not been built into this directory), with no saved characters.
-void UseCopyOfBuiltRules(const QTemporaryDir& dir) {
-    const QString built = QDir(QCoreApplication::applicationDirPath()).filePath("tarvos.mdb");
-    const QString copy = dir.filePath("tarvos.mdb");
-    QFile::remove(copy);
-    if (QFile::exists(built))
-        QFile::copy(built, copy);
-    else
-        tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, copy.toStdString());
-    QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    db::SetDatabasePath(copy.toStdString());
-    db::Database database(db::DatabasePath());
-    database.execScript(
-        "DELETE FROM Characters_Skills; DELETE FROM Characters_Skill_Categories; DELETE FROM Characters;");
-}
 
 template <typename T>
 std::string Text(const T& value) {
@@ -278,7 +257,7 @@ class WizardEndToEndTest : public varnholt::testing::WindowTest {
 private slots:
     void init() {
         WindowTest::init();
-        UseCopyOfBuiltRules(dir_);
+        useShippedRules();
     }
 
     // One character with a scripted choice in every window; the stored rows read back into a

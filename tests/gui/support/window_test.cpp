@@ -36,9 +36,9 @@ void WindowTest::emptyFolder() {
     }
 }
 
-std::string WindowTest::freshDatabasePath() {
+std::string WindowTest::freshDatabasePath(const QString& name) {
     if (!dir_.isValid()) QTest::qFail("the temporary folder could not be made", __FILE__, __LINE__);
-    const QString path = dir_.filePath(QStringLiteral("tarvos.mdb"));
+    const QString path = dir_.filePath(name);
     QFile::remove(path);
     return path.toStdString();
 }
@@ -66,6 +66,25 @@ std::string WindowTest::useDatabase(const std::function<void(const std::string& 
     db::SetDatabasePath(path);
     return path;
 }
+
+std::string WindowTest::makeDatabase(const QString& name, const std::function<void(const std::string& path)>& make) {
+    const std::string path = freshDatabasePath(name);
+    make(path);
+    return path;
+}
+
+WindowTest::SwitchedDatabase::SwitchedDatabase(const std::string& path) : previous_(db::DatabasePath()) {
+    db::SetDatabasePath(path);
+}
+
+WindowTest::SwitchedDatabase::~SwitchedDatabase() { db::SetDatabasePath(previous_); }
+
+WindowTest::RecordedMessages::RecordedMessages() {
+    ui::test_hooks::SetRecordMessagesOnly(true);
+    ui::test_hooks::TakeShownMessages();
+}
+
+WindowTest::RecordedMessages::~RecordedMessages() { ui::test_hooks::SetRecordMessagesOnly(false); }
 
 QStringList WindowTest::takeMessages() { return ui::test_hooks::TakeShownMessages(); }
 

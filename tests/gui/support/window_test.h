@@ -23,6 +23,29 @@ public:
     // Puts back the database path that was set before and shows message boxes again.
     ~WindowTest() override;
 
+    // While it lives, path is the program's database (a missing, damaged or partial one amid
+    // tests of the fixture); then the one before is put back.
+    class SwitchedDatabase {
+    public:
+        explicit SwitchedDatabase(const std::string& path);
+        ~SwitchedDatabase();
+        SwitchedDatabase(const SwitchedDatabase&) = delete;
+        SwitchedDatabase& operator=(const SwitchedDatabase&) = delete;
+
+    private:
+        std::string previous_;
+    };
+
+    // While it lives, message boxes are recorded (forgetting those before) in a test object whose
+    // boxes are shown; then they are shown again.
+    class RecordedMessages {
+    public:
+        RecordedMessages();
+        ~RecordedMessages();
+        RecordedMessages(const RecordedMessages&) = delete;
+        RecordedMessages& operator=(const RecordedMessages&) = delete;
+    };
+
 protected:
     // A file in the temporary folder (which is removed with the test object).
     QString filePath(const QString& name) const;
@@ -33,6 +56,9 @@ protected:
     std::string useEmptyTables();
     std::string useShippedRules();
     std::string useDatabase(const std::function<void(const std::string& path)>& make);
+    // Another database file in the temporary folder, made afresh by make; the program's database
+    // stays as it is.
+    std::string makeDatabase(const QString& name, const std::function<void(const std::string& path)>& make);
     // The message boxes and prompts shown since the last call (or since the test began).
     QStringList takeMessages();
 
@@ -44,7 +70,7 @@ protected slots:
     void init();
 
 private:
-    std::string freshDatabasePath();
+    std::string freshDatabasePath(const QString& name = QStringLiteral("tarvos.mdb"));
 
     std::string previousPath_;
 };
