@@ -2,6 +2,7 @@
 #include "db/character_store.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,16 +49,14 @@ struct RowRef {
     throw DbError("read stored text", table, "row " + row + ", column " + column + ": \"" + text + "\" is not " + what);
 }
 
-Progression ReadProgression(const std::string& text, const std::string& table, const RowRef& row,
-                            const std::string& column) {
-    if (!model::IsProgressionText(text)) BadText(table, row.text(), column, text, "a progression");
-    return model::ParseProgression(text);
+Progression ReadProgression(std::string_view text, const std::string& table, const RowRef& row, const char* column) {
+    if (const std::optional<Progression> values = model::ReadProgressionText(text)) return *values;
+    BadText(table, row.text(), column, std::string(text), "a progression");
 }
 
-RankCostParts ReadRankCost(const std::string& text, const std::string& table, const RowRef& row,
-                           const std::string& column) {
-    if (!model::IsRankCostText(text)) BadText(table, row.text(), column, text, "a rank cost");
-    return model::ParseRankCost(text);
+RankCostParts ReadRankCost(std::string_view text, const std::string& table, const RowRef& row, const char* column) {
+    if (const std::optional<RankCostParts> parts = model::ReadRankCostText(text)) return *parts;
+    BadText(table, row.text(), column, std::string(text), "a rank cost");
 }
 
 // Rewords an engine error so it says which character was being loaded or saved; a conflict
@@ -127,66 +126,111 @@ Progression RaceProgression(const Character& loaded, const SkillCategory& catego
     return model::ParseProgression(model::RaceSkillProgression(loaded, category));
 }
 
+// Column positions of the category rows, found once per statement rather than once per value.
+struct CategoryColumns {
+    explicit CategoryColumns(const Statement& rows)
+        : idSkillCat(rows.columnIndex("IDSkillCat")),
+          group(rows.columnIndex("Group")),
+          category(rows.columnIndex("Category")),
+          appStat1(rows.columnIndex("AppStat1")),
+          appStat2(rows.columnIndex("AppStat2")),
+          appStat3(rows.columnIndex("AppStat3")),
+          progCategory(rows.columnIndex("ProgCategory")),
+          progSkill(rows.columnIndex("ProgSkill")),
+          ranksCurrent(rows.columnIndex("RanksCurrent")),
+          skillClass(rows.columnIndex("SkillClass")),
+          bonusProf(rows.columnIndex("BonusProf")),
+          bonusSpec(rows.columnIndex("BonusSpec")),
+          bonusRace(rows.columnIndex("BonusRace")),
+          rankCost(rows.columnIndex("RankCost")) {}
+    int idSkillCat, group, category, appStat1, appStat2, appStat3, progCategory, progSkill, ranksCurrent, skillClass,
+        bonusProf, bonusSpec, bonusRace, rankCost;
+};
+
 void ReadCategories(Database& database, Character& loaded, int32_t idCharacter) {
     static const std::string kTable = "Characters_Skill_Categories";
     Statement rows(database, "SELECT * FROM Characters_Skill_Categories WHERE IDCharacter = ? ORDER BY IDSkillCat",
                    kTable);
     rows.bind(1, idCharacter);
     const std::array<int16_t, 3> realmStats = model::RealmStatsOnLoad(loaded.Profession.Realm);
+    std::optional<CategoryColumns> columns;  // found at the first row, as reading by name would
     while (rows.next()) {
+        const CategoryColumns& at = columns ? *columns : columns.emplace(rows);
         SkillCategory& category = loaded.Categories.emplace_back();
-        category.IDSkillCat = rows.getInt32("IDSkillCat");
+        category.IDSkillCat = rows.getInt32(at.idSkillCat);
         const RowRef row{idCharacter, "IDSkillCat", category.IDSkillCat};
-        category.Group = rows.getText("Group");
-        category.Category = rows.getText("Category");
+        category.Group = rows.getTextView(at.group);
+        category.Category = rows.getTextView(at.category);
         if (model::IsRealmStatCategory(category.IDSkillCat)) {
             category.AppStat1 = realmStats[0];
             category.AppStat2 = realmStats[1];
             category.AppStat3 = realmStats[2];
         } else {
-            category.AppStat1 = rows.getInt16("AppStat1");
-            category.AppStat2 = rows.getInt16("AppStat2");
-            category.AppStat3 = rows.getInt16("AppStat3");
+            category.AppStat1 = rows.getInt16(at.appStat1);
+            category.AppStat2 = rows.getInt16(at.appStat2);
+            category.AppStat3 = rows.getInt16(at.appStat3);
         }
-        category.ProgCategory = ReadProgression(rows.getText("ProgCategory"), kTable, row, "ProgCategory");
-        const std::string progSkill = rows.getText("ProgSkill");
+        category.ProgCategory = ReadProgression(rows.getTextView(at.progCategory), kTable, row, "ProgCategory");
+        const std::string_view progSkill = rows.getTextView(at.progSkill);
         category.ProgSkill = progSkill == model::kProgressionMarker
                                  ? RaceProgression(loaded, category)
                                  : ReadProgression(progSkill, kTable, row, "ProgSkill");
-        category.RanksCurrent = rows.getInt16("RanksCurrent");
+        category.RanksCurrent = rows.getInt16(at.ranksCurrent);
         category.RanksNew = 0;
-        category.SkillClass = rows.getByte("SkillClass");
-        category.BonusProf = rows.getInt16("BonusProf");
+        category.SkillClass = rows.getByte(at.skillClass);
+        category.BonusProf = rows.getInt16(at.bonusProf);
         category.BonusStat = model::CategoryStatBonus(loaded, category);
         category.BonusRank = model::RankBonus(category.ProgCategory, category.RanksCurrent);
-        category.BonusSpec = rows.getInt16("BonusSpec");
-        category.BonusRace = rows.getInt16("BonusRace");
-        category.RankCost = ReadRankCost(rows.getText("RankCost"), kTable, row, "RankCost");
+        category.BonusSpec = rows.getInt16(at.bonusSpec);
+        category.BonusRace = rows.getInt16(at.bonusRace);
+        category.RankCost = ReadRankCost(rows.getTextView(at.rankCost), kTable, row, "RankCost");
     }
 }
+
+// Column positions of the skill rows, as for the categories.
+struct SkillColumns {
+    explicit SkillColumns(const Statement& rows)
+        : idSkill(rows.columnIndex("IDSkill")),
+          idSkillCat(rows.columnIndex("IDSkillCat")),
+          name(rows.columnIndex("Name")),
+          qualifier(rows.columnIndex("Qualifier")),
+          ranksCurrent(rows.columnIndex("RanksCurrent")),
+          halfRank(rows.columnIndex("HalfRank")),
+          skillType(rows.columnIndex("SkillType")),
+          progSkill(rows.columnIndex("ProgSkill")),
+          rankCost(rows.columnIndex("RankCost")),
+          bonusItem(rows.columnIndex("BonusItem")),
+          bonusSpec(rows.columnIndex("BonusSpec")),
+          bonusProf(rows.columnIndex("BonusProf")),
+          bonusRace(rows.columnIndex("BonusRace")) {}
+    int idSkill, idSkillCat, name, qualifier, ranksCurrent, halfRank, skillType, progSkill, rankCost, bonusItem,
+        bonusSpec, bonusProf, bonusRace;
+};
 
 void ReadSkills(Database& database, Character& loaded, int32_t idCharacter) {
     static const std::string kTable = "Characters_Skills";
     // rowid keeps the saved order among the template and variants of one skill.
     Statement rows(database, "SELECT * FROM Characters_Skills WHERE IDCharacter = ? ORDER BY IDSkill, rowid", kTable);
     rows.bind(1, idCharacter);
+    std::optional<SkillColumns> columns;
     while (rows.next()) {
+        const SkillColumns& at = columns ? *columns : columns.emplace(rows);
         Skill& skill = loaded.Skills.emplace_back();
-        skill.IDSkill = rows.getInt32("IDSkill");
-        skill.IDSkillCat = rows.getInt32("IDSkillCat");
-        skill.Name = rows.getText("Name");
-        skill.Qualifier = rows.getText("Qualifier");  // empty or NULL reads as ""
+        skill.IDSkill = rows.getInt32(at.idSkill);
+        skill.IDSkillCat = rows.getInt32(at.idSkillCat);
+        skill.Name = rows.getTextView(at.name);
+        skill.Qualifier = rows.getTextView(at.qualifier);  // empty or NULL reads as ""
         const RowRef row{idCharacter, "IDSkill", skill.IDSkill, &skill.Qualifier};
-        skill.RanksCurrent = rows.getInt16("RanksCurrent");
-        skill.HalfRank = rows.getYesNo("HalfRank");
-        skill.SkillType = rows.getByte("SkillType");
-        skill.ProgSkill = ReadProgression(rows.getText("ProgSkill"), kTable, row, "ProgSkill");
-        skill.RankCost = ReadRankCost(rows.getText("RankCost"), kTable, row, "RankCost");
+        skill.RanksCurrent = rows.getInt16(at.ranksCurrent);
+        skill.HalfRank = rows.getYesNo(at.halfRank);
+        skill.SkillType = rows.getByte(at.skillType);
+        skill.ProgSkill = ReadProgression(rows.getTextView(at.progSkill), kTable, row, "ProgSkill");
+        skill.RankCost = ReadRankCost(rows.getTextView(at.rankCost), kTable, row, "RankCost");
         skill.BonusRank = model::RankBonus(skill.ProgSkill, skill.RanksCurrent);
-        skill.BonusItem = rows.getInt16("BonusItem");
-        skill.BonusSpec = rows.getInt16("BonusSpec");
-        skill.BonusProf = rows.getInt16("BonusProf");
-        skill.BonusRace = rows.getInt16("BonusRace");
+        skill.BonusItem = rows.getInt16(at.bonusItem);
+        skill.BonusSpec = rows.getInt16(at.bonusSpec);
+        skill.BonusProf = rows.getInt16(at.bonusProf);
+        skill.BonusRace = rows.getInt16(at.bonusRace);
         skill.RanksNew = 0;
     }
 }

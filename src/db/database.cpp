@@ -263,9 +263,11 @@ bool Statement::isNull(int index) const {
 
 int64_t Statement::getInt64(int index) const {
     requireRow(index);
-    requireValue(index);
     const std::string& column = columnName(index);
+    // The type asked once: every engine call takes the connection's lock.
     switch (sqlite3_column_type(stmt_, index)) {
+        case SQLITE_NULL:
+            throw DbError("read column " + column, table_, "the column is empty");
         case SQLITE_INTEGER:
             return sqlite3_column_int64(stmt_, index);
         case SQLITE_FLOAT: {
@@ -333,18 +335,20 @@ bool Statement::getYesNo(int index) const {
     requireRow(index);
     if (sqlite3_column_type(stmt_, index) == SQLITE_NULL) return false;  // empty counts as No
     if (sqlite3_column_type(stmt_, index) == SQLITE_TEXT) {
-        const std::string text = getText(index);
+        const std::string_view text = getTextView(index);
         if (equalsNoCase(text, "Yes") || equalsNoCase(text, "True")) return true;
         if (equalsNoCase(text, "No") || equalsNoCase(text, "False")) return false;
     }
     return getInt64(index) != 0;
 }
 
-std::string Statement::getText(int index) const {
+std::string Statement::getText(int index) const { return std::string(getTextView(index)); }
+
+std::string_view Statement::getTextView(int index) const {
     requireRow(index);
     const unsigned char* text = sqlite3_column_text(stmt_, index);
     if (!text) return {};
-    return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, index)));
+    return {reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, index))};
 }
 
 Transaction::Transaction(Database& db, TransactionKind kind) : db_(&db), active_(true) {

@@ -108,6 +108,8 @@ public:
     float getSingle(int index) const;
     bool getYesNo(int index) const;
     std::string getText(int index) const;
+    // The text without a copy; valid until the next step, reset or the statement's end.
+    std::string_view getTextView(int index) const;
     int64_t getInt64(int index) const;
 
     int columnIndex(const std::string& column) const;

@@ -82,33 +82,42 @@ bool IsDecimal(std::string_view text, bool allowFraction) {
 
 }  // namespace
 
-bool IsProgressionText(const std::string& text) {
+bool IsProgressionText(const std::string& text) { return ReadProgressionText(text).has_value(); }
+
+bool IsRankCostText(const std::string& text) { return ReadRankCostText(text).has_value(); }
+
+std::optional<Progression> ReadProgressionText(std::string_view text) {
+    Progression values{};
     size_t start = 0;
-    for (int field = 0; field < 5; ++field) {
-        const size_t end = field < 4 ? text.find(':', start) : text.size();
-        if (end == std::string::npos || !IsDecimal(std::string_view(text).substr(start, end - start), true))
-            return false;
+    for (size_t field = 0; field < values.size(); ++field) {
+        const size_t end = field + 1 < values.size() ? text.find(':', start) : text.size();
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view piece = text.substr(start, end - start);
+        if (!IsDecimal(piece, true)) return std::nullopt;
+        values[field] = LeadingNumber<float>(piece);
         start = end + 1;
     }
-    return true;
+    return values;
 }
 
-bool IsRankCostText(const std::string& text) {
+std::optional<RankCostParts> ReadRankCostText(std::string_view text) {
+    RankCostParts parts{};
     size_t start = 0;
-    for (int part = 0; part < 3; ++part) {
+    for (size_t part = 0; part < parts.size(); ++part) {
         const size_t slash = text.find('/', start);
         const std::string_view piece =
-            std::string_view(text).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (piece.empty() || piece.size() > 5 || piece.front() == '+' || piece.front() == '-' ||
             !IsDecimal(piece, false))
-            return false;
+            return std::nullopt;
         int value = 0;
         std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (value > std::numeric_limits<int16_t>::max()) return false;
-        if (slash == std::string::npos) return true;
+        if (value > std::numeric_limits<int16_t>::max()) return std::nullopt;
+        parts[part] = static_cast<int16_t>(value);
+        if (slash == std::string_view::npos) return parts;
         start = slash + 1;
     }
-    return false;
+    return std::nullopt;
 }
 
 float ProgressionPart(const std::string& text, int n) {

@@ -2,7 +2,9 @@
 // Progressions ("-15:3:2:1:0.5") and rank costs ("4/4/4"): reading, writing, bonuses.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/character.h"
 
@@ -16,6 +18,11 @@ inline constexpr const char* kProgressionMarker = "X:X:X:X:X";
 bool IsProgressionText(const std::string& text);
 // Whether text is a rank cost: one to three whole numbers (0 to 32767) joined by "/".
 bool IsRankCostText(const std::string& text);
+
+// The values of a stored text checked and read in one pass, for readers of many rows: nothing
+// where the Is...Text check above refuses the text, else what the Parse... functions read.
+std::optional<Progression> ReadProgressionText(std::string_view text);
+std::optional<RankCostParts> ReadRankCostText(std::string_view text);
 
 // Value n (0..4) of a progression text.
 float ProgressionPart(const std::string& text, int n);

@@ -25,6 +25,40 @@ TEST(ProgressionPart, FieldsBetweenColonsLastTakesTheRest) {
     EXPECT_EQ(parsed, (Progression{-25.0f, 2.0f, 1.0f, 0.5f, 0.0f}));
 }
 
+// The one-pass readers refuse what the checks refuse and read what the parsers read.
+TEST(ReadStoredText, RefusesMalformedTextsAndReadsAsTheParsers) {
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    const Case progressions[] = {
+        {"-15:3:2:1:0.5", true},  {"+2:0:.5:5.:-0", true}, {"0:0:0:0:0", true},   {"X:X:X:X:X", false},
+        {"1:2:3:4", false},       {"1:2:3:4:5:6", false},  {" 2:3:4:5:6", false}, {"1::3:4:5", false},
+        {"1.2.3:0:0:0:0", false}, {"--1:0:0:0:0", false},  {"", false},
+    };
+    for (const Case& c : progressions) {
+        const std::optional<Progression> read = ReadProgressionText(c.text);
+        ASSERT_EQ(read.has_value(), c.valid) << c.text;
+        EXPECT_EQ(IsProgressionText(c.text), c.valid) << c.text;
+        if (read) {
+            EXPECT_EQ(*read, ParseProgression(c.text)) << c.text;
+        }
+    }
+    const Case costs[] = {
+        {"4/4/4", true},  {"0", true},        {"2/5", true},  {"32767/1/1", true}, {"00012/3", true},
+        {"32768", false}, {"1/2/3/4", false}, {"", false},    {"/", false},        {"1//2", false},
+        {"+1", false},    {"-1", false},      {"1.5", false}, {"123456", false},   {"1/2/", false},
+    };
+    for (const Case& c : costs) {
+        const std::optional<RankCostParts> read = ReadRankCostText(c.text);
+        ASSERT_EQ(read.has_value(), c.valid) << c.text;
+        EXPECT_EQ(IsRankCostText(c.text), c.valid) << c.text;
+        if (read) {
+            EXPECT_EQ(*read, ParseRankCost(c.text)) << c.text;
+        }
+    }
+}
+
 TEST(RankBonus, BandsRoundedUpAndZeroOutsideTheRange) {
     struct Case {
         const char* progression;
