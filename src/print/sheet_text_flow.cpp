@@ -38,6 +38,9 @@ SheetTextFlow::SheetTextFlow(QPainter& painter, const QFont& font, qreal pitchTw
 void SheetTextFlow::setFont(const QFont& font, qreal pitchTwips) {
     font_ = font;
     drawFont_ = font;
+    italic_ = false;
+    for (std::optional<QFontMetricsF>& metrics : metrics_) metrics.reset();
+    for (QHash<QString, qreal>& advances : advances_) advances.clear();
     painter_.setFont(font_);
     // Measured at the device's resolution, not the screen's.
     const QFontMetricsF metrics(font_, painter_.device());
@@ -47,9 +50,18 @@ void SheetTextFlow::setFont(const QFont& font, qreal pitchTwips) {
 }
 
 void SheetTextFlow::setItalic(bool italic) {
+    italic_ = italic;
     drawFont_ = font_;
     drawFont_.setItalic(italic);
     painter_.setFont(drawFont_);
+}
+
+qreal SheetTextFlow::advance(const QString& text) {
+    QHash<QString, qreal>& advances = advances_[italic_ ? 1 : 0];
+    if (const auto found = advances.constFind(text); found != advances.cend()) return found.value();
+    std::optional<QFontMetricsF>& metrics = metrics_[italic_ ? 1 : 0];
+    if (!metrics) metrics.emplace(drawFont_, painter_.device());
+    return advances.insert(text, metrics->horizontalAdvance(text)).value();
 }
 
 qreal SheetTextFlow::columnX(int column) const { return origin_ + (column - 1) * columnWidth_; }
@@ -64,7 +76,7 @@ void SheetTextFlow::at(int column, const QString& text) {
 void SheetTextFlow::append(const QString& text) {
     if (text.isEmpty()) return;
     painter_.drawText(QPointF(x_, y_ + ascent_), text);
-    x_ += QFontMetricsF(drawFont_, painter_.device()).horizontalAdvance(text);
+    x_ += advance(text);
 }
 
 void SheetTextFlow::endLine() {

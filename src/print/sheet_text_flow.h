@@ -3,8 +3,11 @@
 // font, and an item whose column lies left of the print position starts the next line.
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QString>
+#include <optional>
 
 namespace varnholt::print {
 
@@ -51,9 +54,16 @@ public:
     int lineIndex() const;
 
 private:
+    // The width of text in the font drawn with, measured once per text and font: a sheet
+    // repeats its labels and figures hundreds of times.
+    qreal advance(const QString& text);
+
     QPainter& painter_;
     QFont font_;
     QFont drawFont_;
+    bool italic_ = false;
+    std::optional<QFontMetricsF> metrics_[2];  // of font_, upright and italic, made when first needed
+    QHash<QString, qreal> advances_[2];
     qreal columnWidth_ = 1;
     qreal lineHeight_ = 1;
     qreal ascent_ = 0;
