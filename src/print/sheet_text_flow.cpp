@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QTextLayout>
 #include <cmath>
 
 namespace varnholt::print {
@@ -40,7 +41,7 @@ void SheetTextFlow::setFont(const QFont& font, qreal pitchTwips) {
     drawFont_ = font;
     italic_ = false;
     for (std::optional<QFontMetricsF>& metrics : metrics_) metrics.reset();
-    for (QHash<QString, qreal>& advances : advances_) advances.clear();
+    for (QHash<QString, Shaped>& texts : shaped_) texts.clear();
     painter_.setFont(font_);
     // Measured at the device's resolution, not the screen's.
     const QFontMetricsF metrics(font_, painter_.device());
@@ -56,12 +57,29 @@ void SheetTextFlow::setItalic(bool italic) {
     painter_.setFont(drawFont_);
 }
 
-qreal SheetTextFlow::advance(const QString& text) {
-    QHash<QString, qreal>& advances = advances_[italic_ ? 1 : 0];
-    if (const auto found = advances.constFind(text); found != advances.cend()) return found.value();
+const SheetTextFlow::Shaped& SheetTextFlow::shaped(const QString& text) {
+    QHash<QString, Shaped>& texts = shaped_[italic_ ? 1 : 0];
+    if (const auto found = texts.constFind(text); found != texts.cend()) return found.value();
     std::optional<QFontMetricsF>& metrics = metrics_[italic_ ? 1 : 0];
     if (!metrics) metrics.emplace(drawFont_, painter_.device());
-    return advances.insert(text, metrics->horizontalAdvance(text)).value();
+    // One line holding the whole text, its blanks at either end included, as drawText draws it.
+    QTextLayout layout(text, drawFont_, painter_.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    Shaped shape;
+    shape.runs = layout.glyphRuns();
+    for (QGlyphRun& run : shape.runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) position.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    shape.advance = metrics->horizontalAdvance(text);
+    return texts.insert(text, shape).value();
 }
 
 qreal SheetTextFlow::columnX(int column) const { return origin_ + (column - 1) * columnWidth_; }
@@ -75,8 +93,9 @@ void SheetTextFlow::at(int column, const QString& text) {
 
 void SheetTextFlow::append(const QString& text) {
     if (text.isEmpty()) return;
-    painter_.drawText(QPointF(x_, y_ + ascent_), text);
-    x_ += advance(text);
+    const Shaped& shape = shaped(text);
+    for (const QGlyphRun& run : shape.runs) painter_.drawGlyphRun(QPointF(x_, y_ + ascent_), run);
+    x_ += shape.advance;
 }
 
 void SheetTextFlow::endLine() {

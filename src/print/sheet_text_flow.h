@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QPainter>
 #include <QString>
 #include <optional>
@@ -54,16 +56,20 @@ public:
     int lineIndex() const;
 
 private:
-    // The width of text in the font drawn with, measured once per text and font: a sheet
-    // repeats its labels and figures hundreds of times.
-    qreal advance(const QString& text);
+    // A text laid out in the font drawn with, once per text and font: a sheet repeats its labels
+    // and figures hundreds of times. The glyphs stand on a baseline at y 0.
+    struct Shaped {
+        QList<QGlyphRun> runs;
+        qreal advance = 0;
+    };
+    const Shaped& shaped(const QString& text);
 
     QPainter& painter_;
     QFont font_;
     QFont drawFont_;
     bool italic_ = false;
     std::optional<QFontMetricsF> metrics_[2];  // of font_, upright and italic, made when first needed
-    QHash<QString, qreal> advances_[2];
+    QHash<QString, Shaped> shaped_[2];
     qreal columnWidth_ = 1;
     qreal lineHeight_ = 1;
     qreal ascent_ = 0;
