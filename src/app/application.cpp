@@ -23,7 +23,15 @@ std::string localPath(const QString& path) { return QFile::encodeName(QDir::toNa
 
 }  // namespace
 
-QString LocateDatabase() {
+QString StrayJournalTexts(const std::string& path, const std::vector<db::StrayJournal>& journals,
+                          QStringList& notices) {
+    QStringList unmoved;
+    for (const db::StrayJournal& journal : journals)
+        (journal.failure.empty() ? notices : unmoved) << QString::fromStdString(db::StrayJournalText(path, journal));
+    return unmoved.join("\n\n");
+}
+
+QString LocateDatabase(QStringList& notices) {
     const QString programDir = QCoreApplication::applicationDirPath();
     db::DatabaseLocationInput where;
     where.programDirectory = localPath(programDir);
@@ -37,12 +45,15 @@ QString LocateDatabase() {
     if (location.source == db::DatabaseSource::NotFound)
         return QString::fromStdString(db::DatabaseNotFoundText(location));
     db::SetDatabasePath(location.path);
-    return QString();
+    return StrayJournalTexts(location.path, location.strayJournals, notices);
 }
 
 int RunApplication(QApplication& qtApp) {
     qtApp.setApplicationName("Varnholt");
-    if (const QString problem = LocateDatabase(); !problem.isEmpty()) {
+    QStringList notices;
+    const QString problem = LocateDatabase(notices);
+    for (const QString& notice : notices) ui::ShowError(nullptr, notice);
+    if (!problem.isEmpty()) {
         ui::ShowError(nullptr, problem + "\n\nVarnholt will now close.");
         return 1;
     }

@@ -10,6 +10,7 @@
 #include "app/command_line_actions.h"
 #include "db/database_check.h"
 #include "db/database_path.h"
+#include "db/stray_journals.h"
 #include "ui/message_box.h"
 
 namespace varnholt::app {
@@ -63,15 +64,23 @@ struct Parser {
 
 // The database the command line works on: --database, or the one the windows would open.
 bool UseDatabase(const Parser& p, std::ostream& err) {
+    QStringList notices;
+    QString journalProblem;
     if (p.parser.isSet(p.database)) {
         const QString path = p.parser.value(p.database);
         if (!QFileInfo(path).isFile()) {
             err << "The database file \"" << path.toStdString() << "\" does not exist.\n";
             return false;
         }
-        db::SetDatabasePath(QFileInfo(path).absoluteFilePath().toStdString());
-    } else if (const QString problem = LocateDatabase(); !problem.isEmpty()) {
-        err << problem.toStdString() << "\n";
+        const std::string absolute = QFileInfo(path).absoluteFilePath().toStdString();
+        db::SetDatabasePath(absolute);
+        journalProblem = StrayJournalTexts(absolute, db::SetAsideStrayJournals(absolute), notices);
+    } else {
+        journalProblem = LocateDatabase(notices);
+    }
+    for (const QString& notice : notices) err << notice.toStdString() << "\n";
+    if (!journalProblem.isEmpty()) {
+        err << journalProblem.toStdString() << "\n";
         return false;
     }
     const std::string problem = db::CheckRulesDatabase(db::DatabasePath());

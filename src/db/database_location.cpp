@@ -97,6 +97,7 @@ DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input) {
     if (fs::exists(besideProgram, error)) {
         location.path = besideProgram.string();
         location.source = DatabaseSource::BesideProgram;
+        location.strayJournals = SetAsideStrayJournals(location.path);
         return location;
     }
     const bool shippedExists = fs::exists(shipped, error);
@@ -104,6 +105,8 @@ DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input) {
 
     location.path = userDatabase.string();
     location.source = DatabaseSource::UserDataFolder;
+    location.strayJournals = SetAsideStrayJournals(location.path);
+    if (!AllSetAside(location.strayJournals)) return location;
     if (!shippedExists) return location;
     fs::create_directories(input.userDataDirectory, error);
     if (error) throw DbError("create the data folder " + input.userDataDirectory, "", error.message());

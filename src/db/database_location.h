@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "db/stray_journals.h"
+
 namespace varnholt::db {
 
 struct DatabaseLocationInput {
@@ -18,14 +20,17 @@ enum class DatabaseSource { BesideProgram, UserDataFolder, NotFound };
 struct DatabaseLocation {
     std::string path;  // the database the program opens; empty when none was found
     DatabaseSource source = DatabaseSource::NotFound;
-    std::vector<std::string> searched;  // every file looked for, in the order of preference
+    std::vector<std::string> searched;        // every file looked for, in the order of preference
+    std::vector<StrayJournal> strayJournals;  // journals beside the file that were not its own
 };
 
 // The rules database an install puts under <prefix>/share/varnholt, for a program in <prefix>/bin.
 std::string ShippedDatabasePath(const std::string& programDirectory);
 
 // Chooses the database path and prepares it: creates the user's data directory and copies or
-// merges the shipped rules database there when needed. Throws DbError on a failed copy or merge.
+// merges the shipped rules database there when needed. Before anything opens the file, moves
+// aside the journals beside it that are not its own (SetAsideStrayJournals); one that could not
+// be moved leaves the file unmerged. Throws DbError on a failed copy or merge.
 DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input);
 
 // What a player is told when no database was found: the file and every place looked in.

@@ -121,6 +121,37 @@ TEST_F(DatabaseLocationTest, SeededCopyTakesCharactersAndLaterRulesWithoutLosing
     EXPECT_TRUE(database.tableExists("Races"));
 }
 
+// A write-ahead log of another database beside the user's file is moved aside before the merge
+// opens the file, so the merge and the characters read the file as it is.
+TEST_F(DatabaseLocationTest, AStrayLogIsSetAsideBeforeTheMerge) {
+    writeRulesDatabase(userDatabase, 6, "User");
+    {
+        Database database(userDatabase);
+        database.execScript("INSERT INTO Characters VALUES (1, 'Aldra')");
+    }
+    const std::string other = (root / "other.mdb").string();
+    {
+        Database database(other, OpenMode::Create);
+        database.execScript(
+            "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+            "CREATE TABLE Races (IDRace INTEGER PRIMARY KEY, Name TEXT); INSERT INTO Races VALUES (1, 'Other');"
+            "CREATE TABLE Characters (IDCharacter INTEGER PRIMARY KEY, Name TEXT);"
+            "INSERT INTO Characters VALUES (1, 'Stranger')");
+        fs::copy_file(other + "-wal", userDatabase + "-wal");
+    }
+    const DatabaseLocation location = PrepareDatabaseLocation(input());
+    EXPECT_EQ(location.strayJournals.size(), 1u);
+    for (const StrayJournal& stray : location.strayJournals) {
+        EXPECT_EQ(stray.found, userDatabase + "-wal");
+        EXPECT_TRUE(fs::exists(stray.movedTo));
+    }
+    EXPECT_EQ(raceName(userDatabase), "Shipped");
+    Database database(userDatabase, OpenMode::ReadOnly);
+    Statement names(database, "SELECT Name FROM Characters");
+    ASSERT_TRUE(names.next());
+    EXPECT_EQ(names.getText("Name"), "Aldra");
+}
+
 TEST_F(DatabaseLocationTest, NotFoundTextNamesEveryPlaceLookedIn) {
     fs::remove(shipped);
     const DatabaseLocation location = PrepareDatabaseLocation(input());
