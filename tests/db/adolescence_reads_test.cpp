@@ -14,6 +14,7 @@
 #include "model/skill_rules.h"
 #include "support/schema_fixture.h"
 #include "support/scripted_names.h"
+#include "support/skill_records.h"
 
 namespace varnholt::db {
 namespace {
@@ -21,6 +22,8 @@ namespace {
 using model::Character;
 using varnholt::testing::CreateCharacterTables;
 using varnholt::testing::CreateRulesTables;
+using varnholt::testing::kCategoryProgression;
+using varnholt::testing::kSkillProgression;
 using varnholt::testing::ScriptedSkillNames;
 
 // Records what the language window was shown.
@@ -32,28 +35,6 @@ struct RecordingLanguageWindow : model::LanguageWindow {
         choicesSeen = character.LanguageChoices;
     }
 };
-
-model::SkillCategory Category(int32_t id) {
-    model::SkillCategory category;
-    category.IDSkillCat = id;
-    category.Group = "Group " + std::to_string(id);
-    category.Category = "-";
-    category.ProgCategory = {-15, 2, 1, 0.5f, 0};
-    category.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    category.BonusRank = -15;
-    return category;
-}
-
-model::Skill SkillOf(int32_t id, int32_t category, std::string name, std::string qualifier) {
-    model::Skill skill;
-    skill.IDSkill = id;
-    skill.IDSkillCat = category;
-    skill.Name = std::move(name);
-    skill.Qualifier = std::move(qualifier);
-    skill.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    skill.BonusRank = -15;
-    return skill;
-}
 
 struct AdolescenceReads : ::testing::Test {
     std::string path;
@@ -81,9 +62,31 @@ struct AdolescenceReads : ::testing::Test {
         SetDatabasePath(path);
 
         character.Race.IDRace = 1;
-        character.Categories = {Category(5), Category(7), Category(12)};
-        character.Skills = {SkillOf(40, 5, "Tracking", model::kNotMultiple), SkillOf(42, 5, "Crafting", ""),
-                            SkillOf(68, 7, "Language", "")};
+        for (const int32_t id : {5, 7, 12})
+            character.Categories.push_back({.IDSkillCat = id,
+                                            .Group = "Group " + std::to_string(id),
+                                            .Category = "-",
+                                            .ProgCategory = kCategoryProgression,
+                                            .ProgSkill = kSkillProgression,
+                                            .BonusRank = -15});
+        character.Skills = {{.IDSkill = 40,
+                             .IDSkillCat = 5,
+                             .Name = "Tracking",
+                             .Qualifier = model::kNotMultiple,
+                             .ProgSkill = kSkillProgression,
+                             .BonusRank = -15},
+                            {.IDSkill = 42,
+                             .IDSkillCat = 5,
+                             .Name = "Crafting",
+                             .Qualifier = "",
+                             .ProgSkill = kSkillProgression,
+                             .BonusRank = -15},
+                            {.IDSkill = 68,
+                             .IDSkillCat = 7,
+                             .Name = "Language",
+                             .Qualifier = "",
+                             .ProgSkill = kSkillProgression,
+                             .BonusRank = -15}};
     }
 
     void TearDown() override { std::filesystem::remove(path); }

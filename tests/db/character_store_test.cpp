@@ -14,6 +14,7 @@
 #include "model/name_rules.h"
 #include "model/progression.h"
 #include "support/schema_fixture.h"
+#include "support/skill_records.h"
 #include "support/store_fixture.h"
 
 namespace varnholt::db {
@@ -24,6 +25,7 @@ using model::Skill;
 using model::SkillCategory;
 using varnholt::testing::CreateCharacterTables;
 using varnholt::testing::CreateRulesTables;
+using varnholt::testing::kSkillProgression;
 using varnholt::testing::SavedAsNew;
 
 // Every row of a table as text, in rowid order: the exact stored state.
@@ -68,42 +70,25 @@ std::string Describe(const Character& c) {
     return out.str();
 }
 
-SkillCategory MakeCategory(int32_t id, const std::string& group, const std::string& name, int16_t ranks) {
-    SkillCategory c;
-    c.IDSkillCat = id;
-    c.Group = group;
-    c.Category = name;
-    c.AppStat1 = 1;
-    c.AppStat2 = 4;
-    c.ProgCategory = {0, 2, 1, 0.5f, 0};
-    c.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    c.SkillClass = 3;
-    c.BonusProf = 5;
-    c.BonusSpec = 2;
-    c.BonusRace = -1;
-    c.RankCost = {4, 4, 4};
-    c.RanksCurrent = ranks;
-    c.RanksNew = 1;
-    return c;
-}
-
-Skill MakeSkill(int32_t id, int32_t category, const std::string& name, const std::string& qualifier,
-                uint8_t type = model::kNoSkillType) {
-    Skill s;
-    s.IDSkill = id;
-    s.IDSkillCat = category;
-    s.Name = name;
-    s.Qualifier = qualifier;
-    s.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    s.SkillType = type;
-    s.BonusItem = 1;
-    s.BonusSpec = 2;
-    s.BonusProf = 3;
-    s.BonusRace = 4;
-    s.RankCost = {2, 5, 0};
-    s.RanksCurrent = 3;
-    return s;
-}
+// Every stored field of a category and of a skill set away from its default, so that a column the
+// store leaves out shows in a round trip; the records below copy them and give their own names.
+const SkillCategory kStoredCategory{.AppStat1 = 1,
+                                    .AppStat2 = 4,
+                                    .ProgCategory = {0, 2, 1, 0.5f, 0},
+                                    .ProgSkill = kSkillProgression,
+                                    .SkillClass = 3,
+                                    .BonusProf = 5,
+                                    .BonusSpec = 2,
+                                    .BonusRace = -1,
+                                    .RankCost = {4, 4, 4},
+                                    .RanksNew = 1};
+const Skill kStoredSkill{.ProgSkill = kSkillProgression,
+                         .BonusItem = 1,
+                         .BonusSpec = 2,
+                         .BonusProf = 3,
+                         .BonusRace = 4,
+                         .RankCost = {2, 5, 0},
+                         .RanksCurrent = 3};
 
 // An Arcane (realm 8) character with a fractional progression, a rank cost of one part,
 // a template with a variant and restricted skills in all four half-rank cases.
@@ -120,34 +105,60 @@ Character MakeCharacter(const std::string& name) {
     c.PotStats = {95, 90, 80, 75, 70, 98, 100, 60, 66, 77};
     c.WeaponOrder = "3124567";
     c.Appearance = 77;
-    c.Categories.push_back(MakeCategory(5, "Lore", "General", 12));
-    c.Categories.back().ProgCategory = {-15, 3, 2, 1, 0.5f};
-    c.Categories.back().RankCost = {6, 0, 0};
-    c.Categories.push_back(MakeCategory(12, "Body Development", "-", 2));
-    c.Categories.push_back(MakeCategory(28, "Power Point Development", "-", 0));
-    c.Categories.back().AppStat1 = 64;  // the order the table is built in: In, Pr, Em
-    c.Categories.back().AppStat2 = 128;
-    c.Categories.back().AppStat3 = 32;
-    c.Skills.push_back(MakeSkill(10, 5, "Herb Lore", model::kNotMultiple));
-    c.Skills.push_back(MakeSkill(68, 5, "Language", ""));
-    c.Skills.push_back(MakeSkill(68, 5, "Language", "Old Tongue"));
-    struct HalfRankCase {
-        bool halfRank;
-        int16_t ranksNew;
-    };
-    const HalfRankCase cases[] = {{false, 1}, {true, 1}, {false, 2}, {true, 2}, {true, 3}};
-    int32_t id = 100;
-    for (const HalfRankCase& h : cases) {
-        Skill s = MakeSkill(id++, 12, "Restricted", model::kNotMultiple, model::kRestricted);
-        s.HalfRank = h.halfRank;
-        s.RanksNew = h.ranksNew;
-        c.Skills.push_back(s);
+    const struct {
+        int32_t id;
+        const char* group;
+        const char* category;
+        int16_t ranks;
+    } categories[] = {
+        {5, "Lore", "General", 12}, {12, "Body Development", "-", 2}, {28, "Power Point Development", "-", 0}};
+    for (const auto& [id, group, category, ranks] : categories) {
+        SkillCategory stored = kStoredCategory;
+        stored.IDSkillCat = id;
+        stored.Group = group;
+        stored.Category = category;
+        stored.RanksCurrent = ranks;
+        c.Categories.push_back(stored);
     }
-    // Not restricted: the half-rank flag is not written at all.
-    Skill occupational = MakeSkill(id, 12, "Occupational", model::kNotMultiple, model::kOccupational);
-    occupational.HalfRank = true;
-    occupational.RanksNew = 1;
-    c.Skills.push_back(occupational);
+    c.Categories[0].ProgCategory = {-15, 3, 2, 1, 0.5f};
+    c.Categories[0].RankCost = {6, 0, 0};
+    c.Categories[2].AppStat1 = 64;  // the order the table is built in: In, Pr, Em
+    c.Categories[2].AppStat2 = 128;
+    c.Categories[2].AppStat3 = 32;
+
+    // Lore: a plain skill, a template and its variant; Body Development: restricted skills in
+    // the four half-rank cases, and an occupational one whose half-rank flag is not written.
+    struct SkillCase {
+        int32_t id;
+        int32_t category;
+        const char* name;
+        const char* qualifier;
+        uint8_t type = model::kNoSkillType;
+        bool halfRank = false;
+        int16_t ranksNew = 0;
+    };
+    const SkillCase skills[] = {
+        {10, 5, "Herb Lore", model::kNotMultiple},
+        {68, 5, "Language", ""},
+        {68, 5, "Language", "Old Tongue"},
+        {100, 12, "Restricted", model::kNotMultiple, model::kRestricted, false, 1},
+        {101, 12, "Restricted", model::kNotMultiple, model::kRestricted, true, 1},
+        {102, 12, "Restricted", model::kNotMultiple, model::kRestricted, false, 2},
+        {103, 12, "Restricted", model::kNotMultiple, model::kRestricted, true, 2},
+        {104, 12, "Restricted", model::kNotMultiple, model::kRestricted, true, 3},
+        {105, 12, "Occupational", model::kNotMultiple, model::kOccupational, true, 1},
+    };
+    for (const SkillCase& k : skills) {
+        Skill stored = kStoredSkill;
+        stored.IDSkill = k.id;
+        stored.IDSkillCat = k.category;
+        stored.Name = k.name;
+        stored.Qualifier = k.qualifier;
+        stored.SkillType = k.type;
+        stored.HalfRank = k.halfRank;
+        stored.RanksNew = k.ranksNew;
+        c.Skills.push_back(stored);
+    }
     return c;
 }
 
@@ -227,7 +238,7 @@ TEST_F(CharacterStoreTest, SavedCharacterLoadsBackWithDerivedValuesRecomputed) {
 
     Character loaded;
     loaded.ChosenPackage = 4;  // a working field: loading leaves it alone
-    loaded.Categories.push_back(MakeCategory(99, "Left", "over", 1));
+    loaded.Categories.push_back({.IDSkillCat = 99, .Group = "Left", .Category = "over", .RanksCurrent = 1});
     LoadCharacter(loaded, IdOf("Aldo"));
 
     // What loading must give: the saved fields, realm-8 stats in the order In, Em, Pr, the half
@@ -304,7 +315,12 @@ TEST_F(CharacterStoreTest, SavingALoadedCharacterKeepsItsKeyAndReplacesItsRows) 
     Character c;
     LoadCharacter(c, id);
     c.Skills.erase(c.Skills.begin());  // drop one row
-    c.Skills.push_back(MakeSkill(68, 5, "Language", "Sea Cant"));
+    Skill seaCant = kStoredSkill;
+    seaCant.IDSkill = 68;
+    seaCant.IDSkillCat = 5;
+    seaCant.Name = "Language";
+    seaCant.Qualifier = "Sea Cant";
+    c.Skills.push_back(seaCant);
     c.Categories[0].RanksCurrent = 15;
     c.Name = "ALDO";  // the same name in other letter case finds the same row
     SaveCharacter(c);
@@ -345,7 +361,7 @@ TEST_F(CharacterStoreTest, FailingSaveLeavesTheSavedStateIntact) {
         const int64_t revision = c.Revision;
         c.Level = 9;
         c.Categories.pop_back();
-        c.Skills.push_back(MakeSkill(777, 5, "Trap", model::kNotMultiple));
+        c.Skills.push_back({.IDSkill = 777, .IDSkillCat = 5, .Name = "Trap", .Qualifier = model::kNotMultiple});
         try {
             SaveCharacter(c);
             ADD_FAILURE() << "the save succeeded";

@@ -15,6 +15,7 @@
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "support/scripted_dice.h"
+#include "support/skill_records.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
@@ -36,11 +37,8 @@ model::Character OptionsCharacter(int16_t bgOptions) {
     character.Race.BG_Options = bgOptions;
     character.TempStats.fill(50);
     character.PotStats.fill(90);
-    model::SkillCategory category;
-    category.Group = "Awareness";
-    category.Category = "-";
-    category.ProgCategory = {-15, 2, 1, 0.5f, 0};
-    character.Categories.push_back(category);
+    character.Categories = {
+        {.Group = "Awareness", .Category = "-", .ProgCategory = varnholt::testing::kCategoryProgression}};
     return character;
 }
 

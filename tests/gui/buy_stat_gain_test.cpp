@@ -28,13 +28,8 @@ model::Character Character() {
     character.Name = "Ingrid";
     character.TempStats = {50, 60, 70, 40, 45, 55, 65, 75, 35, 80};
     character.PotStats = {80, 90, 75, 41, 70, 90, 66, 95, 99, 80};
-    model::SkillCategory category;
-    category.IDSkillCat = 1;
-    category.Group = "Athletic";
-    category.Category = "-";
-    category.AppStat1 = 1;  // Agility
-    category.RankCost = {2, 5, 0};
-    character.Categories = {category};
+    character.Categories = {
+        {.IDSkillCat = 1, .Group = "Athletic", .Category = "-", .AppStat1 = 1 /* Agility */, .RankCost = {2, 5, 0}}};
     return character;
 }
 

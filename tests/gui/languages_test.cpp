@@ -9,6 +9,7 @@
 #include "model/adolescence_rules.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
+#include "support/skill_records.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "wizard/frm_languages.h"
@@ -25,20 +26,10 @@ namespace {
 // Three languages: the template, Elvish at 2 ranks (limit 4) and Dwarvish at 0 (limit 1).
 model::Character LanguageCharacter(int16_t ranksLeft) {
     model::Character character;
-    model::SkillCategory category;
-    category.IDSkillCat = 7;
-    category.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    character.Categories = {category};
-    for (const char* qualifier : {"", "Elvish", "Dwarvish"}) {
-        model::Skill skill;
-        skill.IDSkill = 68;
-        skill.IDSkillCat = 7;
-        skill.Name = "Language";
-        skill.Qualifier = qualifier;
-        skill.ProgSkill = category.ProgSkill;
-        skill.BonusRank = -15;
-        character.Skills.push_back(skill);
-    }
+    character.Categories = {{.IDSkillCat = 7, .ProgSkill = testing::kSkillProgression}};
+    for (const char* qualifier : {"", "Elvish", "Dwarvish"})
+        character.Skills.push_back(
+            testing::InCategory({.IDSkill = 68, .Name = "Language", .Qualifier = qualifier}, character.Categories[0]));
     character.Skills[1].RanksCurrent = 2;
     character.Skills[1].BonusRank = 6;
     character.LanguageChoices = {{1, 4}, {2, 1}};

@@ -14,6 +14,7 @@
 #include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/skill_records.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
@@ -42,20 +43,18 @@ model::Character MarkedCharacter() {
     c.Level = 2;
     c.TempStats.fill(50);
     c.PotStats.fill(70);
-    model::SkillCategory& category = c.Categories.emplace_back();
-    category.IDSkillCat = 1;
-    category.Group = kGroup;
-    category.Category = "-";
-    category.ProgCategory = {-15, 2, 1, 0.5f, 0};
-    category.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    category.RankCost = {2, 5, 0};
-    model::Skill& skill = c.Skills.emplace_back();
-    skill.IDSkill = 1;
-    skill.IDSkillCat = 1;
-    skill.Name = kSkill;
-    skill.Qualifier = model::kNotMultiple;
-    skill.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    skill.RankCost = {2, 5, 0};
+    c.Categories = {{.IDSkillCat = 1,
+                     .Group = kGroup,
+                     .Category = "-",
+                     .ProgCategory = testing::kCategoryProgression,
+                     .ProgSkill = testing::kSkillProgression,
+                     .RankCost = {2, 5, 0}}};
+    c.Skills = {{.IDSkill = 1,
+                 .IDSkillCat = 1,
+                 .Name = kSkill,
+                 .Qualifier = model::kNotMultiple,
+                 .ProgSkill = testing::kSkillProgression,
+                 .RankCost = {2, 5, 0}}};
     return c;
 }
 

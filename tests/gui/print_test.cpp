@@ -31,6 +31,7 @@
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/shipped_rules.h"
+#include "support/skill_records.h"
 #include "support/window_test.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -38,31 +39,11 @@
 using namespace varnholt;
 using varnholt::testing::ClickButton;
 using varnholt::testing::FirstChoicePrompts;
+using varnholt::testing::kCategoryProgression;
+using varnholt::testing::kSkillProgression;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
-
-model::SkillCategory Category(int32_t id, const std::string& group, const std::string& category) {
-    model::SkillCategory c;
-    c.IDSkillCat = id;
-    c.Group = group;
-    c.Category = category;
-    c.AppStat1 = 1;  // Ag
-    c.ProgCategory = {-15, 2, 1, 0.5f, 0};
-    c.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    c.RankCost = {2, 5, 0};
-    return c;
-}
-
-model::Skill SkillIn(int32_t category, const std::string& name, const std::string& qualifier = model::kNotMultiple) {
-    static int32_t nextId = 1;
-    model::Skill s;
-    s.IDSkill = nextId++;
-    s.IDSkillCat = category;
-    s.Name = name;
-    s.Qualifier = qualifier;
-    return s;
-}
 
 // A character whose stat bonuses are exactly the race's modifiers (every temporary stat 50)
 // except Agility (72: basic bonus 1).
@@ -88,36 +69,74 @@ model::Character SheetCharacter() {
     c.TempStats[0] = 72;
     c.PotStats = {80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
 
-    c.Categories.push_back(Category(3, "Athletic", "Gymnastic"));
-    model::SkillCategory& athletic = c.Categories.back();
-    athletic.BonusProf = 5;
-    athletic.BonusStat = 3;
-    athletic.BonusRank = 10;
-    athletic.BonusSpec = 2;
-    athletic.RanksCurrent = 2;
-    c.Skills.push_back(SkillIn(3, "Climbing"));
-    c.Skills.back().RanksCurrent = 4;
-    c.Skills.back().BonusRank = 20;
-    c.Skills.back().BonusItem = 5;
-    c.Skills.back().BonusSpec = 1;
-    c.Skills.back().BonusProf = 2;
-    c.Skills.back().SkillType = model::kOccupational;
-    c.Skills.push_back(SkillIn(3, "Acrobatics"));
-    c.Skills.back().SkillType = model::kRestricted;
+    // Agility the first stat of every category, the usual progressions, and costs of 2/5.
+    c.Categories.push_back({.IDSkillCat = 3,
+                            .Group = "Athletic",
+                            .Category = "Gymnastic",
+                            .AppStat1 = 1,
+                            .ProgCategory = kCategoryProgression,
+                            .ProgSkill = kSkillProgression,
+                            .BonusProf = 5,
+                            .BonusStat = 3,
+                            .BonusRank = 10,
+                            .BonusSpec = 2,
+                            .RankCost = {2, 5, 0},
+                            .RanksCurrent = 2});
+    c.Skills.push_back({.IDSkill = 1,
+                        .IDSkillCat = 3,
+                        .Name = "Climbing",
+                        .Qualifier = model::kNotMultiple,
+                        .SkillType = model::kOccupational,
+                        .BonusRank = 20,
+                        .BonusItem = 5,
+                        .BonusSpec = 1,
+                        .BonusProf = 2,
+                        .RanksCurrent = 4});
+    c.Skills.push_back({.IDSkill = 2,
+                        .IDSkillCat = 3,
+                        .Name = "Acrobatics",
+                        .Qualifier = model::kNotMultiple,
+                        .SkillType = model::kRestricted});
 
     // Only templates (one with a name too long for its "*" to stay in the browser's line).
-    c.Categories.push_back(Category(8, "Crafts", "Artisan"));
-    c.Skills.push_back(SkillIn(8, "Smithing", ""));
-    c.Skills.push_back(SkillIn(8, "Remarkably Protracted Template Skill Name", ""));
+    c.Categories.push_back({.IDSkillCat = 8,
+                            .Group = "Crafts",
+                            .Category = "Artisan",
+                            .AppStat1 = 1,
+                            .ProgCategory = kCategoryProgression,
+                            .ProgSkill = kSkillProgression,
+                            .RankCost = {2, 5, 0}});
+    c.Skills.push_back({.IDSkill = 3, .IDSkillCat = 8, .Name = "Smithing", .Qualifier = ""});
+    c.Skills.push_back(
+        {.IDSkill = 4, .IDSkillCat = 8, .Name = "Remarkably Protracted Template Skill Name", .Qualifier = ""});
 
-    c.Categories.push_back(Category(20, "Lore", "-"));
-    c.Skills.push_back(SkillIn(20, "Region Lore", ""));
-    c.Skills.push_back(SkillIn(20, "Region Lore", "Northern Marches Of Ilth"));
+    c.Categories.push_back({.IDSkillCat = 20,
+                            .Group = "Lore",
+                            .Category = "-",
+                            .AppStat1 = 1,
+                            .ProgCategory = kCategoryProgression,
+                            .ProgSkill = kSkillProgression,
+                            .RankCost = {2, 5, 0}});
+    c.Skills.push_back({.IDSkill = 5, .IDSkillCat = 20, .Name = "Region Lore", .Qualifier = ""});
+    c.Skills.push_back(
+        {.IDSkill = 6, .IDSkillCat = 20, .Name = "Region Lore", .Qualifier = "Northern Marches Of Ilth"});
 
-    c.Categories.push_back(Category(35, "Spellwork", "Foreign Callings"));
-    c.Skills.push_back(SkillIn(35, "Forbidden Chant"));
-    c.Categories.push_back(Category(41, "Spellwork", "Own Guarded"));
-    c.Skills.push_back(SkillIn(41, "Guarded Rite"));
+    c.Categories.push_back({.IDSkillCat = 35,
+                            .Group = "Spellwork",
+                            .Category = "Foreign Callings",
+                            .AppStat1 = 1,
+                            .ProgCategory = kCategoryProgression,
+                            .ProgSkill = kSkillProgression,
+                            .RankCost = {2, 5, 0}});
+    c.Skills.push_back({.IDSkill = 7, .IDSkillCat = 35, .Name = "Forbidden Chant", .Qualifier = model::kNotMultiple});
+    c.Categories.push_back({.IDSkillCat = 41,
+                            .Group = "Spellwork",
+                            .Category = "Own Guarded",
+                            .AppStat1 = 1,
+                            .ProgCategory = kCategoryProgression,
+                            .ProgSkill = kSkillProgression,
+                            .RankCost = {2, 5, 0}});
+    c.Skills.push_back({.IDSkill = 8, .IDSkillCat = 41, .Name = "Guarded Rite", .Qualifier = model::kNotMultiple});
     return c;
 }
 
@@ -128,9 +147,18 @@ model::Character ListingCharacter(const std::vector<int>& rowCounts) {
     c.Skills.clear();
     for (size_t i = 0; i < rowCounts.size(); ++i) {
         const int32_t id = static_cast<int32_t>(i + 1);
-        c.Categories.push_back(Category(id, QString("Group %1").arg(id, 2, 10, QChar('0')).toStdString(), "-"));
+        c.Categories.push_back({.IDSkillCat = id,
+                                .Group = QString("Group %1").arg(id, 2, 10, QChar('0')).toStdString(),
+                                .Category = "-",
+                                .AppStat1 = 1,
+                                .ProgCategory = kCategoryProgression,
+                                .ProgSkill = kSkillProgression,
+                                .RankCost = {2, 5, 0}});
         for (int r = 0; r < rowCounts[i]; ++r)
-            c.Skills.push_back(SkillIn(id, QString("Skill %1-%2").arg(id).arg(r, 2, 10, QChar('0')).toStdString()));
+            c.Skills.push_back({.IDSkill = id * 100 + r,
+                                .IDSkillCat = id,
+                                .Name = QString("Skill %1-%2").arg(id).arg(r, 2, 10, QChar('0')).toStdString(),
+                                .Qualifier = model::kNotMultiple});
     }
     return c;
 }

@@ -21,26 +21,16 @@ namespace {
 
 model::Character BonusCharacter() {
     model::Character character;
-    auto addCategory = [&](const char* group, const char* name, model::Progression progression) {
-        model::SkillCategory category;
-        category.Group = group;
-        category.Category = name;
-        category.ProgCategory = progression;
-        character.Categories.push_back(category);
+    character.Categories = {
+        {.Group = "Weapon", .Category = "1-H Edged", .ProgCategory = {-15, 2, 1, 0.5f, 0}},  // 0
+        {.Group = "Body Development", .Category = "-", .ProgCategory = {0, 0, 0, 0, 0}},     // 1: not listed
+        {.Group = "Awareness", .Category = "-", .ProgCategory = {-15, 2, 1, 0.5f, 0}},       // 2
     };
-    addCategory("Weapon", "1-H Edged", {-15, 2, 1, 0.5f, 0});  // 0
-    addCategory("Body Development", "-", {0, 0, 0, 0, 0});     // 1: not listed
-    addCategory("Awareness", "-", {-15, 2, 1, 0.5f, 0});       // 2
-    auto addSkill = [&](const char* name, const char* qualifier, model::Progression progression) {
-        model::Skill skill;
-        skill.Name = name;
-        skill.Qualifier = qualifier;
-        skill.ProgSkill = progression;
-        character.Skills.push_back(skill);
+    character.Skills = {
+        {.Name = "Language", .Qualifier = "", .ProgSkill = {-15, 3, 2, 1, 0.5f}},         // 0: template, not listed
+        {.Name = "Language", .Qualifier = "Westron", .ProgSkill = {-15, 3, 2, 1, 0.5f}},  // 1
+        {.Name = "Climbing", .Qualifier = "Not Multiple", .ProgSkill = {-30, 5, 3, 1.5f, 0.5f}},  // 2
     };
-    addSkill("Language", "", {-15, 3, 2, 1, 0.5f});                 // 0: template, not listed
-    addSkill("Language", "Westron", {-15, 3, 2, 1, 0.5f});          // 1
-    addSkill("Climbing", "Not Multiple", {-30, 5, 3, 1.5f, 0.5f});  // 2
     character.DialogCancelled = true;
     return character;
 }

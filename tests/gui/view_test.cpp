@@ -16,6 +16,7 @@
 #include "model/stat_rules.h"
 #include "model/view_figures.h"
 #include "support/modal_driver.h"
+#include "support/skill_records.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
@@ -23,21 +24,11 @@
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::kCategoryProgression;
+using varnholt::testing::kSkillProgression;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
-
-model::SkillCategory Category(int32_t id, std::string group, std::string name, model::RankCostParts cost) {
-    model::SkillCategory category;
-    category.IDSkillCat = id;
-    category.Group = std::move(group);
-    category.Category = std::move(name);
-    category.RankCost = cost;
-    category.ProgCategory = {-15, 2, 1, 0.5f, 0};
-    category.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    category.BonusRank = -15;
-    return category;
-}
 
 // A character whose categories are not in the order of their names, so a combo entry's position
 // differs from its category's index.
@@ -62,8 +53,34 @@ model::Character Shown() {
     character.TempStats = {90, 75, 53, 62, 15, 101, 88, 47, 70, 33};
     character.PotStats = {95, 90, 80, 85, 90, 101, 92, 80, 88, 85};
     character.Appearance = 77;
-    character.Categories = {Category(1, "Weapon", "1-H Edged", {2, 5, 0}), Category(2, "Athletic", "Brawn", {12, 0, 0}),
-                            Category(3, "Body Development", "-", {3, 3, 3}), Category(4, "Lore", "General", {1, 3, 0})};
+    character.Categories = {{.IDSkillCat = 1,
+                             .Group = "Weapon",
+                             .Category = "1-H Edged",
+                             .ProgCategory = kCategoryProgression,
+                             .ProgSkill = kSkillProgression,
+                             .BonusRank = -15,
+                             .RankCost = {2, 5, 0}},
+                            {.IDSkillCat = 2,
+                             .Group = "Athletic",
+                             .Category = "Brawn",
+                             .ProgCategory = kCategoryProgression,
+                             .ProgSkill = kSkillProgression,
+                             .BonusRank = -15,
+                             .RankCost = {12, 0, 0}},
+                            {.IDSkillCat = 3,
+                             .Group = "Body Development",
+                             .Category = "-",
+                             .ProgCategory = kCategoryProgression,
+                             .ProgSkill = kSkillProgression,
+                             .BonusRank = -15,
+                             .RankCost = {3, 3, 3}},
+                            {.IDSkillCat = 4,
+                             .Group = "Lore",
+                             .Category = "General",
+                             .ProgCategory = kCategoryProgression,
+                             .ProgSkill = kSkillProgression,
+                             .BonusRank = -15,
+                             .RankCost = {1, 3, 0}}};
     model::Skill skill;
     skill.IDSkill = 10;
     skill.IDSkillCat = 3;

@@ -8,6 +8,7 @@
 
 #include "model/progression.h"
 #include "model/skill_rules.h"
+#include "support/skill_records.h"
 
 namespace varnholt::model {
 namespace {
@@ -20,30 +21,6 @@ struct ScriptedName : SpecificSkillPrompt {
         return answer;
     }
 };
-
-SkillCategory MakeCategory(int32_t id, RankCostParts cost) {
-    SkillCategory category;
-    category.IDSkillCat = id;
-    category.Group = "Group " + std::to_string(id);
-    category.Category = "-";
-    category.RankCost = cost;
-    category.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    return category;
-}
-
-Skill MakeSkill(const SkillCategory& category, int32_t id, std::string name, std::string qualifier,
-                uint8_t type = kNoSkillType) {
-    Skill skill;
-    skill.IDSkill = id;
-    skill.IDSkillCat = category.IDSkillCat;
-    skill.Name = std::move(name);
-    skill.Qualifier = std::move(qualifier);
-    skill.SkillType = type;
-    skill.ProgSkill = category.ProgSkill;
-    skill.RankCost = category.RankCost;
-    skill.BonusRank = RankBonus(skill.ProgSkill, 0);
-    return skill;
-}
 
 // The browser over a character with one category, its skills, and the adolescence host.
 struct Adolescence {
@@ -83,8 +60,14 @@ TEST(HobbyRanks, CostTextLimitsHowManyRanksASkillTakes) {
     };
     for (const Case& c : cases) {
         Adolescence a;
-        a.character.Categories = {MakeCategory(5, c.cost)};
-        a.character.Skills = {MakeSkill(a.character.Categories[0], 40, "Tracking", kNotMultiple, c.type)};
+        a.character.Categories = {SkillCategory{.IDSkillCat = 5,
+                                                .Group = "Group 5",
+                                                .Category = "-",
+                                                .ProgSkill = testing::kSkillProgression,
+                                                .RankCost = c.cost}};
+        a.character.Skills = {
+            testing::InCategory({.IDSkill = 40, .Name = "Tracking", .Qualifier = kNotMultiple, .SkillType = c.type},
+                                a.character.Categories[0])};
         a.character.HobbySkills = {0};
         a.start(10);
         EXPECT_EQ(a.plus(0, 5), c.ranks) << ShortRankCost(c.cost);
@@ -97,9 +80,14 @@ TEST(HobbyRanks, CostTextLimitsHowManyRanksASkillTakes) {
 
 TEST(HobbyRanks, OnlyHobbySkillsWithRanksLeft) {
     Adolescence a;
-    a.character.Categories = {MakeCategory(5, {2, 2, 2})};
-    a.character.Skills = {MakeSkill(a.character.Categories[0], 40, "Tracking", kNotMultiple),
-                          MakeSkill(a.character.Categories[0], 41, "Swimming", kNotMultiple)};
+    a.character.Categories = {SkillCategory{.IDSkillCat = 5,
+                                            .Group = "Group 5",
+                                            .Category = "-",
+                                            .ProgSkill = testing::kSkillProgression,
+                                            .RankCost = {2, 2, 2}}};
+    a.character.Skills = {
+        testing::InCategory({.IDSkill = 40, .Name = "Tracking", .Qualifier = kNotMultiple}, a.character.Categories[0]),
+        testing::InCategory({.IDSkill = 41, .Name = "Swimming", .Qualifier = kNotMultiple}, a.character.Categories[0])};
     a.character.Skills[0].RanksCurrent = 4;  // adolescence ranks, not hobby ranks
     a.character.HobbySkills = {0};
     a.start(1);
@@ -120,11 +108,16 @@ TEST(HobbyRanks, OnlyHobbySkillsWithRanksLeft) {
 
 TEST(HobbyRanks, LanguagesStayBelowTheirLimit) {
     Adolescence a;
-    a.character.Categories = {MakeCategory(7, {1, 1, 1})};
+    a.character.Categories = {SkillCategory{.IDSkillCat = 7,
+                                            .Group = "Group 7",
+                                            .Category = "-",
+                                            .ProgSkill = testing::kSkillProgression,
+                                            .RankCost = {1, 1, 1}}};
     const SkillCategory& c = a.character.Categories[0];
-    a.character.Skills = {MakeSkill(c, kLanguageSkill, "Language", ""),
-                          MakeSkill(c, kLanguageSkill, "Language", "Elvish"),
-                          MakeSkill(c, kLanguageSkill, "Language", "Dwarvish")};
+    a.character.Skills = {
+        testing::InCategory({.IDSkill = kLanguageSkill, .Name = "Language", .Qualifier = ""}, c),
+        testing::InCategory({.IDSkill = kLanguageSkill, .Name = "Language", .Qualifier = "Elvish"}, c),
+        testing::InCategory({.IDSkill = kLanguageSkill, .Name = "Language", .Qualifier = "Dwarvish"}, c)};
     a.character.Skills[1].RanksCurrent = 2;
     a.character.LanguageChoices = {{1, 3}, {1, 9}};  // the first entry for a language decides
     a.character.HobbySkills = {0, 1, 2};
@@ -155,11 +148,16 @@ TEST(LanguageWindow, LinesPutRanksAndLimitAtTheirColumns) {
 struct LanguageFixture : ::testing::Test {
     Character character;
     void SetUp() override {
-        const SkillCategory category = MakeCategory(7, {1, 1, 1});
+        const SkillCategory category{.IDSkillCat = 7,
+                                     .Group = "Group 7",
+                                     .Category = "-",
+                                     .ProgSkill = testing::kSkillProgression,
+                                     .RankCost = {1, 1, 1}};
         character.Categories = {category};
-        character.Skills = {MakeSkill(category, kLanguageSkill, "Language", ""),
-                            MakeSkill(category, kLanguageSkill, "Language", "elvish"),
-                            MakeSkill(category, kLanguageSkill, "Language", "Dwarvish")};
+        character.Skills = {
+            testing::InCategory({.IDSkill = kLanguageSkill, .Name = "Language", .Qualifier = ""}, category),
+            testing::InCategory({.IDSkill = kLanguageSkill, .Name = "Language", .Qualifier = "elvish"}, category),
+            testing::InCategory({.IDSkill = kLanguageSkill, .Name = "Language", .Qualifier = "Dwarvish"}, category)};
         AddWholeRank(character.Skills[1], 2);
         character.LanguageChoices = {{1, 4}, {2, 1}};
         character.LanguageRanksLeft = 3;

@@ -8,6 +8,7 @@
 #include "model/progression.h"
 #include "model/skill_rules.h"
 #include "support/scripted_names.h"
+#include "support/skill_records.h"
 
 namespace varnholt::model {
 namespace {
@@ -24,16 +25,6 @@ std::string AtColumns(std::initializer_list<std::pair<int, std::string>> parts) 
     return line;
 }
 
-Skill MakeSkill(std::string name, std::string qualifier, uint8_t type) {
-    Skill skill;
-    skill.IDSkill = 1;
-    skill.IDSkillCat = 5;
-    skill.Name = std::move(name);
-    skill.Qualifier = std::move(qualifier);
-    skill.SkillType = type;
-    return skill;
-}
-
 struct SkillLineCase {
     const char* what;
     Skill skill;
@@ -43,24 +34,27 @@ struct SkillLineCase {
 };
 
 TEST(SkillLine, PutsEachValueAtItsColumn) {
-    Skill plain = MakeSkill("Climbing", kNotMultiple, kNoSkillType);
-    plain.RanksCurrent = 3;
-    plain.BonusRank = 15;
-    plain.BonusProf = 5;
-    Skill variant = MakeSkill("Lore", "Elvish", kOccupational);
-    variant.RanksCurrent = 12;
-    variant.BonusRank = 30;
-    variant.BonusItem = 10;
-    variant.BonusSpec = 2;
-    variant.BonusRace = 3;
-    Skill templ = MakeSkill("Crafting", "", kEveryman);
-    templ.BonusRank = -15;
-    Skill longName = MakeSkill("An Extraordinarily Long Skill Name Here", "Variant", kRestricted);
-    longName.BonusRank = -25;
-    Skill otherType = MakeSkill("Odd", kNotMultiple, 7);
-    otherType.BonusRank = 4;
-    Skill wideItem = MakeSkill("Wide", kNotMultiple, kNoSkillType);
-    wideItem.BonusItem = -1234;
+    const Skill plain{.Name = "Climbing",
+                      .Qualifier = kNotMultiple,
+                      .SkillType = kNoSkillType,
+                      .BonusRank = 15,
+                      .BonusProf = 5,
+                      .RanksCurrent = 3};
+    const Skill variant{.Name = "Lore",
+                        .Qualifier = "Elvish",
+                        .SkillType = kOccupational,
+                        .BonusRank = 30,
+                        .BonusItem = 10,
+                        .BonusSpec = 2,
+                        .BonusRace = 3,
+                        .RanksCurrent = 12};
+    const Skill templ{.Name = "Crafting", .Qualifier = "", .SkillType = kEveryman, .BonusRank = -15};
+    const Skill longName{.Name = "An Extraordinarily Long Skill Name Here",
+                         .Qualifier = "Variant",
+                         .SkillType = kRestricted,
+                         .BonusRank = -25};
+    const Skill otherType{.Name = "Odd", .Qualifier = kNotMultiple, .SkillType = 7, .BonusRank = 4};
+    const Skill wideItem{.Name = "Wide", .Qualifier = kNotMultiple, .SkillType = kNoSkillType, .BonusItem = -1234};
 
     const std::vector<SkillLineCase> cases = {
         {"plain skill, blank class", plain, 12, 1,
@@ -97,7 +91,7 @@ TEST(SkillLine, PutsEachValueAtItsColumn) {
 }
 
 TEST(SkillLine, CountsCharactersNotBytes) {
-    const Skill skill = MakeSkill("Caf\u00e9 Lore", kNotMultiple, kNoSkillType);
+    const Skill skill{.Name = "Caf\u00e9 Lore", .Qualifier = kNotMultiple, .SkillType = kNoSkillType};
     const std::string line = SkillLine(skill, 0, 0);
     EXPECT_EQ(TextLength(line.substr(0, line.find('0'))), 37);
 }
@@ -109,9 +103,9 @@ TEST(BrowserTexts, DisplayNames) {
     EXPECT_EQ(CategoryDisplayName(category), "Weapon \u00b7 1-H Edged");
     category.Category = "-";
     EXPECT_EQ(CategoryDisplayName(category), "Weapon");
-    EXPECT_EQ(SkillDisplayName(MakeSkill("Climbing", kNotMultiple, 3)), "Climbing");
-    EXPECT_EQ(SkillDisplayName(MakeSkill("Language", "", 3)), "Language*");
-    EXPECT_EQ(SkillDisplayName(MakeSkill("Language", "Elvish", 3)), "Language (Elvish)");
+    EXPECT_EQ(SkillDisplayName(Skill{.Name = "Climbing", .Qualifier = kNotMultiple, .SkillType = 3}), "Climbing");
+    EXPECT_EQ(SkillDisplayName(Skill{.Name = "Language", .Qualifier = "", .SkillType = 3}), "Language*");
+    EXPECT_EQ(SkillDisplayName(Skill{.Name = "Language", .Qualifier = "Elvish", .SkillType = 3}), "Language (Elvish)");
 }
 
 TEST(BrowserTexts, CategoryTakesNoRanksReadsTheShownProgression) {
@@ -169,27 +163,6 @@ struct PointsHost : BrowserHost {
     int developmentCount(const Skill& skill) const override { return skill.RanksNew + (skill.HalfRank ? 1 : 0); }
 };
 
-SkillCategory MakeCategory(int32_t id, std::string group, std::string name, RankCostParts cost) {
-    SkillCategory category;
-    category.IDSkillCat = id;
-    category.Group = std::move(group);
-    category.Category = std::move(name);
-    category.RankCost = cost;
-    category.ProgCategory = {-15, 2, 1, 0.5f, 0};
-    category.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    return category;
-}
-
-Skill SkillIn(const SkillCategory& category, int32_t id, std::string name, std::string qualifier, uint8_t type) {
-    Skill skill = MakeSkill(std::move(name), std::move(qualifier), type);
-    skill.IDSkill = id;
-    skill.IDSkillCat = category.IDSkillCat;
-    skill.ProgSkill = category.ProgSkill;
-    skill.RankCost = category.RankCost;
-    skill.BonusRank = RankBonus(skill.ProgSkill, 0);
-    return skill;
-}
-
 // Two categories: Lore (2/5) with a plain skill and a template, Athletic (12) with one skill.
 struct BrowserFixture : ::testing::Test {
     Character character;
@@ -198,18 +171,32 @@ struct BrowserFixture : ::testing::Test {
     SkillBrowserLogic logic{character, host, names};
 
     void SetUp() override {
-        character.Categories = {MakeCategory(5, "Lore", "General", {2, 5, 0}),
-                                MakeCategory(3, "athletic", "-", {12, 0, 0})};
+        character.Categories = {SkillCategory{.IDSkillCat = 5,
+                                              .Group = "Lore",
+                                              .Category = "General",
+                                              .ProgCategory = testing::kCategoryProgression,
+                                              .ProgSkill = testing::kSkillProgression,
+                                              .RankCost = {2, 5, 0}},
+                                SkillCategory{.IDSkillCat = 3,
+                                              .Group = "athletic",
+                                              .Category = "-",
+                                              .ProgCategory = testing::kCategoryProgression,
+                                              .ProgSkill = testing::kSkillProgression,
+                                              .RankCost = {12, 0, 0}}};
         character.Categories[0].AppStat2 = 8;
         character.Categories[0].BonusProf = 5;
         character.Categories[0].BonusSpec = 2;
         character.Categories[0].BonusRace = 1;
         character.Categories[0].BonusRank = RankBonus(character.Categories[0].ProgCategory, 0);
         const SkillCategory& lore = character.Categories[0];
-        character.Skills = {SkillIn(lore, 40, "Region Lore", kNotMultiple, kNoSkillType),
-                            SkillIn(character.Categories[1], 41, "Climbing", kNotMultiple, kEveryman),
-                            SkillIn(lore, 42, "crafting", "", kNoSkillType),
-                            SkillIn(lore, 42, "crafting", "Smithing", kNoSkillType)};
+        character.Skills = {
+            testing::InCategory(
+                {.IDSkill = 40, .Name = "Region Lore", .Qualifier = kNotMultiple, .SkillType = kNoSkillType}, lore),
+            testing::InCategory({.IDSkill = 41, .Name = "Climbing", .Qualifier = kNotMultiple, .SkillType = kEveryman},
+                                character.Categories[1]),
+            testing::InCategory({.IDSkill = 42, .Name = "crafting", .Qualifier = "", .SkillType = kNoSkillType}, lore),
+            testing::InCategory({.IDSkill = 42, .Name = "crafting", .Qualifier = "Smithing", .SkillType = kNoSkillType},
+                                lore)};
         host.left = host.granted = 20;
         logic.load();
     }
@@ -366,9 +353,16 @@ TEST(SpellListPricing, CountOfDevelopedListsScalesThePrice) {
     Character character;
     character.Profession.Spell_User_Type = 3;
     character.Profession.Realm = 3;
-    character.Categories = {MakeCategory(40, "Spells", "Own Realm Open Lists", {4, 4, 4})};
+    character.Categories = {SkillCategory{.IDSkillCat = 40,
+                                          .Group = "Spells",
+                                          .Category = "Own Realm Open Lists",
+                                          .ProgCategory = testing::kCategoryProgression,
+                                          .ProgSkill = testing::kSkillProgression,
+                                          .RankCost = {4, 4, 4}}};
     for (int i = 0; i < 12; ++i)
-        character.Skills.push_back(SkillIn(character.Categories[0], 191, "Open Lists", "List " + std::to_string(i), 3));
+        character.Skills.push_back(testing::InCategory(
+            {.IDSkill = 191, .Name = "Open Lists", .Qualifier = "List " + std::to_string(i), .SkillType = 3},
+            character.Categories[0]));
     PointsHost host;
     host.left = host.granted = 500;
     ScriptedSkillNames names;

@@ -10,38 +10,18 @@
 #include "model/progression.h"
 #include "model/skill_rules.h"
 #include "support/scripted_dice.h"
+#include "support/skill_records.h"
 
 namespace varnholt::model {
 namespace {
 
+using varnholt::testing::kCategoryProgression;
+using varnholt::testing::kSkillProgression;
 using varnholt::testing::ScriptedDice;
 
 struct NoPrompt : SpecificSkillPrompt {
     std::string askSpecificSkill(const std::string&, const std::string&, const std::string&) override { return {}; }
 };
-
-SkillCategory MakeCategory(int32_t id, std::string group, RankCostParts cost, Progression progression) {
-    SkillCategory category;
-    category.IDSkillCat = id;
-    category.Group = std::move(group);
-    category.Category = "-";
-    category.RankCost = cost;
-    category.ProgCategory = progression;
-    category.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    return category;
-}
-
-Skill MakeSkill(int32_t id, int32_t category, std::string name, std::string qualifier, uint8_t type) {
-    Skill skill;
-    skill.IDSkill = id;
-    skill.IDSkillCat = category;
-    skill.Name = std::move(name);
-    skill.Qualifier = std::move(qualifier);
-    skill.SkillType = type;
-    skill.ProgSkill = {-15, 3, 2, 1, 0.5f};
-    skill.BonusRank = -15;
-    return skill;
-}
 
 // Skill indices of the fixture.
 enum : int { kOrdinarySkill, kEverymanSkill, kOccupationalSkill, kRestrictedSkill, kCarriedSkill, kFirstList };
@@ -55,18 +35,74 @@ Character Fixture() {
     character.Profession.Realm = 1;
     character.TempStats = {90, 75, 53, 62, 48, 50, 50, 50, 50, 50};
     character.PotStats.fill(95);
-    character.Categories = {MakeCategory(1, "Athletic", {2, 3, 4}, {-15, 2, 1, 0.5f, 0}),
-                            MakeCategory(12, "Body Development", {12, 0, 0}, {-15, 2, 1, 0.5f, 0}),
-                            MakeCategory(20, "Special", {4, 4, 4}, {0, 0, 0, 0, 0}),
-                            MakeCategory(40, "Spells", {4, 4, 4}, {0, 0, 0, 0, 0})};
-    character.Skills = {MakeSkill(1, 1, "Ordinary", kNotMultiple, kNoSkillType),
-                        MakeSkill(2, 1, "Everyman", kNotMultiple, kEveryman),
-                        MakeSkill(3, 1, "Occupational", kNotMultiple, kOccupational),
-                        MakeSkill(4, 1, "Restricted", kNotMultiple, kRestricted),
-                        MakeSkill(5, 1, "Carried", kNotMultiple, kRestricted)};
+    character.Categories = {SkillCategory{.IDSkillCat = 1,
+                                          .Group = "Athletic",
+                                          .Category = "-",
+                                          .ProgCategory = kCategoryProgression,
+                                          .ProgSkill = kSkillProgression,
+                                          .RankCost = {2, 3, 4}},
+                            SkillCategory{.IDSkillCat = 12,
+                                          .Group = "Body Development",
+                                          .Category = "-",
+                                          .ProgCategory = kCategoryProgression,
+                                          .ProgSkill = kSkillProgression,
+                                          .RankCost = {12, 0, 0}},
+                            SkillCategory{.IDSkillCat = 20,
+                                          .Group = "Special",
+                                          .Category = "-",
+                                          .ProgCategory = {0, 0, 0, 0, 0},
+                                          .ProgSkill = kSkillProgression,
+                                          .RankCost = {4, 4, 4}},
+                            SkillCategory{.IDSkillCat = 40,
+                                          .Group = "Spells",
+                                          .Category = "-",
+                                          .ProgCategory = {0, 0, 0, 0, 0},
+                                          .ProgSkill = kSkillProgression,
+                                          .RankCost = {4, 4, 4}}};
+    character.Skills = {Skill{.IDSkill = 1,
+                              .IDSkillCat = 1,
+                              .Name = "Ordinary",
+                              .Qualifier = kNotMultiple,
+                              .ProgSkill = kSkillProgression,
+                              .SkillType = kNoSkillType,
+                              .BonusRank = -15},
+                        Skill{.IDSkill = 2,
+                              .IDSkillCat = 1,
+                              .Name = "Everyman",
+                              .Qualifier = kNotMultiple,
+                              .ProgSkill = kSkillProgression,
+                              .SkillType = kEveryman,
+                              .BonusRank = -15},
+                        Skill{.IDSkill = 3,
+                              .IDSkillCat = 1,
+                              .Name = "Occupational",
+                              .Qualifier = kNotMultiple,
+                              .ProgSkill = kSkillProgression,
+                              .SkillType = kOccupational,
+                              .BonusRank = -15},
+                        Skill{.IDSkill = 4,
+                              .IDSkillCat = 1,
+                              .Name = "Restricted",
+                              .Qualifier = kNotMultiple,
+                              .ProgSkill = kSkillProgression,
+                              .SkillType = kRestricted,
+                              .BonusRank = -15},
+                        Skill{.IDSkill = 5,
+                              .IDSkillCat = 1,
+                              .Name = "Carried",
+                              .Qualifier = kNotMultiple,
+                              .ProgSkill = kSkillProgression,
+                              .SkillType = kRestricted,
+                              .BonusRank = -15}};
     character.Skills[kCarriedSkill].HalfRank = true;
     for (int i = 1; i <= kLists; ++i)
-        character.Skills.push_back(MakeSkill(186, 40, "Open Lists", "List " + std::to_string(i), kNoSkillType));
+        character.Skills.push_back(Skill{.IDSkill = 186,
+                                         .IDSkillCat = 40,
+                                         .Name = "Open Lists",
+                                         .Qualifier = "List " + std::to_string(i),
+                                         .ProgSkill = kSkillProgression,
+                                         .SkillType = kNoSkillType,
+                                         .BonusRank = -15});
     return character;
 }
 

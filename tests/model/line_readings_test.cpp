@@ -11,41 +11,42 @@
 namespace varnholt::model {
 namespace {
 
-Skill MakeSkill(const std::string& name, const std::string& qualifier, uint8_t type) {
-    Skill skill;
-    skill.Name = name;
-    skill.Qualifier = qualifier;
-    skill.SkillType = type;
-    skill.RanksCurrent = 3;
-    skill.BonusRank = 15;
-    skill.BonusItem = 5;
-    skill.BonusSpec = 10;
-    skill.BonusProf = 2;
-    skill.BonusRace = -1;
-    return skill;
-}
+// The figures every skill line below reads out: 3 ranks, rank bonus 15, item bonus 5, special
+// bonus 10 + 2 - 1.
+const Skill kThreeRanks{
+    .BonusRank = 15, .BonusItem = 5, .BonusSpec = 10, .BonusProf = 2, .BonusRace = -1, .RanksCurrent = 3};
 
 TEST(SkillLineReading, EachFigureWithItsHeadingAndTheClassInWords) {
     const struct {
-        Skill skill;
+        std::string name;
+        std::string qualifier;
+        uint8_t type;
         int16_t categoryTotal;
         int developed;
         std::string reading;
     } cases[] = {
-        {MakeSkill("Climbing", kNotMultiple, kOccupational), -10, 1,
+        {"Climbing", kNotMultiple, kOccupational, -10, 1,
          "Climbing: 3 ranks, 1 developed, occupational, rank bonus 15, item bonus 5, category bonus -10, "
          "special bonus 11, total 21"},
-        {MakeSkill("Riding", "", kEveryman), 0, 0,
+        {"Riding", "", kEveryman, 0, 0,
          "Riding*: 3 ranks, 0 developed, everyman, rank bonus 15, item bonus 5, category bonus 0, special bonus 11, "
          "total 31"},
-        {MakeSkill("Region Lore", "Hearthvale", kRestricted), 4, 2,
+        {"Region Lore", "Hearthvale", kRestricted, 4, 2,
          "Region Lore (Hearthvale): 3 ranks, 2 developed, restricted, rank bonus 15, item bonus 5, category bonus 4, "
          "special bonus 11, total 35"},
-        {MakeSkill("Swimming", kNotMultiple, kNoSkillType), 0, 0,
+        {"Swimming", kNotMultiple, kNoSkillType, 0, 0,
          "Swimming: 3 ranks, 0 developed, rank bonus 15, item bonus 5, category bonus 0, special bonus 11, total 31"},
     };
-    for (const auto& c : cases) EXPECT_EQ(SkillLineReading(c.skill, c.categoryTotal, c.developed), c.reading);
-    Skill one = MakeSkill("Climbing", kNotMultiple, kNoSkillType);
+    for (const auto& c : cases) {
+        Skill skill = kThreeRanks;
+        skill.Name = c.name;
+        skill.Qualifier = c.qualifier;
+        skill.SkillType = c.type;
+        EXPECT_EQ(SkillLineReading(skill, c.categoryTotal, c.developed), c.reading);
+    }
+    Skill one = kThreeRanks;
+    one.Name = "Climbing";
+    one.Qualifier = kNotMultiple;
     one.RanksCurrent = 1;
     EXPECT_EQ(SkillLineReading(one, 0, 0).substr(0, 18), "Climbing: 1 rank, ");
 }
@@ -64,16 +65,14 @@ TEST(LineReadings, LanguagePackageAndBonusSkillLines) {
 // skill's line and the character window's lines say nothing more.
 TEST(SkillBrowserReading, HobbySkillsAreMarked) {
     Character character;
-    SkillCategory category;
-    category.IDSkillCat = 7;
-    category.Group = "Athletic";
-    category.Category = "-";
-    character.Categories = {category};
-    Skill climbing = MakeSkill("Climbing", kNotMultiple, kNoSkillType);
-    climbing.IDSkillCat = 7;
-    Skill swimming = MakeSkill("Swimming", kNotMultiple, kNoSkillType);
-    swimming.IDSkillCat = 7;
-    character.Skills = {climbing, swimming};
+    character.Categories = {{.IDSkillCat = 7, .Group = "Athletic", .Category = "-"}};
+    for (const char* name : {"Climbing", "Swimming"}) {
+        Skill skill = kThreeRanks;
+        skill.IDSkillCat = 7;
+        skill.Name = name;
+        skill.Qualifier = kNotMultiple;
+        character.Skills.push_back(skill);
+    }
     character.HobbySkills = {1};
 
     struct NoNames : SpecificSkillPrompt {

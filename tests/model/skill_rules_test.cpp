@@ -5,20 +5,12 @@
 #include <vector>
 
 #include "model/progression.h"
+#include "support/skill_records.h"
 
 namespace varnholt::model {
 namespace {
 
-Skill MakeSkill(uint8_t type, int16_t ranks, bool halfRank = false) {
-    Skill skill;
-    skill.IDSkill = 5;
-    skill.SkillType = type;
-    skill.ProgSkill = {-15.0f, 3.0f, 2.0f, 1.0f, 0.5f};
-    skill.RanksCurrent = ranks;
-    skill.BonusRank = RankBonus(skill.ProgSkill, ranks);
-    skill.HalfRank = halfRank;
-    return skill;
-}
+using testing::kSkillProgression;
 
 TEST(PurchasedRank, EachSkillTypeBringsItsRanksAndTakingBackMirrorsIt) {
     struct Case {
@@ -27,7 +19,11 @@ TEST(PurchasedRank, EachSkillTypeBringsItsRanksAndTakingBackMirrorsIt) {
     };
     const Case cases[] = {{kNoSkillType, 1}, {kEveryman, 2}, {kOccupational, 3}};
     for (const Case& c : cases) {
-        Skill skill = MakeSkill(c.type, 4);
+        Skill skill{.IDSkill = 5,
+                    .ProgSkill = kSkillProgression,
+                    .SkillType = c.type,
+                    .BonusRank = RankBonus(kSkillProgression, 4),
+                    .RanksCurrent = 4};
         AddPurchasedRank(skill);
         AddPurchasedRank(skill);
         EXPECT_EQ(skill.RanksNew, 2) << int{c.type};
@@ -52,7 +48,12 @@ TEST(PurchasedRank, RestrictedSkillsTakeHalfRanks) {
         {true, {7, 7, 8, 8}},   // the carried half rank completes one on the first
     };
     for (const Case& c : cases) {
-        Skill skill = MakeSkill(kRestricted, 6, c.halfRank);
+        Skill skill{.IDSkill = 5,
+                    .ProgSkill = kSkillProgression,
+                    .SkillType = kRestricted,
+                    .BonusRank = RankBonus(kSkillProgression, 6),
+                    .RanksCurrent = 6,
+                    .HalfRank = c.halfRank};
         for (int16_t expected : c.ranksAfterEachPurchase) {
             AddPurchasedRank(skill);
             EXPECT_EQ(skill.RanksCurrent, expected) << "half rank " << c.halfRank << " purchase " << skill.RanksNew;
@@ -71,7 +72,23 @@ TEST(PurchasedRank, RestrictedSkillsTakeHalfRanks) {
 
 TEST(PurchasedRank, HalfRankCarriedAcrossSteps) {
     Character character;
-    character.Skills = {MakeSkill(kRestricted, 5), MakeSkill(kRestricted, 5, true), MakeSkill(kNoSkillType, 5, true)};
+    character.Skills = {Skill{.IDSkill = 5,
+                              .ProgSkill = kSkillProgression,
+                              .SkillType = kRestricted,
+                              .BonusRank = RankBonus(kSkillProgression, 5),
+                              .RanksCurrent = 5},
+                        Skill{.IDSkill = 5,
+                              .ProgSkill = kSkillProgression,
+                              .SkillType = kRestricted,
+                              .BonusRank = RankBonus(kSkillProgression, 5),
+                              .RanksCurrent = 5,
+                              .HalfRank = true},
+                        Skill{.IDSkill = 5,
+                              .ProgSkill = kSkillProgression,
+                              .SkillType = kNoSkillType,
+                              .BonusRank = RankBonus(kSkillProgression, 5),
+                              .RanksCurrent = 5,
+                              .HalfRank = true}};
     character.Categories.resize(1);
     character.Categories[0].RanksNew = 2;
     character.DevelopedSpellLists = {3, 4};
@@ -99,7 +116,11 @@ TEST(PurchasedRank, HalfRankCarriedAcrossSteps) {
 }
 
 TEST(GrantedRanks, ChangeRanksCurrentOnlyAndCategoryPurchasesCountInTheStep) {
-    Skill skill = MakeSkill(kOccupational, 2);
+    Skill skill{.IDSkill = 5,
+                .ProgSkill = kSkillProgression,
+                .SkillType = kOccupational,
+                .BonusRank = RankBonus(kSkillProgression, 2),
+                .RanksCurrent = 2};
     AddWholeRank(skill);
     AddWholeRank(skill, 2);
     EXPECT_EQ(skill.RanksCurrent, 5);
