@@ -89,6 +89,10 @@ frmMain::frmMain(model::Character& character, QWidget* parent)
     layout->addWidget(lstCharacters_);
     layout->addLayout(buttons);
     layout->addLayout(transfer);
+    // Tab reads the buttons row by row: Exit ends the first row, Export and Import the second.
+    setTabOrder(cmdBlankSheet, cmdExit);
+    setTabOrder(cmdExit, cmdExport);
+    setTabOrder(cmdExport, cmdImport);
 
     RefreshRoster();
 }
@@ -97,6 +101,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstCharacters_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            // The line with the focus mark opens, even when the keys only moved to it and left
+            // nothing selected (a single character, or the list as the wizard left it).
+            const QModelIndex current = lstCharacters_->currentIndex();
+            if (current.isValid() && !lstCharacters_->selectionModel()->hasSelection())
+                lstCharacters_->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
             viewSelected();
             return true;
         }

@@ -56,6 +56,9 @@ void DialogBase::leaveRequested() {
 void DialogBase::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    // The focus is drawn from the start, not only after the first Tab: a player who opened the
+    // window by a key sees where the next key goes.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     CenterForm(*this);
     if (!shownOnce_) {
         shownOnce_ = true;

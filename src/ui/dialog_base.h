@@ -42,7 +42,8 @@ protected:
     virtual void firstShown() {}
 
     // Centres the window whenever the program shows it; not when the window system shows it
-    // again (restored from a minimised state), so a window the player moved stays put.
+    // again (restored from a minimised state), so a window the player moved stays put. The
+    // focus is drawn from the first show.
     void showEvent(QShowEvent* event) override;
     // Esc asks leaveRequested(); Enter clicks the default button, if the window has one.
     void keyPressEvent(QKeyEvent* event) override;

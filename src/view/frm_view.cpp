@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -96,6 +97,17 @@ frmView::frmView(model::Character& character, QWidget* parent)
     setTabOrder(cmdSave, cmdCancel_);
 
     connect(SSTab1_, &QTabWidget::currentChanged, this, &frmView::onTabChanged);
+    // Ctrl+Tab and Ctrl+PageDown (back: with Shift, Ctrl+PageUp) turn the tab wherever the focus
+    // is, not only inside the tab control: the window opens with the focus on Cancel.
+    const auto turnTab = [this](int step) {
+        SSTab1_->setCurrentIndex((SSTab1_->currentIndex() + step + SSTab1_->count()) % SSTab1_->count());
+    };
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [turnTab] { turnTab(1); });
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [turnTab] { turnTab(-1); });
     connect(cmdName, &QPushButton::clicked, this, &frmView::onChangeName);
     connect(cmdExport, &QPushButton::clicked, this, [this] { shared_windows::ExportWithDialog(character_, this); });
     connect(cmdCopyText, &QPushButton::clicked, this, &frmView::onCopyText);

@@ -59,6 +59,8 @@ frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent)
     layout->addWidget(lstSkills_);
     layout->addWidget(fraBonus);
     layout->addLayout(buttons);
+    // The find field above the list comes first, and has the first focus.
+    setTabOrder(txtFind_, lstSkills_);
 
     connect(optCategories_, &QRadioButton::toggled, this, [this](bool) { fillList(); });
     connect(lstSkills_, &QListWidget::itemSelectionChanged, this, [this] { lineChosen(); });
@@ -90,6 +92,15 @@ void frmSpecBonus::showFound() {
     for (int row = 0; row < lstSkills_->count(); ++row) {
         QListWidgetItem* item = lstSkills_->item(row);
         item->setHidden(!item->text().contains(text, Qt::CaseInsensitive));
+    }
+    // The focus line of the list stays on a line shown, so the list's focus mark stays visible;
+    // it moves without selecting (a selection takes the line).
+    QListWidgetItem* current = lstSkills_->currentItem();
+    if (current && !current->isHidden()) return;
+    for (int row = 0; row < lstSkills_->count(); ++row) {
+        if (lstSkills_->item(row)->isHidden()) continue;
+        lstSkills_->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        return;
     }
 }
 

@@ -145,13 +145,30 @@ private slots:
         QVERIFY(Listed(roster, first));
     }
 
-    // Enter on a line opens that character, as View/Update does.
+    // Enter on a line opens that character, as View/Update does: the selected line, or the line
+    // with the focus mark when the keys moved there without selecting anything (the list as
+    // generation leaves it, with one character).
+    void enterOnALineOpensIt_data() {
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("selected") << true;
+        QTest::newRow("current only") << false;
+    }
     void enterOnALineOpensIt() {
+        QFETCH(bool, selected);
+        InsertCharacter("Other", 1);
         const int64_t id = InsertCharacter("Keyed", 4);
         model::Character character;
         app::frmMain roster(character);
         roster.show();
-        QVERIFY(SelectId(roster, id));
+        if (selected) {
+            QVERIFY(SelectId(roster, id));
+        } else {
+            for (int i = 0; i < Count(roster); ++i)
+                if (IdAt(roster, i) == id)
+                    List(roster)->selectionModel()->setCurrentIndex(List(roster)->model()->index(i, 0),
+                                                                    QItemSelectionModel::Clear);
+            QVERIFY(!List(roster)->selectionModel()->hasSelection());
+        }
         testing::CloseModalIfAppears("frmView");
         QTest::keyClick(roster.findChild<QListView*>("lstCharacters"), Qt::Key_Return);
         QCOMPARE(character.Name, std::string("Keyed"));

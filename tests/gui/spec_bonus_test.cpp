@@ -1,4 +1,5 @@
 // The special bonus dialog, offscreen, over a small character.
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +42,25 @@ class SpecBonusTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
+    // Finding hides the other lines; the list's focus line moves to a line still shown (so its
+    // focus mark stays visible) without taking it.
+    void findKeepsTheFocusLineOnALineShown() {
+        model::Character character = BonusCharacter();
+        wizard::frmSpecBonus dialog(character);
+        dialog.show();
+        auto* list = Child<QListWidget>(&dialog, "lstSkills");
+        const QList<QListWidgetItem*> edged = list->findItems("Edged", Qt::MatchContains);
+        QCOMPARE(edged.size(), 1);
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row) != edged.front()) list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        QTest::keyClicks(Child<QLineEdit>(&dialog, "txtFind"), "edged");
+        QVERIFY(list->currentItem() == edged.front());
+        QVERIFY(!edged.front()->isHidden());
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(!Child<QPushButton>(&dialog, "cmdOK")->isEnabled());
+        dialog.reject();
+    }
+
     void aCategoryTakenThisVisitIsRefusedAndAnotherTakesFive() {
         model::Character character = BonusCharacter();
         character.SpecialBonusCategories = {0};

@@ -1,5 +1,6 @@
 // The character window's display, offscreen: the general information tab, the first tab change,
 // the category combo looked up by item data, and Change Name.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -211,6 +212,34 @@ private slots:
         Child<QTabWidget>(&window, "SSTab1")->setCurrentIndex(0);
         Child<QTabWidget>(&window, "SSTab1")->setCurrentIndex(1);
         QCOMPARE(frame->title(), QString("Body Development"));
+    }
+
+    // Ctrl+Tab and Ctrl+PageDown turn to the next tab, Ctrl+Shift+Tab and Ctrl+PageUp back,
+    // also with the focus on the buttons under the tabs, where the window opens.
+    void controlTabTurnsTheTabsFromAnyFocus() {
+        model::Character character = Shown();
+        view::frmView window(character);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* tabs = Child<QTabWidget>(&window, "SSTab1");
+        auto* cancel = Child<QPushButton>(&window, "cmdCancel");
+        QCOMPARE(QApplication::focusWidget(), cancel);
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int tab;
+        } presses[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                       {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+                       {Qt::Key_PageDown, Qt::ControlModifier, 1},
+                       {Qt::Key_PageUp, Qt::ControlModifier, 0},
+                       {Qt::Key_PageUp, Qt::ControlModifier, 1}};
+        for (const auto& press : presses) {
+            QTest::keyClick(cancel, press.key, press.modifiers);
+            QCOMPARE(tabs->currentIndex(), press.tab);
+            QCOMPARE(QApplication::focusWidget(), cancel);
+        }
+        QCOMPARE(Child<QComboBox>(&window, "cmbSkillCategories")->currentIndex(), 0);  // as a click shows it
     }
 
     // Change Name renames the saved character at once and the caption follows.
