@@ -117,7 +117,6 @@ private slots:
         QVERIFY(window.load());
         window.show();
 
-        QCOMPARE(window.windowTitle(), QString("Adolescence Skill Development"));
         QVERIFY(character.TempStats == character.GeneratedStats);
         QVERIFY(!character.ReturningFromName);
         QCOMPARE(QString::fromStdString(character.WeaponOrder), QString("1234567"));

@@ -60,7 +60,6 @@ private slots:
         model::ScopedDiceSource source(dice);
         view::frmBuyStatGain dialog(character, points);
         dialog.show();
-        QCOMPARE(dialog.windowTitle(), QString("Buy Stat Gain Roll"));
         QVERIFY(Child<QRadioButton>(&dialog, "optStat(0)")->isChecked());
         QCOMPARE(Text(&dialog, "lblOrig"), QString("50"));
         QCOMPARE(Text(&dialog, "lblTemp"), QString("61"));

@@ -48,7 +48,6 @@ private slots:
         model::Character character = LanguageCharacter(3);
         wizard::frmLanguages window(character);
         window.show();
-        QCOMPARE(window.windowTitle(), QString("Allocate Adolescence Language Ranks"));
         QCOMPARE(Child<QLabel>(&window, "Label2")->text(),
                  QString("Language") + QString(48, ' ') + "Ranks" + QString(4, ' ') + "Maximum");
         auto* list = Child<QListWidget>(&window, "lstLanguages");

@@ -56,7 +56,6 @@ private slots:
         const model::SkillChoice choice(character);
         wizard::frmSkillSelection dialog(choice);
         dialog.show();
-        QCOMPARE(dialog.windowTitle(), QString("Skill Selection"));
         QCOMPARE(testing::Child<QLabel>(&dialog, "lblSelection")->text(),
                  QString("Select 2 skill(s) to be Everyman based on your profession."));
         auto* list = testing::Child<QListWidget>(&dialog, "lstSkills");

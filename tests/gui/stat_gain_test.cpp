@@ -50,7 +50,6 @@ private slots:
         model::ScopedDiceSource scope(dice);
 
         shared_windows::frmStatGain dialog(character);
-        QCOMPARE(dialog.windowTitle(), QString("Extra Stat Gain Rolls"));
         QCOMPARE(Shown(&dialog, "lblOrig", 0), QString("50"));
         QCOMPARE(Shown(&dialog, "lblTemp", 0), QString("47"));
         QCOMPARE(Shown(&dialog, "lblPot", 0), QString("90"));

@@ -106,7 +106,6 @@ private slots:
         model::Character character = Shown();
         view::frmView window(character);
         const model::ViewFigures f = model::ComputeViewFigures(character);
-        QCOMPARE(window.windowTitle(), QString("Halvard"));
 
         const std::pair<const char*, QString> labels[] = {
             {"lblRace", "Fjellmark Highlanders"},

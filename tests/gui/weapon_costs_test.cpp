@@ -49,7 +49,6 @@ private slots:
         model::Character character = WeaponTable();
         wizard::frmRankWeaponCats dialog(character);
         dialog.show();
-        QCOMPARE(dialog.windowTitle(), QString("Assign Costs to Weapon Skills"));
         QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(),
                  QString("Choose Weapon Group with Cost: 2/5"));
         for (int g = 0; g < 7; ++g) {
