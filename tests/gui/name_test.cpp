@@ -106,16 +106,13 @@ private slots:
     // Hobby ranks on a restricted skill are whole ranks: the saved character has no half rank.
     void doneSavesHobbyRanksWithoutAHalfRank() {
         model::Character character = NamedCharacter("");
-        for (const int16_t hobbyRanks : {1, 2}) {
-            model::Skill skill;
-            skill.IDSkill = hobbyRanks;
-            skill.Name = "Restricted " + std::to_string(hobbyRanks);
-            skill.Qualifier = model::kNotMultiple;
-            skill.SkillType = model::kRestricted;
-            skill.RanksCurrent = hobbyRanks;
-            skill.RanksNew = hobbyRanks;
-            character.Skills.push_back(skill);
-        }
+        for (const int16_t hobbyRanks : {1, 2})
+            character.Skills.push_back({.IDSkill = hobbyRanks,
+                                        .Name = "Restricted " + std::to_string(hobbyRanks),
+                                        .Qualifier = model::kNotMultiple,
+                                        .SkillType = model::kRestricted,
+                                        .RanksCurrent = hobbyRanks,
+                                        .RanksNew = hobbyRanks});
         wizard::frmName window(character);
         window.show();
         Child<QLineEdit>(&window, "txtName")->setText("Aldric");

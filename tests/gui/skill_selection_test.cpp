@@ -20,12 +20,7 @@ model::Character Group(const std::string& modifier, std::vector<int32_t> ids, in
     model::Character character;
     const std::pair<int32_t, const char*> entries[] = {
         {1, "riding"}, {2, "Crafting"}, {3, "Climbing"}, {2, "Crafting"}, {4, "Acrobatics"}};
-    for (const auto& [id, name] : entries) {
-        model::Skill skill;
-        skill.IDSkill = id;
-        skill.Name = name;
-        character.Skills.push_back(skill);
-    }
+    for (const auto& [id, name] : entries) character.Skills.push_back({.IDSkill = id, .Name = name});
     character.ChoiceSkills = std::move(ids);
     character.ChoiceModifier = modifier;
     character.ChoiceType = type;

@@ -312,22 +312,10 @@ private slots:
     // Ranks left at OK are confirmed first: No keeps the dialog open and writes nothing.
     void ranksRemainingQuestion() {
         model::Character character;
-        model::SkillCategory category;
-        category.IDSkillCat = 30;
-        category.Group = "Scholarship";
-        category.Category = "Medicine";
-        character.Categories = {category};
-        model::Skill skill;
-        skill.IDSkillCat = 30;
-        skill.Qualifier = model::kNotMultiple;
-        skill.IDSkill = 1;
-        skill.Name = "Surgery";
-        skill.RanksCurrent = 9;
-        character.Skills = {skill};
-        skill.IDSkill = 2;
-        skill.Name = "Anatomy";
-        skill.RanksCurrent = 0;
-        character.Skills.push_back(skill);
+        character.Categories = {{.IDSkillCat = 30, .Group = "Scholarship", .Category = "Medicine"}};
+        character.Skills = {
+            {.IDSkill = 1, .IDSkillCat = 30, .Name = "Surgery", .Qualifier = model::kNotMultiple, .RanksCurrent = 9},
+            {.IDSkill = 2, .IDSkillCat = 30, .Name = "Anatomy", .Qualifier = model::kNotMultiple}};
         view::frmTPBonusSkills dialog(character, {{30, 2, 1, 3}});
         QVERIFY(dialog.start());
         QCOMPARE(int(character.Categories[0].RanksCurrent), 2);

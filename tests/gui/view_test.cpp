@@ -82,14 +82,12 @@ model::Character Shown() {
                              .ProgSkill = kSkillProgression,
                              .BonusRank = -15,
                              .RankCost = {1, 3, 0}}};
-    model::Skill skill;
-    skill.IDSkill = 10;
-    skill.IDSkillCat = 3;
-    skill.Name = "Body Development";
-    skill.Qualifier = model::kNotMultiple;
-    skill.RanksCurrent = 4;
-    skill.BonusRank = 40;
-    character.Skills = {skill};
+    character.Skills = {{.IDSkill = 10,
+                         .IDSkillCat = 3,
+                         .Name = "Body Development",
+                         .Qualifier = model::kNotMultiple,
+                         .BonusRank = 40,
+                         .RanksCurrent = 4}};
     return character;
 }
 

@@ -18,12 +18,7 @@ namespace {
 model::Character WeaponTable() {
     const model::RankCostParts costs[7] = {{2, 5, 0}, {3, 7, 0}, {4, 0, 0}, {5, 9, 0}, {6, 0, 0}, {8, 0, 0}, {1, 1, 1}};
     model::Character character;
-    for (int g = 0; g < 7; ++g) {
-        model::SkillCategory weapon;
-        weapon.IDSkillCat = 51 + g;
-        weapon.RankCost = costs[g];
-        character.Categories.push_back(weapon);
-    }
+    for (int g = 0; g < 7; ++g) character.Categories.push_back({.IDSkillCat = 51 + g, .RankCost = costs[g]});
     return character;
 }
 

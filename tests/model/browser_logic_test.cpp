@@ -97,9 +97,7 @@ TEST(SkillLine, CountsCharactersNotBytes) {
 }
 
 TEST(BrowserTexts, DisplayNames) {
-    SkillCategory category;
-    category.Group = "Weapon";
-    category.Category = "1-H Edged";
+    SkillCategory category{.Group = "Weapon", .Category = "1-H Edged"};
     EXPECT_EQ(CategoryDisplayName(category), "Weapon \u00b7 1-H Edged");
     category.Category = "-";
     EXPECT_EQ(CategoryDisplayName(category), "Weapon");
@@ -114,8 +112,7 @@ TEST(BrowserTexts, CategoryTakesNoRanksReadsTheShownProgression) {
         {{5, 0, 0, 0, 0}, false}, {{-15, 2, 1, 0.5f, 0}, false}, {{0, 0, 0, 0, 0.5f}, false},
     };
     for (const auto& [progression, expected] : cases) {
-        SkillCategory category;
-        category.ProgCategory = progression;
+        const SkillCategory category{.ProgCategory = progression};
         EXPECT_EQ(CategoryTakesNoRanks(category), expected) << DisplayProgression(progression);
     }
 }

@@ -32,14 +32,9 @@ TEST(CategoryRules, RefreshFollowsChangedStats) {
     Character character;
     character.TempStats.fill(50);
     character.Profession.Spell_User_Type = 2;
-    SkillCategory realm;
-    realm.IDSkillCat = 28;
-    realm.AppStat1 = 64;  // In
-    realm.AppStat2 = 32;  // Em
-    realm.AppStat3 = 1;   // ignored for a two-realm profession
-    SkillCategory plain = realm;
-    plain.IDSkillCat = 10;
-    character.Categories = {realm, plain};
+    // In and Em, and Ag, which a two-realm profession's realm category ignores.
+    character.Categories = {{.IDSkillCat = 28, .AppStat1 = 64, .AppStat2 = 32, .AppStat3 = 1},
+                            {.IDSkillCat = 10, .AppStat1 = 64, .AppStat2 = 32, .AppStat3 = 1}};
 
     character.TempStats[6] = 100;  // In +10
     character.TempStats[5] = 75;   // Em +2
@@ -57,10 +52,8 @@ TEST(CategoryRules, RaceProgressionSourcesNameTheColumnsRead) {
     Character character;
     character.Race.Skill_Body_Dev = "-5:4:2:1:0";
     character.Race.SkillPP = {"0:5:3:1:0", "0:4:4:2:1", "0:3:2:2:2", "0:6:1:0.5:0"};
-    SkillCategory body;
-    body.IDSkillCat = 12;
-    SkillCategory power;
-    power.IDSkillCat = 28;
+    const SkillCategory body{.IDSkillCat = 12};
+    const SkillCategory power{.IDSkillCat = 28};
 
     character.Profession.Realm = 6;
     ASSERT_EQ(RaceProgressionSources(character, power).size(), 2u);

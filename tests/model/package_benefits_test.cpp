@@ -9,10 +9,13 @@
 #include "model/progression.h"
 #include "support/scripted_dice.h"
 #include "support/scripted_names.h"
+#include "support/skill_records.h"
 
 namespace varnholt::model {
 namespace {
 
+using varnholt::testing::InCategory;
+using varnholt::testing::kSkillProgression;
 using varnholt::testing::ScriptedDice;
 
 using varnholt::testing::ScriptedSkillNames;
@@ -67,37 +70,30 @@ TEST(MoneyRoll, NoMoneyAndTextsThatDoNotParse) {
 // the template Lore (1 rank) with its variant Lore (Hills) at 4.
 Character SmallCharacter(bool withFistcraft = true) {
     Character character;
-    const Progression prog = {-15, 3, 2, 1, 0.5f};
-    std::vector<int32_t> ids = {22, 23, 30, 51, 52, 53, 54, 55, 56, 57};
-    for (int32_t id : ids) {
+    // Every category with the skill progression, the rank bonus of no ranks on them.
+    for (const int32_t id : {22, 23, 30, 51, 52, 53, 54, 55, 56, 57}) {
         if (!withFistcraft && (id == 22 || id == 23)) continue;
-        SkillCategory category;
-        category.IDSkillCat = id;
-        category.Group = "Group " + std::to_string(id);
-        category.Category = "-";
-        category.ProgCategory = prog;
-        category.ProgSkill = prog;
-        category.BonusRank = RankBonus(prog, 0);
-        character.Categories.push_back(category);
+        character.Categories.push_back({.IDSkillCat = id,
+                                        .Group = "Group " + std::to_string(id),
+                                        .Category = "-",
+                                        .ProgCategory = kSkillProgression,
+                                        .ProgSkill = kSkillProgression,
+                                        .BonusRank = RankBonus(kSkillProgression, 0)});
     }
-    auto add = [&](int32_t id, const char* name, const char* qualifier, int16_t ranks) {
-        Skill skill;
-        skill.IDSkill = id;
-        skill.IDSkillCat = 30;
-        skill.Name = name;
-        skill.Qualifier = qualifier;
-        skill.ProgSkill = prog;
-        skill.SkillType = kNoSkillType;
-        skill.RanksCurrent = ranks;
-        skill.RanksNew = 1;
-        skill.BonusRank = RankBonus(prog, ranks);
-        character.Skills.push_back(skill);
-    };
-    add(42, "Alertness", kNotMultiple, 2);
-    add(5, "Riding", kNotMultiple, 9);
-    add(7, "Climbing", kNotMultiple, 10);
-    add(26, "Lore", "", 1);
-    add(26, "Lore", "Hills", 4);
+    const SkillCategory category30 = character.Categories[static_cast<size_t>(FindCategoryIndex(character, 30))];
+    const struct {
+        int32_t id;
+        const char* name;
+        const char* qualifier;
+        int16_t ranks;
+    } skills[] = {{42, "Alertness", kNotMultiple, 2},
+                  {5, "Riding", kNotMultiple, 9},
+                  {7, "Climbing", kNotMultiple, 10},
+                  {26, "Lore", "", 1},
+                  {26, "Lore", "Hills", 4}};
+    for (const auto& [id, name, qualifier, ranks] : skills)
+        character.Skills.push_back(InCategory(
+            {.IDSkill = id, .Name = name, .Qualifier = qualifier, .RanksCurrent = ranks, .RanksNew = 1}, category30));
     character.WeaponOrder = "3124567";
     return character;
 }
@@ -205,9 +201,7 @@ TEST(BonusSkillLine, LayoutWithRanksAtColumn33AndYAtTen) {
     const std::string ten = BonusSkillLine("Riding", 10);
     EXPECT_EQ(ten, std::string("Riding") + std::string(27, ' ') + "10   Y");
     EXPECT_EQ(BonusSkillLine("A name of thirty-two characters!", 3), "A name of thirty-two character   3    ");
-    Skill skill;
-    skill.Name = "Lore";
-    skill.Qualifier = kNotMultiple;
+    Skill skill{.Name = "Lore", .Qualifier = kNotMultiple};
     EXPECT_EQ(BonusSkillName(skill), "Lore");
     skill.Qualifier = "";
     EXPECT_EQ(BonusSkillName(skill), "Lore *");

@@ -130,8 +130,7 @@ TEST(GrantedRanks, ChangeRanksCurrentOnlyAndCategoryPurchasesCountInTheStep) {
     EXPECT_EQ(skill.RanksCurrent, 0);
     EXPECT_EQ(skill.BonusRank, -15);
 
-    SkillCategory category;
-    category.ProgCategory = {-15.0f, 2.0f, 1.0f, 0.5f, 0.0f};
+    SkillCategory category{.ProgCategory = testing::kCategoryProgression};
     AddCategoryRank(category, 3);
     EXPECT_EQ(category.RanksCurrent, 3);
     EXPECT_EQ(category.RanksNew, 0);
@@ -149,19 +148,9 @@ TEST(GrantedRanks, ChangeRanksCurrentOnlyAndCategoryPurchasesCountInTheStep) {
 }
 
 TEST(TotalBonus, CategoryAndSkillSums) {
-    SkillCategory category;
-    category.BonusProf = 5;
-    category.BonusStat = 7;
-    category.BonusRank = -15;
-    category.BonusSpec = 10;
-    category.BonusRace = 2;
+    const SkillCategory category{.BonusProf = 5, .BonusStat = 7, .BonusRank = -15, .BonusSpec = 10, .BonusRace = 2};
     EXPECT_EQ(CategoryTotalBonus(category), 9);
-    Skill skill;
-    skill.BonusRank = 20;
-    skill.BonusItem = 3;
-    skill.BonusSpec = 4;
-    skill.BonusProf = 1;
-    skill.BonusRace = -6;
+    const Skill skill{.BonusRank = 20, .BonusItem = 3, .BonusSpec = 4, .BonusProf = 1, .BonusRace = -6};
     EXPECT_EQ(SkillTotalBonus(skill, CategoryTotalBonus(category)), 31);
 }
 
@@ -169,30 +158,25 @@ TEST(TotalBonus, CategoryAndSkillSums) {
 class VariantTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Skill language;
-        language.IDSkill = 68;
-        language.IDSkillCat = 20;
-        language.Name = "Language";
-        language.Qualifier = "";
-        language.ProgSkill = {0.0f, 2.0f, 1.0f, 0.5f, 0.0f};
-        language.SkillType = kNoSkillType;
-        language.RanksCurrent = 2;
-        language.RanksNew = 1;
-        language.BonusRank = 4;
-        language.BonusItem = 1;
-        language.BonusSpec = 2;
-        language.BonusProf = 3;
-        language.BonusRace = 4;
-        language.RankCost = {2, 5, 0};
-        language.HalfRank = true;
+        const Skill language{.IDSkill = 68,
+                             .IDSkillCat = 20,
+                             .Name = "Language",
+                             .Qualifier = "",
+                             .ProgSkill = {0.0f, 2.0f, 1.0f, 0.5f, 0.0f},
+                             .SkillType = kNoSkillType,
+                             .BonusRank = 4,
+                             .BonusItem = 1,
+                             .BonusSpec = 2,
+                             .BonusProf = 3,
+                             .BonusRace = 4,
+                             .RankCost = {2, 5, 0},
+                             .RanksCurrent = 2,
+                             .RanksNew = 1,
+                             .HalfRank = true};
         Skill elvish = language;
         elvish.Qualifier = "Elvish";
         elvish.RanksCurrent = 6;
-        Skill climbing;
-        climbing.IDSkill = 10;
-        climbing.Name = "Climbing";
-        climbing.Qualifier = kNotMultiple;
-        character.Skills = {climbing, language, elvish};
+        character.Skills = {{.IDSkill = 10, .Name = "Climbing", .Qualifier = kNotMultiple}, language, elvish};
     }
     Character character;
 };
@@ -243,11 +227,8 @@ Character SpellCaster(int16_t spellUserType, int16_t realm) {
     character.Profession.Spell_User_Type = spellUserType;
     character.Profession.Realm = realm;
     for (int32_t id = spell_list_skill::kFirst; id <= spell_list_skill::kLast; ++id) {
-        Skill skill;
-        skill.IDSkill = id;
-        skill.Qualifier = "";
-        skill.RankCost = {static_cast<int16_t>(id == 187 ? 0 : 20), 0, 0};
-        character.Skills.push_back(skill);
+        character.Skills.push_back(
+            {.IDSkill = id, .Qualifier = "", .RankCost = {static_cast<int16_t>(id == 187 ? 0 : 20), 0, 0}});
     }
     FillSpellListCosts(character);
     return character;

@@ -50,12 +50,7 @@ Character Group(const std::string& modifier, std::vector<int32_t> ids, int16_t t
     Character character;
     const std::pair<int32_t, const char*> entries[] = {
         {1, "Climbing"}, {2, "Crafting"}, {3, "Riding"}, {2, "Crafting"}};
-    for (const auto& [id, name] : entries) {
-        Skill skill;
-        skill.IDSkill = id;
-        skill.Name = name;
-        character.Skills.push_back(skill);
-    }
+    for (const auto& [id, name] : entries) character.Skills.push_back({.IDSkill = id, .Name = name});
     character.ChoiceSkills = std::move(ids);
     character.ChoiceModifier = modifier;
     character.ChoiceType = type;

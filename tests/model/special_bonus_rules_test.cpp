@@ -12,8 +12,7 @@ constexpr Progression kSkillA{-15, 3, 2, 1, 0.5f};
 constexpr Progression kSkillB{-30, 5, 3, 1.5f, 0.5f};
 
 TEST(SpecialBonusRules, CategoryEligibilityNeedsTheExactProgression) {
-    SkillCategory category;
-    category.ProgCategory = kEligibleCategory;
+    SkillCategory category{.ProgCategory = kEligibleCategory};
     EXPECT_TRUE(CategoryEligible(category));
     for (size_t i = 0; i < 5; ++i) {
         SkillCategory changed = category;
@@ -40,38 +39,28 @@ TEST(SpecialBonusRules, SkillEligibilityNeedsAProgressionAndAQualifier) {
         {{-30, 5, 3, 1.5f, 1}, "Not Multiple", false},
     };
     for (const Case& c : cases) {
-        Skill skill;
-        skill.ProgSkill = c.progression;
-        skill.Qualifier = c.qualifier;
+        const Skill skill{.Qualifier = c.qualifier, .ProgSkill = c.progression};
         EXPECT_EQ(SkillEligible(skill), c.eligible) << "qualifier '" << c.qualifier << "'";
     }
 }
 
 Character sampleCharacter() {
     Character character;
-    auto addCategory = [&](const char* group, const char* name, Progression progression) {
-        SkillCategory category;
-        category.Group = group;
-        category.Category = name;
-        category.ProgCategory = progression;
-        character.Categories.push_back(category);
+    character.Categories = {
+        {.Group = "Weapon", .Category = "1-H Edged", .ProgCategory = kEligibleCategory},  // 0
+        {.Group = "Awareness", .Category = "-", .ProgCategory = kEligibleCategory},       // 1
+        {.Group = "Body Development", .Category = "-", .ProgCategory = {0, 0, 0, 0, 0}},  // 2: not eligible
+        {.Group = "athletic",
+         .Category = "Brawn",
+         .ProgCategory = kEligibleCategory},  // 3: sorts without regard to case
     };
-    addCategory("Weapon", "1-H Edged", kEligibleCategory);  // 0
-    addCategory("Awareness", "-", kEligibleCategory);       // 1
-    addCategory("Body Development", "-", {0, 0, 0, 0, 0});  // 2: not eligible
-    addCategory("athletic", "Brawn", kEligibleCategory);    // 3: sorts without regard to case
-    auto addSkill = [&](const char* name, const char* qualifier, Progression progression) {
-        Skill skill;
-        skill.Name = name;
-        skill.Qualifier = qualifier;
-        skill.ProgSkill = progression;
-        character.Skills.push_back(skill);
+    character.Skills = {
+        {.Name = "Language", .Qualifier = "", .ProgSkill = kSkillA},              // 0: template, not listed
+        {.Name = "Language", .Qualifier = "Westron", .ProgSkill = kSkillA},       // 1
+        {.Name = "Climbing", .Qualifier = "Not Multiple", .ProgSkill = kSkillB},  // 2
+        {.Name = "Swimming", .Qualifier = "Not Multiple", .ProgSkill = kSkillA},  // 3
+        {.Name = "Body Development", .Qualifier = "Not Multiple", .ProgSkill = {0, 0, 0, 0, 0}},  // 4: not eligible
     };
-    addSkill("Language", "", kSkillA);                              // 0: template, not listed
-    addSkill("Language", "Westron", kSkillA);                       // 1
-    addSkill("Climbing", "Not Multiple", kSkillB);                  // 2
-    addSkill("Swimming", "Not Multiple", kSkillA);                  // 3
-    addSkill("Body Development", "Not Multiple", {0, 0, 0, 0, 0});  // 4: not eligible
     return character;
 }
 

@@ -13,12 +13,7 @@ Character Caster(int16_t realm, int16_t spellUserType = 1, bool evil = false) {
     character.Profession.Realm = realm;
     character.Profession.Spell_User_Type = spellUserType;
     character.Evil = evil;
-    for (int32_t id = 186; id <= 193; ++id) {
-        Skill templ;
-        templ.IDSkill = id;
-        templ.Name = "Spell Lists";
-        character.Skills.push_back(templ);
-    }
+    for (int32_t id = 186; id <= 193; ++id) character.Skills.push_back({.IDSkill = id, .Name = "Spell Lists"});
     return character;
 }
 

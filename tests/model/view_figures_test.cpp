@@ -97,22 +97,10 @@ TEST(ViewFigures, RecoveryRates) {
 TEST(ViewFigures, HitsAndPowerPointsTakeTheirSkillsAndCategories) {
     Character character = characterWithBonuses({{Co, 3}, {SD, 1}, {In, 4}, {Em, 2}});
     character.Profession.Spell_User_Type = 2;
-    SkillCategory body;
-    body.Group = "Body Development";
-    body.BonusProf = 5;
-    SkillCategory power;
-    power.Group = "Power Point Development";
-    power.AppStat1 = 64;
-    power.AppStat2 = 32;
-    power.BonusProf = 1;
-    character.Categories = {body, power};
-    Skill bodySkill;
-    bodySkill.Name = "Body Development";
-    bodySkill.BonusRank = 12;
-    Skill ppSkill;
-    ppSkill.Name = "Power Point Development";
-    ppSkill.BonusRank = 7;
-    character.Skills = {bodySkill, ppSkill};
+    character.Categories = {{.Group = "Body Development", .BonusProf = 5},
+                            {.Group = "Power Point Development", .AppStat1 = 64, .AppStat2 = 32, .BonusProf = 1}};
+    character.Skills = {{.Name = "Body Development", .BonusRank = 12},
+                        {.Name = "Power Point Development", .BonusRank = 7}};
     const ViewFigures figures = ComputeViewFigures(character);
     EXPECT_EQ(figures.exhaustionPoints, 49);
     EXPECT_EQ(figures.concussionHits, 10 + 6 + 1 + 12 + 5);

@@ -14,19 +14,9 @@ namespace {
 Character WeaponTable() {
     const RankCostParts costs[7] = {{2, 5, 0}, {3, 7, 0}, {4, 0, 0}, {5, 9, 0}, {6, 0, 0}, {8, 0, 0}, {1, 1, 1}};
     Character character;
-    SkillCategory before;
-    before.IDSkillCat = 50;
-    before.RankCost = {9, 9, 9};
-    character.Categories.push_back(before);
-    for (int g = 0; g < 7; ++g) {
-        SkillCategory weapon;
-        weapon.IDSkillCat = 51 + g;
-        weapon.RankCost = costs[g];
-        character.Categories.push_back(weapon);
-    }
-    SkillCategory after = before;
-    after.IDSkillCat = 58;
-    character.Categories.push_back(after);
+    character.Categories.push_back({.IDSkillCat = 50, .RankCost = {9, 9, 9}});
+    for (int g = 0; g < 7; ++g) character.Categories.push_back({.IDSkillCat = 51 + g, .RankCost = costs[g]});
+    character.Categories.push_back({.IDSkillCat = 58, .RankCost = {9, 9, 9}});
     return character;
 }
 
