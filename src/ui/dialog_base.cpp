@@ -1,8 +1,6 @@
 #include "ui/dialog_base.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShowEvent>
@@ -42,9 +40,7 @@ void DialogBase::setVisible(bool visible) {
         sized_ = true;
         adjustSize();
         // Wide enough for the caption and the title bar's buttons, so the caption is never cut.
-        const QFont caption = QApplication::font("QMdiSubWindowTitleBar");
-        const int captionWidth = QFontMetrics(caption).horizontalAdvance(windowTitle()) * 6 / 5 + 120;
-        setFixedSize(sizeHint().expandedTo(size()).expandedTo(QSize(captionWidth, 0)));
+        setFixedSize(sizeHint().expandedTo(size()).expandedTo(QSize(CaptionWidth(windowTitle()), 0)));
     }
     QDialog::setVisible(visible);
 }

@@ -1,11 +1,13 @@
 #include "ui/message_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStringList>
 #include <deque>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "db/db_error_text.h"
+#include "ui/window_services.h"
 
 namespace varnholt::ui {
 
@@ -25,6 +28,18 @@ bool recordOnly = false;
 
 QString titleOr(const QString& title) { return title.isEmpty() ? QStringLiteral("Varnholt") : title; }
 
+// A message box at least as wide as its caption ("Points Left to Distribute" over a one-line
+// question): a spacer of that width under its texts, which the box's own sizing then takes in.
+class Box : public QMessageBox {
+public:
+    Box(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, title, text, buttons, parent) {
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addItem(new QSpacerItem(CaptionWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+    }
+};
+
 // A box is placed over its parent's window. A window still loading (not shown yet) has no place
 // on the screen, so the box goes over the nearest shown window instead, or mid-screen.
 QWidget* shownParent(QWidget* parent) {
@@ -36,7 +51,7 @@ QWidget* shownParent(QWidget* parent) {
 void show(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon) {
     shownMessages << text;
     if (recordOnly) return;
-    QMessageBox box(icon, titleOr(title), text, QMessageBox::Ok, shownParent(parent));
+    Box box(icon, titleOr(title), text, QMessageBox::Ok, shownParent(parent));
     box.setObjectName("messageBox");
     box.setTextFormat(Qt::PlainText);  // names are data: markup in one is shown as typed
     box.exec();
@@ -68,7 +83,7 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title, Defaul
         nextAnswers.pop_front();
         return answer;
     }
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No, shownParent(parent));
+    Box box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No, shownParent(parent));
     box.setObjectName("questionBox");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
@@ -83,7 +98,7 @@ int AskChoice(QWidget* parent, const QString& text, const QString& title, const 
         nextChoices.pop_front();
         return answer;
     }
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::NoButton, shownParent(parent));
+    Box box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::NoButton, shownParent(parent));
     box.setObjectName("choiceBox");
     box.setTextFormat(Qt::PlainText);
     std::vector<QAbstractButton*> added;

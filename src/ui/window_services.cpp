@@ -2,13 +2,21 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QString>
 #include <QWidget>
 
 #include "ui/message_box.h"
 
 namespace varnholt::ui {
+
+int CaptionWidth(const QString& title) {
+    const QFont caption = QApplication::font("QMdiSubWindowTitleBar");
+    return QFontMetrics(caption).horizontalAdvance(title) * 6 / 5 + 120;
+}
 
 void CenterForm(QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();

@@ -3,12 +3,17 @@
 // The dialog look, Esc and the close request are DialogBase's (ui/dialog_base.h).
 
 class QDialog;
+class QString;
 class QWidget;
 
 namespace varnholt::ui {
 
 // Places the window in the middle of the screen.
 void CenterForm(QWidget& window);
+
+// The least width of a window whose caption is title: the caption in the title bar's font and
+// room for the title bar's buttons, so the window manager never cuts the caption.
+int CaptionWidth(const QString& title);
 
 // Asks "Exit character generation?"; on Yes closes the given wizard window (ending the chain).
 // Returns true when the window was closed.

@@ -125,6 +125,26 @@ private slots:
         QVERIFY(dialog.width() > dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 100);
     }
 
+    // A message box too, whose caption is longer than its text and buttons ask room for, and it
+    // stays centred over its window.
+    void messageBoxCaptionIsNeverCut() {
+        QDialog window;
+        window.setFixedSize(600, 400);
+        window.show();
+        int width = 0;
+        QPoint boxCentre;
+        testing::WhenModalAppears("questionBox", [&](QWidget* box) {
+            width = box->width();
+            boxCentre = box->geometry().center();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        const QString title = "Points Left to Distribute";
+        QVERIFY(!ui::AskYesNo(&window, "Continue?", title));
+        QVERIFY2(width > window.fontMetrics().horizontalAdvance(title) + 100, qPrintable(QString::number(width)));
+        QVERIFY2((boxCentre - window.geometry().center()).manhattanLength() <= 4,
+                 qPrintable(QString("box centre %1,%2").arg(boxCentre.x()).arg(boxCentre.y())));
+    }
+
     void centerFormPlacesTheWindowMidScreen() {
         QDialog dialog;
         dialog.setFixedSize(300, 200);
