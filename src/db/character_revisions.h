@@ -13,6 +13,9 @@ namespace varnholt::db {
 // The revision row idCharacter holds now; -1 when there is no such row.
 int64_t StoredRevision(Database& database, int32_t idCharacter);
 
+// The name stored in the row of idCharacter; empty when there is no such row.
+std::string StoredName(Database& database, int32_t idCharacter);
+
 // Throws CharacterConflict unless row idCharacter exists and holds revision.
 void RequireRevision(Database& database, int32_t idCharacter, int64_t revision, const std::string& name);
 

@@ -355,12 +355,14 @@ void WriteSkills(Database& database, const Character& character, int64_t key) {
 
 void Save(Character& character, bool asNew) {
     const std::string name = model::NormalizeName(character.Name);
-    RequireAcceptableName(name, "check name");
     Database database(DatabasePath());
     Transaction transaction(database);
     UpgradeCharacterTables(database);
     const bool inserting = asNew || character.IDCharacter == 0;
     if (!inserting) RequireRevision(database, character.IDCharacter, character.Revision, character.Name);
+    // A name already stored (by an older version, or edited into the file) is kept on an update,
+    // so such a character can still be saved; only a name that is new to the row is judged.
+    if (inserting || name != StoredName(database, character.IDCharacter)) RequireAcceptableName(name, "check name");
     RequireFreeName(database, name, inserting ? 0 : character.IDCharacter, "check name");
     int64_t key = character.IDCharacter;
     int64_t revision = character.Revision + 1;

@@ -475,6 +475,22 @@ TEST_F(CharacterStoreTest, NamesOutsideTheNameRuleAreRefused) {
     EXPECT_EQ(IdOf(longest), saved.IDCharacter);
 }
 
+// A name another program stored is kept when the character is saved again under it, so a level
+// gained is not lost to the rule; renaming to it from another name is still refused.
+TEST_F(CharacterStoreTest, AStoredNameOutsideTheRuleIsKeptOnSave) {
+    Character rene = SavedAsNew(MakeCharacter("Rene"));
+    StoreRowNamed(rene.IDCharacter, "Ren\xC3\xA9");
+    Character loaded;
+    LoadCharacter(loaded, rene.IDCharacter);
+    loaded.Level += 1;
+    SaveCharacter(loaded);
+    EXPECT_EQ(Query("SELECT Name || '/' || Level AS v FROM Characters"),
+              "Ren\xC3\xA9/" + std::to_string(loaded.Level) + ";");
+    Character other = SavedAsNew(MakeCharacter("Aldo"));
+    other.Name = "Ald\xC3\xB3";
+    EXPECT_THROW(SaveCharacter(other), DbError);
+}
+
 TEST_F(CharacterStoreTest, RenameRefusesATakenNameAndWritesAFreeOne) {
     SavedAsNew(MakeCharacter("Aldo"));
     SavedAsNew(MakeCharacter("Bryn"));
