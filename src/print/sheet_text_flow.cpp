@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace varnholt::print {
@@ -36,7 +37,12 @@ SheetTextFlow::SheetTextFlow(QPainter& painter, const QFont& font, qreal pitchTw
     setFont(font, pitchTwips);
 }
 
+SheetTextFlow::~SheetTextFlow() {
+    if (painter_.isActive()) flush();
+}
+
 void SheetTextFlow::setFont(const QFont& font, qreal pitchTwips) {
+    flush();
     font_ = font;
     drawFont_ = font;
     italic_ = false;
@@ -94,16 +100,37 @@ void SheetTextFlow::at(int column, const QString& text) {
 void SheetTextFlow::append(const QString& text) {
     if (text.isEmpty()) return;
     const Shaped& shape = shaped(text);
-    for (const QGlyphRun& run : shape.runs) painter_.drawGlyphRun(QPointF(x_, y_ + ascent_), run);
+    const QPointF baseline(x_, y_ + ascent_);
+    for (const QGlyphRun& run : shape.runs) {
+        const QRawFont font = run.rawFont();
+        auto pending =
+            std::find_if(pending_.begin(), pending_.end(), [&](const PendingRun& open) { return open.font == font; });
+        if (pending == pending_.end()) pending = pending_.insert(pending_.end(), PendingRun{font, {}, {}});
+        pending->glyphs.append(run.glyphIndexes());
+        for (const QPointF& position : run.positions()) pending->positions.append(baseline + position);
+    }
     x_ += shape.advance;
 }
 
+void SheetTextFlow::flush() {
+    for (const PendingRun& pending : pending_) {
+        QGlyphRun run;
+        run.setRawFont(pending.font);
+        run.setGlyphIndexes(pending.glyphs);
+        run.setPositions(pending.positions);
+        painter_.drawGlyphRun(QPointF(0, 0), run);
+    }
+    pending_.clear();
+}
+
 void SheetTextFlow::endLine() {
+    flush();
     x_ = 0;
     y_ += lineHeight_;
 }
 
 void SheetTextFlow::home() {
+    flush();
     x_ = 0;
     y_ = 0;
 }

@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QList>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace varnholt::print {
 
@@ -23,6 +25,9 @@ class SheetTextFlow {
 public:
     // Starts at the top-left corner of the page in the given font (see setFont).
     SheetTextFlow(QPainter& painter, const QFont& font, qreal pitchTwips = 0);
+    ~SheetTextFlow();
+    SheetTextFlow(const SheetTextFlow&) = delete;
+    SheetTextFlow& operator=(const SheetTextFlow&) = delete;
 
     // Sets the font; a column is then its average character width (small letters and space
     // weighted by frequency) at the device's resolution.
@@ -38,8 +43,11 @@ public:
     void at(int column, const QString& text);
     // Prints text at the print position.
     void append(const QString& text);
-    // Ends the line: the print position moves to the left edge of the next line.
+    // Ends the line: its text is drawn, and the print position moves to the left edge of the
+    // next line.
     void endLine();
+    // Draws the text of the line so far; due before the painter draws anything over it.
+    void flush();
     // Back to the top-left corner of the page.
     void home();
 
@@ -63,6 +71,15 @@ private:
         qreal advance = 0;
     };
     const Shaped& shaped(const QString& text);
+
+    // The glyphs of the line being printed, one run per font, drawn together when it ends: one
+    // text object a line and font instead of one an item.
+    struct PendingRun {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<PendingRun> pending_;
 
     QPainter& painter_;
     QFont font_;
