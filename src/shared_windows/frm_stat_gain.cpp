@@ -1,6 +1,5 @@
 #include "shared_windows/frm_stat_gain.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +8,7 @@
 
 #include "shared_windows/stat_gain_parts.h"
 #include "ui/dialog_buttons.h"
+#include "ui/rule.h"
 
 namespace varnholt::shared_windows {
 
@@ -39,11 +39,7 @@ frmStatGain::frmStatGain(model::Character& character, QWidget* parent)
         grid->addWidget(lblPot_[s], row, 3);
         ++row;
         if (i == 4) {  // a rule between the first five stats and the others
-            auto* rule = new QFrame(this);
-            rule->setObjectName("linRule");
-            rule->setFrameShape(QFrame::HLine);
-            rule->setFrameShadow(QFrame::Sunken);
-            grid->addWidget(rule, row++, 0, 1, 4);
+            grid->addWidget(new ui::Rule("linRule", this), row++, 0, 1, 4);
         }
     }
 

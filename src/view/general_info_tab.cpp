@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/view_figures.h"
+#include "ui/rule.h"
 
 namespace varnholt::view {
 
@@ -137,11 +138,7 @@ QFrame* GeneralInfoTab::buildStats() {
         for (int column = 0; column < 6; ++column) statGrid->addWidget(values[column], row, column + 1);
         ++row;
         if (i == 4) {  // the rule between Self-Discipline and Empathy
-            auto* rule = new QFrame(stats);
-            rule->setObjectName(QStringLiteral("linStatRule"));
-            rule->setFrameShape(QFrame::HLine);
-            rule->setFrameShadow(QFrame::Sunken);
-            statGrid->addWidget(rule, row++, 0, 1, 7);
+            statGrid->addWidget(new ui::Rule(QStringLiteral("linStatRule"), stats), row++, 0, 1, 7);
         }
     }
     auto* appearanceCaption = MakeLabel(QStringLiteral("Appearance"), stats);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -16,6 +15,7 @@
 
 #include "model/stat_rules.h"
 #include "ui/message_box.h"
+#include "ui/rule.h"
 #include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
@@ -171,11 +171,7 @@ QGridLayout* frmGenStats::buildStatTable() {
         grid->addWidget(row.lblBonusSpecial, gridRow, 6);
         grid->addWidget(row.lblBonusStat, gridRow, 7);
     }
-    auto* rule = new QFrame;
-    rule->setObjectName("linRule");
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(rule, 6, 0, 1, 8);
+    grid->addWidget(new ui::Rule("linRule"), 6, 0, 1, 8);
     return grid;
 }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
+#include "ui/rule.h"
 #include "view/frm_view.h"
 #include "wizard/frm_progress.h"
 #include "wizard/wizard_flow.h"
@@ -131,6 +133,9 @@ private slots:
         add(named, "cmbNamedByValue");
         add(new Gauge, "shpGauge");
         add(new QListWidget, "lstBare");
+        auto* line = new QFrame;
+        line->setFrameShape(QFrame::HLine);
+        add(line, "linBare");
 
         auto* caption = new QLabel("Stat Bonus:");
         add(caption, "lblCaption");
@@ -142,6 +147,7 @@ private slots:
         add(described, "lblDescribed");
         auto* ok = new QPushButton("&OK");
         add(ok, "cmdOK");
+        add(new ui::Rule("linRule"), "linRule");
         auto* list = new QListWidget;
         list->setAccessibleName("Skills");
         list->addItem("Climbing");
@@ -160,9 +166,10 @@ private slots:
         QVERIFY2(reported("cmbNamedByValue", "named by its own value \"Arcane\""), qPrintable(faults.join("\n")));
         QVERIFY2(reported("shpGauge", "role Indicator is unknown"), qPrintable(faults.join("\n")));
         QVERIFY2(reported("lstBare", "List without a name"), qPrintable(faults.join("\n")));
-        for (const char* good : {"lblCaption", "lblLabelled", "lblDescribed", "cmdOK", "lstNamed"})
+        QVERIFY2(reported("linBare", "not as a separator"), qPrintable(faults.join("\n")));
+        for (const char* good : {"lblCaption", "lblLabelled", "lblDescribed", "cmdOK", "lstNamed", "linRule"})
             QVERIFY2(faults.filter(QString("/%1:").arg(good)).isEmpty(), qPrintable(faults.join("\n")));
-        QCOMPARE(faults.size(), 7);  // the hidden figure is a bare figure too
+        QCOMPARE(faults.size(), 8);  // the hidden figure is a bare figure too
     }
 
     // Every window of the generation chain, walked when it appears and again once its choices

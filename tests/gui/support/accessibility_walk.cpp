@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,6 +206,10 @@ QStringList AccessibilityFaults(QWidget& window) {
             fault(QString("the line \"%1\" is read as bare columns").arg(node.name.simplified()));
         if (node.role == Role::ComboBox && !node.value.isEmpty() && node.name == node.value)
             fault(QString("named by its own value \"%1\"").arg(node.value));
+        if (auto* frame = qobject_cast<QFrame*>(node.object);
+            frame && iface && iface->object() == node.object && node.role != Role::Separator &&
+            (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
+            fault("a rule read as " + RoleName(node.role) + ", not as a separator");
         if ((node.role == Role::CheckBox || node.role == Role::RadioButton) && !node.state.checkable)
             fault(RoleName(node.role) + " that cannot be checked");
         if (auto* button = qobject_cast<QAbstractButton*>(node.object);

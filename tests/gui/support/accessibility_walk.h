@@ -42,6 +42,7 @@ QString DumpAccessibleTree(QWidget& window);
 // - a control named by its own value (a combo box reading out its choice as its name);
 // - a combo box, bar, slider or edit field whose interface does not give its current value;
 // - a check box or option button that does not say it can be checked.
+// - a rule (a line drawn between rows) read as an empty frame instead of a separator.
 QStringList AccessibilityFaults(QWidget& window);
 
 // What stops the keyboard in window, one line per fault; empty when none: a shown, enabled
