@@ -1,5 +1,6 @@
 #include "support/modal_driver.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDialog>
 #include <QMetaObject>
@@ -187,6 +188,11 @@ void RunModalSteps(std::shared_ptr<std::deque<ModalStep>> steps) {
     auto script = std::make_unique<ModalScript>(ModalScript::Others::Leave);
     QueueNext(script.get(), steps);
     ModalScript::RunOnItsOwn(std::move(script), 5000, FailNeverAppeared());
+}
+
+void ReportMissingChild(QWidget* window, const QString& name) {
+    const QString what = "widget " + name + " not found in " + (window ? window->objectName() : QString("(none)"));
+    QTest::qFail(qPrintable(what), __FILE__, __LINE__);
 }
 
 void ClickButton(QWidget* window, const QString& name) {

@@ -110,12 +110,14 @@ struct ModalStep {
 // one acts (an action's OK may open the next window from inside its own handler).
 void RunModalSteps(std::shared_ptr<std::deque<ModalStep>> steps);
 
+// Fails the current test: window has no child of that name.
+void ReportMissingChild(QWidget* window, const QString& name);
+
 // Finds a child widget by object name; fails the current test when it is missing.
 template <typename T>
 T* Child(QWidget* window, const QString& name) {
     T* widget = window ? window->findChild<T*>(name) : nullptr;
-    if (!widget)
-        qWarning("widget %s not found in %s", qPrintable(name), window ? qPrintable(window->objectName()) : "(none)");
+    if (!widget) ReportMissingChild(window, name);
     return widget;
 }
 
