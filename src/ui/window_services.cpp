@@ -29,7 +29,8 @@ void CenterForm(QWidget& window) {
 }
 
 bool ConfirmExitGeneration(QDialog& wizardWindow) {
-    if (!AskYesNo(&wizardWindow, "Exit character generation?", "Varnholt")) return false;
+    // No is the default: Enter pressed at the wrong moment keeps the character being made.
+    if (!AskYesNo(&wizardWindow, "Exit character generation?", "Varnholt", DefaultAnswer::No)) return false;
     // Close through the base class: a window whose own reject() asks this question would
     // otherwise ask again without end.
     wizardWindow.QDialog::done(QDialog::Rejected);

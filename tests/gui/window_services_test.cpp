@@ -79,6 +79,21 @@ private slots:
         QCOMPARE(result, answer ? int(QDialog::Rejected) : int(QDialog::Accepted));
     }
 
+    // Enter on the exit question answers No: the generation window stays.
+    void enterOnTheExitQuestionKeepsTheWindow() {
+        AskingDialog dialog;
+        dialog.setObjectName("askingDialog");
+        bool stillOpen = false;
+        testing::WhenModalAppears("askingDialog", [&](QWidget*) {
+            testing::WhenModalAppears("questionBox", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+            QVERIFY(!ui::ConfirmExitGeneration(dialog));
+            stillOpen = dialog.isVisible();
+            dialog.QDialog::done(QDialog::Accepted);
+        });
+        dialog.exec();
+        QVERIFY(stillOpen);
+    }
+
     // A window still loading (its Load asks before it is shown) has no place on the screen yet:
     // its boxes appear over the window that is shown, not where the loading window would be.
     void boxOfAWindowStillLoadingAppearsOverTheShownWindow_data() {
