@@ -1,11 +1,12 @@
 #include "support/modal_driver.h"
 
-#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDialog>
 #include <QMetaObject>
 #include <QTest>
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace varnholt::testing {
 
@@ -55,7 +56,26 @@ ModalScript::ModalScript(Others others) : others_(others) {
     timer_.start();
 }
 
-ModalScript::~ModalScript() { timer_.stop(); }
+namespace {
+
+// Scripts that own themselves and have not yet ended; those still waiting when the application
+// ends (a watch whose window never came in the last test) are deleted with it.
+std::set<ModalScript*>& OwnScripts() {
+    static std::set<ModalScript*> scripts;
+    return scripts;
+}
+
+void DeleteOwnScripts() {
+    const std::set<ModalScript*> left = std::exchange(OwnScripts(), {});
+    for (ModalScript* script : left) delete script;
+}
+
+}  // namespace
+
+ModalScript::~ModalScript() {
+    timer_.stop();
+    OwnScripts().erase(this);
+}
 
 void ModalScript::then(const QString& window, Step step) { steps_[window].push_back(std::move(step)); }
 
@@ -157,6 +177,9 @@ void ModalScript::RunOnItsOwn(std::unique_ptr<ModalScript> script, int timeoutMs
                               std::function<void(const QStringList& never)> onTimeout) {
     ModalScript* own = script.release();
     own->ownsItself_ = true;
+    static const bool registered = (qAddPostRoutine(DeleteOwnScripts), true);
+    (void)registered;
+    OwnScripts().insert(own);
     own->timeoutMs_ = timeoutMs;
     own->onTimeout_ = std::move(onTimeout);
     own->sinceStep_.start();
