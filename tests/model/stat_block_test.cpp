@@ -32,35 +32,30 @@ Character Sample() {
     c.TempStats = {90, 75, 50, 50, 15, 60, 95, 40, 55, 101};
     c.PotStats = {95, 80, 60, 60, 50, 70, 99, 60, 70, 101};
     c.Appearance = 61;
-    SkillCategory& body = c.Categories.emplace_back();
-    body.IDSkillCat = 12;
-    body.Group = "Body Development";
-    body.Category = "-";
-    body.BonusProf = 2;
-    body.RanksCurrent = 0;
-    SkillCategory& lore = c.Categories.emplace_back();
-    lore.IDSkillCat = 20;
-    lore.Group = "Lore";
-    lore.Category = "General";
-    lore.BonusStat = 4;
-    lore.BonusRank = 6;
-    lore.RanksCurrent = 2;
-    const auto addSkill = [&](int32_t id, int32_t cat, const char* name, const char* qualifier, int16_t ranks,
-                              int16_t rankBonus) {
-        Skill& s = c.Skills.emplace_back();
-        s.IDSkill = id;
-        s.IDSkillCat = cat;
-        s.Name = name;
-        s.Qualifier = qualifier;
-        s.RanksCurrent = ranks;
-        s.BonusRank = rankBonus;
-        s.BonusItem = 5;
+    c.Categories = {
+        {.IDSkillCat = 12, .Group = "Body Development", .Category = "-", .BonusProf = 2, .RanksCurrent = 0},
+        {.IDSkillCat = 20, .Group = "Lore", .Category = "General", .BonusStat = 4, .BonusRank = 6, .RanksCurrent = 2},
     };
-    addSkill(30, 12, "Body Development", kNotMultiple, 4, 20);
-    addSkill(68, 20, "Language", "", 0, -15);
-    addSkill(68, 20, "Language", "Old Tongue", 3, 15);
-    addSkill(70, 20, "fauna Lore", kNotMultiple, 1, 5);
-    addSkill(68, 20, "Language", "Coastal", 5, 25);
+    struct Line {
+        int32_t id, category;
+        const char *name, *qualifier;
+        int16_t ranks, rankBonus;
+    };
+    const Line lines[] = {
+        {30, 12, "Body Development", kNotMultiple, 4, 20},
+        {68, 20, "Language", "", 0, -15},
+        {68, 20, "Language", "Old Tongue", 3, 15},
+        {70, 20, "fauna Lore", kNotMultiple, 1, 5},
+        {68, 20, "Language", "Coastal", 5, 25},
+    };
+    for (const Line& l : lines)
+        c.Skills.push_back({.IDSkill = l.id,
+                            .IDSkillCat = l.category,
+                            .Name = l.name,
+                            .Qualifier = l.qualifier,
+                            .BonusRank = l.rankBonus,
+                            .BonusItem = 5,
+                            .RanksCurrent = l.ranks});
     return c;
 }
 
