@@ -28,16 +28,13 @@ int64_t StoredRevision(Database& database, int32_t idCharacter) {
     return find.next() ? find.getInt64("Revision") : -1;
 }
 
-std::string StoredName(Database& database, int32_t idCharacter) {
-    Statement find(database, "SELECT Name FROM Characters WHERE IDCharacter = ?", "Characters");
+std::string RequireRevision(Database& database, int32_t idCharacter, int64_t revision, const std::string& name) {
+    Statement find(database, "SELECT Revision, Name FROM Characters WHERE IDCharacter = ?", "Characters");
     find.bind(1, idCharacter);
-    return find.next() ? find.getText("Name") : std::string();
-}
-
-void RequireRevision(Database& database, int32_t idCharacter, int64_t revision, const std::string& name) {
-    const int64_t stored = StoredRevision(database, idCharacter);
-    if (stored < 0) throw CharacterConflict(CharacterConflict::Kind::Deleted, name, revision, stored);
+    if (!find.next()) throw CharacterConflict(CharacterConflict::Kind::Deleted, name, revision, -1);
+    const int64_t stored = find.getInt64("Revision");
     if (stored != revision) throw CharacterConflict(CharacterConflict::Kind::Changed, name, revision, stored);
+    return find.getText("Name");
 }
 
 bool NameTakenIn(Database& database, const std::string& name, int32_t exceptIDCharacter) {

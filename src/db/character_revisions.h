@@ -13,11 +13,9 @@ namespace varnholt::db {
 // The revision row idCharacter holds now; -1 when there is no such row.
 int64_t StoredRevision(Database& database, int32_t idCharacter);
 
-// The name stored in the row of idCharacter; empty when there is no such row.
-std::string StoredName(Database& database, int32_t idCharacter);
-
-// Throws CharacterConflict unless row idCharacter exists and holds revision.
-void RequireRevision(Database& database, int32_t idCharacter, int64_t revision, const std::string& name);
+// Throws CharacterConflict unless row idCharacter exists and holds revision; returns the name the
+// row holds.
+std::string RequireRevision(Database& database, int32_t idCharacter, int64_t revision, const std::string& name);
 
 // Whether a row other than exceptIDCharacter bears a name with name's model::NameKey.
 bool NameTakenIn(Database& database, const std::string& name, int32_t exceptIDCharacter);

@@ -359,10 +359,12 @@ void Save(Character& character, bool asNew) {
     Transaction transaction(database);
     UpgradeCharacterTables(database);
     const bool inserting = asNew || character.IDCharacter == 0;
-    if (!inserting) RequireRevision(database, character.IDCharacter, character.Revision, character.Name);
+    const std::string storedName =
+        inserting ? std::string()
+                  : RequireRevision(database, character.IDCharacter, character.Revision, character.Name);
     // A name already stored (by an older version, or edited into the file) is kept on an update,
     // so such a character can still be saved; only a name that is new to the row is judged.
-    if (inserting || name != StoredName(database, character.IDCharacter)) RequireAcceptableName(name, "check name");
+    if (inserting || name != storedName) RequireAcceptableName(name, "check name");
     RequireFreeName(database, name, inserting ? 0 : character.IDCharacter, "check name");
     int64_t key = character.IDCharacter;
     int64_t revision = character.Revision + 1;
