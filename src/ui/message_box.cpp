@@ -28,17 +28,17 @@ bool recordOnly = false;
 
 QString titleOr(const QString& title) { return title.isEmpty() ? QStringLiteral("Varnholt") : title; }
 
-// A message box at least as wide as its caption ("Points Left to Distribute" over a one-line
-// question): a spacer of that width under its texts, which the box's own sizing then takes in.
-class Box : public QMessageBox {
-public:
-    Box(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
-        : QMessageBox(icon, title, text, buttons, parent) {
-        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-            grid->addItem(new QSpacerItem(CaptionWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                          grid->rowCount(), 0, 1, grid->columnCount());
-    }
-};
+// What every box of the program shares: its object name (what tests find it by), plain text
+// (names are data: markup in one is shown as typed), and at least the width of its caption
+// ("Points Left to Distribute" over a one-line question): a spacer of that width under its texts,
+// which the box's own sizing then takes in.
+void Prepare(QMessageBox& box, const char* objectName) {
+    box.setObjectName(objectName);
+    box.setTextFormat(Qt::PlainText);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 // A box is placed over its parent's window. A window still loading (not shown yet) has no place
 // on the screen, so the box goes over the nearest shown window instead, or mid-screen.
@@ -51,9 +51,8 @@ QWidget* shownParent(QWidget* parent) {
 void show(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon) {
     shownMessages << text;
     if (recordOnly) return;
-    Box box(icon, titleOr(title), text, QMessageBox::Ok, shownParent(parent));
-    box.setObjectName("messageBox");
-    box.setTextFormat(Qt::PlainText);  // names are data: markup in one is shown as typed
+    QMessageBox box(icon, titleOr(title), text, QMessageBox::Ok, shownParent(parent));
+    Prepare(box, "messageBox");
     box.exec();
 }
 }  // namespace
@@ -83,9 +82,8 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title, Defaul
         nextAnswers.pop_front();
         return answer;
     }
-    Box box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No, shownParent(parent));
-    box.setObjectName("questionBox");
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Yes | QMessageBox::No, shownParent(parent));
+    Prepare(box, "questionBox");
     box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -98,9 +96,8 @@ int AskChoice(QWidget* parent, const QString& text, const QString& title, const 
         nextChoices.pop_front();
         return answer;
     }
-    Box box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::NoButton, shownParent(parent));
-    box.setObjectName("choiceBox");
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::NoButton, shownParent(parent));
+    Prepare(box, "choiceBox");
     std::vector<QAbstractButton*> added;
     added.reserve(static_cast<size_t>(buttons.size()));
     for (int i = 0; i < buttons.size(); ++i)
