@@ -23,8 +23,6 @@ const QStringList kToolkitValueOptions = {
     "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "style",  "stylesheet", "session"};
 const QStringList kToolkitFlags = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
-constexpr const char* kVersion = "1.0b";
-
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{"h", "help"}, "Show this help and end."};
@@ -129,7 +127,7 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         return kExitDone;
     }
     if (p.parser.isSet(p.version)) {
-        out << "Varnholt " << kVersion << "\n";
+        out << "Varnholt " << VARNHOLT_VERSION << "\n";
         return kExitDone;
     }
     int actions = 0;
@@ -174,7 +172,7 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
 
 int RunCommandLine(QApplication& qtApp) {
     qtApp.setApplicationName("Varnholt");
-    qtApp.setApplicationVersion(kVersion);
+    qtApp.setApplicationVersion(VARNHOLT_VERSION);
     return RunCommandLine(qtApp.arguments(), std::cout, std::cerr);
 }
 

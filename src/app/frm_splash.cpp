@@ -24,7 +24,7 @@ frmSplash::frmSplash(QWidget* parent) : DialogBase(parent, ui::Frame::Frameless)
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
 
-    auto* lblVersion = new QLabel("Varnholt v1.0b", this);
+    auto* lblVersion = new QLabel("Varnholt v" VARNHOLT_VERSION, this);
     lblVersion->setTextFormat(Qt::PlainText);
     lblVersion->setObjectName("lblVersion");
     lblVersion->setAlignment(Qt::AlignCenter);

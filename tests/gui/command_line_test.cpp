@@ -73,7 +73,7 @@ private slots:
         QVERIFY2(help.err.isEmpty(), qPrintable(help.err));
         Result version = Run({"--version"}, false);
         QCOMPARE(version.exitCode, 0);
-        QCOMPARE(version.out, QString("Varnholt 1.0b\n"));
+        QCOMPARE(version.out, QString("Varnholt " VARNHOLT_VERSION "\n"));
     }
 
     void wrongCommandLinesExitWithTwo_data() {
