@@ -64,13 +64,15 @@ struct Parser {
 bool UseDatabase(const Parser& p, std::ostream& err) {
     QStringList notices;
     QString journalProblem;
-    if (p.parser.isSet(p.database)) {
-        const QString path = p.parser.value(p.database);
-        if (!QFileInfo(path).isFile()) {
-            err << "The database file \"" << path.toStdString() << "\" does not exist.\n";
+    const bool named = p.parser.isSet(p.database);
+    const db::DatabaseOrigin origin = named ? db::DatabaseOrigin::Named : db::DatabaseOrigin::Found;
+    if (named) {
+        const std::string absolute = QFileInfo(p.parser.value(p.database)).absoluteFilePath().toStdString();
+        // Journals are set aside only beside a database: never beside a file of another kind.
+        if (const std::string problem = db::DatabaseFileProblem(absolute, origin); !problem.empty()) {
+            err << problem << "\n";
             return false;
         }
-        const std::string absolute = QFileInfo(path).absoluteFilePath().toStdString();
         db::SetDatabasePath(absolute);
         journalProblem = StrayJournalTexts(absolute, db::SetAsideStrayJournals(absolute), notices);
     } else {
@@ -81,7 +83,7 @@ bool UseDatabase(const Parser& p, std::ostream& err) {
         err << journalProblem.toStdString() << "\n";
         return false;
     }
-    const std::string problem = db::CheckRulesDatabase(db::DatabasePath());
+    const std::string problem = db::CheckRulesDatabase(db::DatabasePath(), origin);
     if (!problem.empty()) {
         err << problem << "\n";
         return false;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -82,22 +83,64 @@ std::vector<std::string> RulesTables() {
     return {all.begin(), all.end() - kCharacterTableCount};
 }
 
-std::string CheckRulesDatabase(const std::string& path) { return CheckRulesDatabase(path, path); }
+namespace {
 
-std::string CheckRulesDatabase(const std::string& path, const std::string& openName) {
-    const std::string named = "The rules database \"" + path + "\"";
-    const std::string remedy =
-        " Varnholt keeps its rules and saved characters in this file; build or install the "
-        "program again to create it.";
-    const std::string restore = " " + RestoreCopyAdvice(path);
+std::string Named(const std::string& path) { return "The database file \"" + path + "\""; }
+
+// How to get a usable file instead of one that is missing or is no database at all.
+std::string Remedy(const std::string& path, DatabaseOrigin origin) {
+    if (origin == DatabaseOrigin::Named) return " Name a Varnholt database file (a tarvos.mdb) instead.";
+    if (fs::exists(path))
+        return " Varnholt keeps its rules and saved characters in a file of this name: move what is there "
+               "elsewhere, then put back a saved copy of tarvos.mdb or build or install the program again.";
+    return " Varnholt keeps its rules and saved characters in this file; build or install the program again to "
+           "create it.";
+}
+
+std::string NotAVarnholtDatabase(const std::string& path, DatabaseOrigin origin, const std::string& why) {
+    return "The file \"" + path + "\" is not a Varnholt database file" + why + "." + Remedy(path, origin);
+}
+
+// Every SQLite file starts with these 16 bytes, whatever else in it is damaged.
+bool HasSqliteHeader(const std::string& path) {
+    static constexpr char kHeader[] = "SQLite format 3";  // and its terminating zero
+    char start[sizeof kHeader] = {};
+    std::ifstream file(path, std::ios::binary);
+    return file.read(start, sizeof start) && std::equal(start, start + sizeof start, kHeader);
+}
+
+}  // namespace
+
+std::string DatabaseFileProblem(const std::string& path, DatabaseOrigin origin) {
+    const std::string named = Named(path);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) return named + " was not found." + remedy;
-    if (fs::is_directory(status)) return named + " is a folder, not a file." + remedy;
+    if (!fs::exists(status)) return named + " was not found." + Remedy(path, origin);
+    if (fs::is_directory(status)) {
+        const fs::path inside = fs::path(path) / "tarvos.mdb";
+        if (origin == DatabaseOrigin::Named && fs::is_regular_file(inside, error))
+            return named + " is a folder, not a file. Name the database file in it: \"" + inside.string() + "\".";
+        return named + " is a folder, not a file." + Remedy(path, origin);
+    }
     if (const std::string kind = SpecialFileKind(path); !kind.empty())
-        return named + " is " + kind + ", not a file." + remedy;
+        return named + " is " + kind + ", not a file." + Remedy(path, origin);
     if (!std::ifstream(path, std::ios::binary)) return named + " cannot be read: permission was refused.";
-    if (fs::file_size(path, error) == 0 && !error) return named + " is empty." + restore;
+    if (fs::file_size(path, error) == 0 && !error) {
+        if (origin == DatabaseOrigin::Named) return NotAVarnholtDatabase(path, origin, ": it is empty");
+        return named + " is empty. " + RestoreCopyAdvice(path);
+    }
+    if (!HasSqliteHeader(path)) return NotAVarnholtDatabase(path, origin, "");
+    return {};
+}
+
+std::string CheckRulesDatabase(const std::string& path, DatabaseOrigin origin) {
+    return CheckRulesDatabase(path, path, origin);
+}
+
+std::string CheckRulesDatabase(const std::string& path, const std::string& openName, DatabaseOrigin origin) {
+    if (std::string problem = DatabaseFileProblem(path, origin); !problem.empty()) return problem;
+    const std::string named = Named(path);
+    const std::string restore = " " + RestoreCopyAdvice(path);
 
     std::vector<std::string> missing;
     std::string damage;
@@ -122,8 +165,7 @@ std::string CheckRulesDatabase(const std::string& path, const std::string& openN
                        ". Check the disk (or, for a shared folder, the network) and start Varnholt again; if the "
                        "error stays, the disk is failing: put a saved copy of the file on another disk." +
                        restore;
-            case SQLITE_NOTADB:
-                return named + " is not a database: another kind of file has taken its name" + engine + "." + restore;
+            case SQLITE_NOTADB:  // an SQLite header whose fields no longer make sense
             case SQLITE_CORRUPT:
                 return named + " is damaged" + engine + "." + restore;
             case SQLITE_READONLY:
@@ -137,6 +179,8 @@ std::string CheckRulesDatabase(const std::string& path, const std::string& openN
                 return named + " cannot be opened" + engine + "." + restore;
         }
     }
+    if (missing.size() == RequiredTables().size())
+        return NotAVarnholtDatabase(path, origin, ": it is an SQLite database that holds none of Varnholt's tables");
     if (!damage.empty()) return named + " is damaged: " + damage + "." + restore;
     if (missing.empty()) return {};
     std::string list;

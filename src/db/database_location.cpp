@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "db/database_check.h"
 
 namespace varnholt::db {
 
@@ -118,7 +119,8 @@ DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input) {
         if (error) throw DbError("copy the rules database to " + userDatabase.string(), "", error.message());
         // The shipped copy is read-only for the user; the copy must take saved characters.
         fs::permissions(userDatabase, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
-    } else {
+    } else if (DatabaseFileProblem(userDatabase.string()).empty()) {
+        // A file that is no database is left for the start-up check to report.
         MergeShippedRules(shipped, userDatabase.string());
     }
     return location;
@@ -127,7 +129,7 @@ DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input) {
 std::string DatabaseNotFoundText(const DatabaseLocation& location) {
     static const char* const places[] = {"beside the program", "in your data folder",
                                          "for the copy installed with the program"};
-    std::string text = std::string("The rules database ") + kFileName + " was not found. Varnholt looked ";
+    std::string text = std::string("The database file ") + kFileName + " was not found. Varnholt looked ";
     for (size_t i = 0; i < location.searched.size(); ++i) {
         if (i > 0) text += i + 1 == location.searched.size() ? " and " : ", ";
         text += std::string(i < std::size(places) ? places[i] : "at") + " (\"" + location.searched[i] + "\")";

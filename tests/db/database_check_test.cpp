@@ -1,6 +1,8 @@
 #include "db/database_check.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,10 +53,10 @@ TEST_F(DatabaseCheckTest, NamesThePathAndTheFault) {
     };
     const Case cases[] = {
         {"missing file", [] {}, "was not found"},
-        {"text file", [&] { std::ofstream(path) << "Name|Level\nAldo|3\n"; }, "not a database"},
+        {"text file", [&] { std::ofstream(path) << "Name|Level\nAldo|3\n"; }, "is not a Varnholt database file."},
         {"empty file", [&] { std::ofstream{path}; }, "is empty"},
-        {"empty SQLite file", [&] { Database(path, OpenMode::Create).execScript("PRAGMA user_version = 1"); },
-         "lacks the tables Races, Professions"},
+        {"SQLite file of another program", [&] { Database(path, OpenMode::Create).execScript("CREATE TABLE t (x)"); },
+         "holds none of Varnholt's tables"},
         {"no Talents table", [&] { makeDatabase({"Talents"}); }, "lacks the table Talents."},
         {"a folder", [&] { fs::create_directory(path); }, "is a folder"},
         {"truncated to half",
@@ -77,7 +79,7 @@ TEST_F(DatabaseCheckTest, NamesThePathAndTheFault) {
              std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
              file << "this is no longer a database header";
          },
-         "not a database"},
+         "is not a Varnholt database file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,11 +91,39 @@ TEST_F(DatabaseCheckTest, NamesThePathAndTheFault) {
     }
 }
 
+// The check as a user without the right to read the file. Root reads any file, so under root
+// (as in CI) it runs in a child process that has given up root for the user nobody.
+std::string CheckedWithoutReadRight(const std::string& path) {
+    if (::geteuid() != 0) return CheckRulesDatabase(path);
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        constexpr uid_t kNobody = 65534;
+        std::string problem = "could not give up root";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)
+            problem = CheckRulesDatabase(path);
+        const ssize_t written = ::write(channel[1], problem.data(), problem.size());
+        ::_exit(written == static_cast<ssize_t>(problem.size()) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string problem;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        problem.append(buffer, static_cast<size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return problem;
+}
+
 TEST_F(DatabaseCheckTest, UnreadableFileIsReported) {
     makeDatabase({});
-    fs::permissions(path, fs::perms::none);
-    if (std::ifstream(path)) GTEST_SKIP() << "running with rights that read any file";
-    EXPECT_NE(CheckRulesDatabase(path).find("cannot be read"), std::string::npos);
+    fs::permissions(path, fs::perms::owner_write);
+    fs::permissions(dir, fs::perms::all);  // the folder stays open to nobody
+    const std::string problem = CheckedWithoutReadRight(path);
+    EXPECT_NE(problem.find("\"" + path + "\" cannot be read: permission was refused."), std::string::npos) << problem;
     fs::permissions(path, fs::perms::owner_all);
 }
 

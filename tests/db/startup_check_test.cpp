@@ -147,8 +147,8 @@ TEST_F(StartupCheckTest, TellsLockedDiskErrorNotADatabaseAndDamageApart) {
         SCOPED_TRACE("not a database");
         std::fstream(path_, std::ios::in | std::ios::out | std::ios::binary) << "a header that is no longer SQLite's";
         const std::string problem = CheckRulesDatabase(path_);
-        EXPECT_TRUE(Contains(problem, "\"" + path_ + "\" is not a database")) << problem;
-        EXPECT_TRUE(Contains(problem, restore)) << problem;
+        EXPECT_TRUE(Contains(problem, "\"" + path_ + "\" is not a Varnholt database file")) << problem;
+        EXPECT_FALSE(Contains(problem, "-journal")) << "no advice on files beside one that is no database";
     }
     // The advice names the journal files beside this file and says to close the program first.
     EXPECT_TRUE(Contains(restore, "close Varnholt")) << restore;

@@ -231,19 +231,69 @@ private slots:
         }
     }
 
+    // A file named with --database that is no Varnholt database gets a short message and advice
+    // that touches no file beside it; only a damaged Varnholt database gets the restore advice.
+    void namedDatabaseSaysWhatTheFileIs_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("missing") << "missing"
+                                 << "none.mdb"
+                                 << "\"$\" was not found." << false;
+        QTest::newRow("folder") << "folder"
+                                << "party"
+                                << "\"$\" is a folder, not a file." << false;
+        QTest::newRow("folder holding one")
+            << "folder with database"
+            << "party"
+            << "is a folder, not a file. Name the database file in it: \"$/tarvos.mdb\"" << false;
+        QTest::newRow("text file") << "text"
+                                   << "passwd"
+                                   << "The file \"$\" is not a Varnholt database file." << false;
+        QTest::newRow("empty file") << "empty"
+                                    << "empty"
+                                    << "\"$\" is not a Varnholt database file: it is empty." << false;
+        QTest::newRow("another program's database") << "other sqlite"
+                                                    << "other.db"
+                                                    << "holds none of Varnholt's tables" << false;
+        QTest::newRow("damaged Varnholt database") << "damaged"
+                                                   << "copy.mdb"
+                                                   << "\"$\" is damaged" << true;
+    }
+    void namedDatabaseSaysWhatTheFileIs() {
+        QFETCH(QString, kind);
+        QFETCH(QString, named);
+        QFETCH(QString, words);
+        QFETCH(bool, restore);
+        const QString path = dir_.filePath(named);
+        const QString good = QString::fromStdString(db::DatabasePath());
+        if (kind == "folder" || kind == "folder with database") QVERIFY(QDir().mkpath(path));
+        if (kind == "folder with database") QVERIFY(QFile::copy(good, path + "/tarvos.mdb"));
+        if (kind == "text" || kind == "empty") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == "text") file.write("root:x:0:0:root:/root:/bin/bash\n");
+        }
+        if (kind == "other sqlite")
+            db::Database(path.toStdString(), db::OpenMode::Create).execScript("CREATE TABLE t (x)");
+        if (kind == "damaged") {
+            QVERIFY(QFile::copy(good, path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(file.size() / 2));
+            file.write(QByteArray(8192, '\x5a'));
+        }
+        const Result result = Run({"--list", "--database", path}, false);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains(words.replace("$", path)), qPrintable(result.err));
+        QCOMPARE(result.err.contains("copy the saved file over"), restore);
+        if (!restore) {
+            QVERIFY2(!result.err.contains("-journal") && result.err.size() < 250, qPrintable(result.err));
+        }
+    }
+
     void databaseFailuresSayWhatTheWindowsSay() {
-        Result missing = Run({"--list", "--database", dir_.filePath("none.mdb")}, false);
-        QCOMPARE(missing.exitCode, 1);
-        QVERIFY2(missing.err.contains("does not exist"), qPrintable(missing.err));
-
-        QFile garbage(dir_.filePath("garbage.mdb"));
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write(QByteArray(4096, 'x'));
-        garbage.close();
-        Result damaged = Run({"--list", "--database", garbage.fileName()}, false);
-        QCOMPARE(damaged.exitCode, 1);
-        QVERIFY2(damaged.err.contains("garbage.mdb"), qPrintable(damaged.err));
-
         // Another program holds the database while an import writes: the windows' own words.
         QCOMPARE(Run({"--export", "Aldo", "-o", dir_.path()}).exitCode, 0);
         testing::DeleteSaved(testing::StoredCharacterId("Aldo"));

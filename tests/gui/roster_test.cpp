@@ -348,18 +348,20 @@ private slots:
     void unusableDatabaseStopsStartup_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("restore");  // the advice on putting back a saved copy
         QTest::newRow("missing") << "missing"
-                                 << "was not found";
+                                 << "was not found" << false;
         QTest::newRow("text file") << "text"
-                                   << "not a database";
+                                   << "is not a Varnholt database file" << false;
         QTest::newRow("truncated") << "truncated"
-                                   << "damaged";
+                                   << "damaged" << true;
         QTest::newRow("overwritten in the middle") << "overwritten"
-                                                   << "damaged";
+                                                   << "damaged" << true;
     }
     void unusableDatabaseStopsStartup() {
         QFETCH(QString, kind);
         QFETCH(QString, words);
+        QFETCH(bool, restore);
         const QString path = dir_.filePath("broken.mdb");
         QFile::remove(path);
         if (kind == "text") {
@@ -384,6 +386,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().contains(path) && messages.front().contains(words), qPrintable(messages.front()));
         QVERIFY2(messages.front().endsWith("Varnholt will now close."), qPrintable(messages.front()));
+        QCOMPARE(messages.front().contains("copy the saved file over"), restore);
     }
 
 private:
