@@ -1,7 +1,6 @@
 #include "app/command_line_actions.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <exception>
 #include <ostream>
@@ -13,8 +12,9 @@
 #include "model/character.h"
 #include "model/character_file.h"
 #include "model/name_rules.h"
-#include "model/stat_block.h"
 #include "print/character_sheet.h"
+#include "session/character_export.h"
+#include "session/export_plan.h"
 #include "shared_windows/character_export.h"
 #include "ui/message_box.h"
 #include "ui/text_file.h"
@@ -26,16 +26,16 @@ namespace {
 std::string S(const QString& text) { return text.toStdString(); }
 std::string Shown(const QString& path) { return S(QDir::toNativeSeparators(path)); }
 
-QString Extension(CharacterOutput kind) {
-    switch (kind) {
+session::ExportKind KindOf(CharacterOutput output) {
+    switch (output) {
         case CharacterOutput::Sheet:
-            return QStringLiteral(".pdf");
+            return session::ExportKind::Sheet;
         case CharacterOutput::StatBlock:
-            return QStringLiteral(".txt");
+            return session::ExportKind::StatBlock;
         case CharacterOutput::CharacterFile:
             break;
     }
-    return QString::fromUtf8(model::kCharacterFileExtension);
+    return session::ExportKind::CharacterFile;
 }
 
 std::string Padded(const std::string& text, size_t width) {
@@ -44,53 +44,31 @@ std::string Padded(const std::string& text, size_t width) {
 
 // Where each character goes; empty paths when a stat block goes to standard output.
 bool OutputPaths(const CommandOptions& options, const std::vector<db::RosterEntry>& selected, CharacterOutput kind,
-                 std::vector<QString>& paths) {
-    const QString extension = Extension(kind);
+                 std::vector<std::string>& paths) {
     if (options.output.isEmpty() && kind == CharacterOutput::StatBlock) {
-        paths.assign(selected.size(), QString());
+        paths.assign(selected.size(), std::string());
         return true;
     }
-    QString folder = options.output.isEmpty() ? QDir::currentPath() : options.output;
-    const QFileInfo given(folder);
-    if (selected.size() == 1 && !given.isDir() && folder.endsWith(extension, Qt::CaseInsensitive)) {
-        paths = {folder};
-        folder = given.absolutePath();
-    } else {
-        std::vector<std::string> names;
-        names.reserve(selected.size());
-        for (const db::RosterEntry& entry : selected) names.push_back(entry.name);
-        paths = shared_windows::FilePathsForNames(folder, names, extension);
-    }
-    if (!QDir().mkpath(folder)) {
-        options.err << "The folder " << Shown(folder) << " could not be made.\n";
+    std::vector<std::string> names;
+    names.reserve(selected.size());
+    for (const db::RosterEntry& entry : selected) names.push_back(entry.name);
+    const session::ExportPlan plan = session::PlanExport(S(options.output), names, KindOf(kind));
+    if (!plan.problem.empty()) {
+        options.err << "The output " << plan.problem << ". Nothing was written.\n";
         return false;
     }
-    bool free = true;
-    for (const QString& path : paths)
-        if (!options.overwrite && QFileInfo::exists(path)) {
-            options.err << "The file " << Shown(path) << " is already there; give --overwrite to replace it.\n";
-            free = false;
-        }
-    if (!free) options.err << "Nothing was written.\n";
-    return free;
-}
-
-// Writes one loaded character; empty, or what went wrong.
-QString WriteOne(const CommandOptions& options, const model::Character& character, CharacterOutput kind,
-                 const QString& path) {
-    switch (kind) {
-        case CharacterOutput::Sheet:
-            return print::SaveCharacterSheetPdf(character, path);
-        case CharacterOutput::StatBlock:
-            if (path.isEmpty()) {
-                options.out << model::StatBlockText(character);
-                return QString();
-            }
-            return shared_windows::ExportCharacter(character, path, shared_windows::ExportKind::StatBlock);
-        case CharacterOutput::CharacterFile:
-            break;
+    if (const std::string problem = session::MakeExportFolder(plan); !problem.empty()) {
+        options.err << "The folder " << plan.folder << " could not be made: " << problem << ". Nothing was written.\n";
+        return false;
     }
-    return shared_windows::ExportCharacter(character, path, shared_windows::ExportKind::CharacterFile);
+    if (!options.overwrite && !plan.existing.empty()) {
+        for (const std::string& path : plan.existing)
+            options.err << "The file " << path << " is already there; give --overwrite to replace it.\n";
+        options.err << "Nothing was written.\n";
+        return false;
+    }
+    paths = plan.files;
+    return true;
 }
 
 std::string ProblemLines(const std::vector<model::FileProblem>& problems) {
@@ -197,29 +175,32 @@ bool SelectCharacters(const CommandOptions& options, const QStringList& names, b
 }
 
 int WriteCharacters(const CommandOptions& options, const std::vector<db::RosterEntry>& selected, CharacterOutput kind) {
-    std::vector<QString> paths;
-    if (!OutputPaths(options, selected, kind, paths)) return kExitFailed;
-    int status = kExitDone;
+    session::ExportRequest request;
+    if (!OutputPaths(options, selected, kind, request.files)) return kExitFailed;
+    for (const db::RosterEntry& entry : selected) request.characters.push_back({entry.idCharacter, entry.name});
+    request.kind = KindOf(kind);
+    request.sheet = [](const model::Character& character, const std::string& path) {
+        return S(print::SaveCharacterSheetPdf(character, QString::fromStdString(path)));
+    };
+    bool first = true;
+    request.textOut = [&](const std::string& text) {
+        if (!first) options.out << "\n";
+        first = false;
+        options.out << text;
+    };
+    const std::vector<session::ExportFailure> failures = session::ExportSavedCharacters(request);
+    size_t failure = 0;
     for (size_t i = 0; i < selected.size(); ++i) {
-        const QString name = QString::fromStdString(selected[i].name);
-        QString error;
-        try {
-            model::Character character;
-            db::LoadCharacter(character, selected[i].idCharacter);
-            if (kind == CharacterOutput::StatBlock && paths[i].isEmpty() && i > 0) options.out << "\n";
-            error = WriteOne(options, character, kind, paths[i]);
-        } catch (const std::exception& loadError) {
-            error = ui::FailureText("The character " + name + " could not be loaded.", loadError);
-        }
-        if (!error.isEmpty()) {
-            options.err << "\"" << S(name) << "\" was not written"
-                        << (paths[i].isEmpty() ? std::string() : " to " + Shown(paths[i])) << ": " << S(error) << "\n";
-            status = kExitFailed;
-        } else if (!paths[i].isEmpty()) {
-            options.out << Shown(paths[i]) << "\n";
+        const std::string& path = request.files[i];
+        if (failure < failures.size() && failures[failure].index == i) {
+            options.err << "\"" << selected[i].name << "\" was not written" << (path.empty() ? "" : " to " + path)
+                        << ": " << S(shared_windows::ExportFailureText(failures[failure])) << "\n";
+            ++failure;
+        } else if (!path.empty()) {
+            options.out << path << "\n";
         }
     }
-    return status;
+    return failures.empty() ? kExitDone : kExitFailed;
 }
 
 int ImportFiles(const CommandOptions& options, const QStringList& files) {

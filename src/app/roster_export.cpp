@@ -6,6 +6,8 @@
 
 #include "db/character_store.h"
 #include "model/character.h"
+#include "session/character_export.h"
+#include "session/export_plan.h"
 #include "shared_windows/character_export.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -17,7 +19,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Export Characters");
 
-QString Name(const db::RosterEntry& entry) { return QString::fromStdString(entry.name); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -28,7 +30,8 @@ void ExportRosterCharacters(const std::vector<db::RosterEntry>& selected, QWidge
         try {
             db::LoadCharacter(character, selected.front().idCharacter);
         } catch (const std::exception& error) {
-            ui::ShowFailure(parent, "The character " + Name(selected.front()) + " could not be loaded.", error, kTitle);
+            ui::ShowFailure(parent, "The character " + Q(selected.front().name) + " could not be loaded.", error,
+                            kTitle);
             return;
         }
         shared_windows::ExportWithDialog(character, parent);
@@ -37,14 +40,17 @@ void ExportRosterCharacters(const std::vector<db::RosterEntry>& selected, QWidge
 
     const QString folder = ui::AskFolder(parent, QStringLiteral("Export Characters to Folder"), QDir::homePath());
     if (folder.isEmpty()) return;
+    session::ExportRequest request;
     std::vector<std::string> names;
-    names.reserve(selected.size());
-    for (const db::RosterEntry& entry : selected) names.push_back(entry.name);
-    const std::vector<QString> paths = shared_windows::FilePathsForNames(
-        folder, names, shared_windows::ExportExtension(shared_windows::ExportKind::CharacterFile));
+    for (const db::RosterEntry& entry : selected) {
+        request.characters.push_back({entry.idCharacter, entry.name});
+        names.push_back(entry.name);
+    }
+    // The trailing separator: the folder chosen is a folder whatever its name ends in.
+    const session::ExportPlan plan =
+        session::PlanExport(QDir(folder).path().toStdString() + "/", names, session::ExportKind::CharacterFile);
     QStringList existing;
-    for (const QString& path : paths)
-        if (QFileInfo::exists(path)) existing << QFileInfo(path).fileName();
+    for (const std::string& path : plan.existing) existing << QFileInfo(Q(path)).fileName();
     if (!existing.isEmpty() &&
         !ui::AskYesNo(parent,
                       "These files are already in " + QDir::toNativeSeparators(folder) + ":\n\n" +
@@ -52,29 +58,27 @@ void ExportRosterCharacters(const std::vector<db::RosterEntry>& selected, QWidge
                       kTitle))
         return;
 
-    QStringList failures;
-    {
+    request.files = plan.files;
+    std::vector<session::ExportFailure> failures;
+    try {
         ui::WaitCursor hourglass;
-        for (size_t i = 0; i < selected.size(); ++i) {
-            model::Character character;
-            QString error;
-            try {
-                db::LoadCharacter(character, selected[i].idCharacter);
-                error = shared_windows::ExportCharacter(character, paths[i], shared_windows::ExportKind::CharacterFile);
-            } catch (const std::exception& loadError) {
-                error = ui::FailureText(QStringLiteral("It could not be loaded."), loadError);
-            }
-            if (!error.isEmpty()) failures << Name(selected[i]) + ": " + error;
-        }
+        failures = session::ExportSavedCharacters(request);
+    } catch (const std::exception& error) {
+        ui::ShowFailure(parent, "The characters could not be exported to " + QDir::toNativeSeparators(folder) + ".",
+                        error, kTitle);
+        return;
     }
-    if (!failures.isEmpty())
-        ui::ShowError(parent,
-                      QStringLiteral("%1 of %2 characters could not be exported to %3.\n\n")
-                              .arg(failures.size())
-                              .arg(selected.size())
-                              .arg(QDir::toNativeSeparators(folder)) +
-                          failures.join(QStringLiteral("\n\n")),
-                      kTitle);
+    if (failures.empty()) return;
+    QStringList lines;
+    for (const session::ExportFailure& failure : failures)
+        lines << Q(selected[failure.index].name) + ": " + shared_windows::ExportFailureText(failure);
+    ui::ShowError(parent,
+                  QStringLiteral("%1 of %2 characters could not be exported to %3.\n\n")
+                          .arg(failures.size())
+                          .arg(selected.size())
+                          .arg(QDir::toNativeSeparators(folder)) +
+                      lines.join(QStringLiteral("\n\n")),
+                  kTitle);
 }
 
 }  // namespace varnholt::app

@@ -184,23 +184,29 @@ int64_t RulesVersion() {
     return UserVersion(database);
 }
 
-std::string CharacterFileText(const model::Character& character) {
+CharacterFileWriter::CharacterFileWriter(Database& database) : rulesVersion_(UserVersion(database)) {
+    Statement lists(database, "SELECT IDSpell, Name FROM Spell_Lists", "Spell_Lists");
+    const int id = lists.columnIndex("IDSpell"), name = lists.columnIndex("Name");
+    while (lists.next()) spellLists_.emplace(lists.getInt32(id), lists.getText(name));
+}
+
+std::string CharacterFileWriter::text(const model::Character& character) const {
     model::CharacterFile file;
     file.character = character;
-    {
-        Database database(DatabasePath(), OpenMode::ReadOnly);
-        file.rulesVersion = UserVersion(database);
-        Statement list(database, "SELECT Name FROM Spell_Lists WHERE IDSpell = ?", "Spell_Lists");
-        for (size_t i = 0; i < 4; ++i) {
-            const int16_t id = character.ExtraBaseLists[i];
-            file.extraBaseLists[i].id = id;
-            if (id < 0) continue;
-            list.reset();
-            list.bind(1, id);
-            if (list.next()) file.extraBaseLists[i].name = list.getText("Name");
-        }
+    file.rulesVersion = rulesVersion_;
+    for (size_t i = 0; i < 4; ++i) {
+        const int16_t id = character.ExtraBaseLists[i];
+        file.extraBaseLists[i].id = id;
+        if (id < 0) continue;
+        if (const auto list = spellLists_.find(id); list != spellLists_.end())
+            file.extraBaseLists[i].name = list->second;
     }
     return model::WriteCharacterFile(file);
+}
+
+std::string CharacterFileText(const model::Character& character) {
+    Database database(DatabasePath(), OpenMode::ReadOnly);
+    return CharacterFileWriter(database).text(character);
 }
 
 ImportCheck CheckCharacterImport(std::string_view text) {

@@ -4,6 +4,7 @@
 // database at DatabasePath(); engine errors are DbError.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +13,28 @@
 #include "model/character_file.h"
 
 namespace varnholt::db {
+class Database;
+}
+
+namespace varnholt::db {
 
 // The rules version of the database: its PRAGMA user_version, which the rules builder sets.
 int64_t RulesVersion();
 
 // The file text of a character as it is in memory (the stored part, as a save would write it).
 std::string CharacterFileText(const model::Character& character);
+
+// The file texts of many characters over one connection: the rules version and the spell-list
+// names are read once, when it is made.
+class CharacterFileWriter {
+public:
+    explicit CharacterFileWriter(Database& database);
+    std::string text(const model::Character& character) const;
+
+private:
+    int64_t rulesVersion_ = 0;
+    std::map<int32_t, std::string> spellLists_;
+};
 
 // What an import would write, and what stands in its way.
 struct ImportCheck {

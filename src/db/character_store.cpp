@@ -2,6 +2,8 @@
 #include "db/character_store.h"
 
 #include <exception>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,26 +97,61 @@ void ReadCharacterRow(Statement& row, Character& loaded) {
     loaded.Revision = row.hasColumn("Revision") ? row.getInt64("Revision") : 0;
 }
 
-void ReadRace(Database& database, Character& loaded, int32_t idCharacter) {
-    Statement row(database, "SELECT * FROM Races WHERE IDRace = ?", "Races");
-    row.bind(1, loaded.Race.IDRace);
-    if (!row.next())
-        throw DbError("find race", "Races",
-                      "no race with IDRace=" + std::to_string(loaded.Race.IDRace) + " for saved character \"" +
-                          loaded.Name + "\" (IDCharacter=" + std::to_string(idCharacter) + ")");
-    ReadRaceRow(row, loaded.Race, RaceColumns::All);
+// The prepared reads of one load, kept for the next load of a batch with the race and
+// profession rows already read.
+struct LoadReads {
+    explicit LoadReads(Database& database)
+        : character(database, "SELECT * FROM Characters WHERE IDCharacter = ?", "Characters"),
+          race(database, "SELECT * FROM Races WHERE IDRace = ?", "Races"),
+          profession(database, "SELECT * FROM Professions WHERE IDProfession = ?", "Professions"),
+          categories(database, "SELECT * FROM Characters_Skill_Categories WHERE IDCharacter = ? ORDER BY IDSkillCat",
+                     "Characters_Skill_Categories"),
+          // rowid keeps the saved order among the template and variants of one skill.
+          skills(database, "SELECT * FROM Characters_Skills WHERE IDCharacter = ? ORDER BY IDSkill, rowid",
+                 "Characters_Skills") {}
+    Statement character, race, profession, categories, skills;
+    std::map<int32_t, model::RaceRecord> races;
+    std::map<int32_t, model::ProfessionRecord> professions;
+};
+
+void ReadRace(LoadReads& reads, Character& loaded, int32_t idCharacter) {
+    auto known = reads.races.find(loaded.Race.IDRace);
+    if (known == reads.races.end()) {
+        Statement& row = reads.race;
+        row.reset();
+        row.bind(1, loaded.Race.IDRace);
+        if (!row.next())
+            throw DbError("find race", "Races",
+                          "no race with IDRace=" + std::to_string(loaded.Race.IDRace) + " for saved character \"" +
+                              loaded.Name + "\" (IDCharacter=" + std::to_string(idCharacter) + ")");
+        model::RaceRecord race;
+        race.IDRace = loaded.Race.IDRace;
+        ReadRaceRow(row, race, RaceColumns::All);
+        known = reads.races.emplace(race.IDRace, std::move(race)).first;
+    }
+    loaded.Race = known->second;
 }
 
-void ReadProfession(Database& database, Character& loaded, int32_t idCharacter) {
-    Statement row(database, "SELECT * FROM Professions WHERE IDProfession = ?", "Professions");
-    row.bind(1, loaded.Profession.IDProfession);
-    if (!row.next())
-        throw DbError("find profession", "Professions",
-                      "no profession with IDProfession=" + std::to_string(loaded.Profession.IDProfession) +
-                          " for saved character \"" + loaded.Name + "\" (IDCharacter=" + std::to_string(idCharacter) +
-                          ")");
+void ReadProfession(LoadReads& reads, Character& loaded, int32_t idCharacter) {
+    auto known = reads.professions.find(loaded.Profession.IDProfession);
+    if (known == reads.professions.end()) {
+        Statement& row = reads.profession;
+        row.reset();
+        row.bind(1, loaded.Profession.IDProfession);
+        if (!row.next())
+            throw DbError("find profession", "Professions",
+                          "no profession with IDProfession=" + std::to_string(loaded.Profession.IDProfession) +
+                              " for saved character \"" + loaded.Name +
+                              "\" (IDCharacter=" + std::to_string(idCharacter) + ")");
+        model::ProfessionRecord profession;
+        profession.IDProfession = loaded.Profession.IDProfession;
+        ReadProfessionRow(row, profession, false);
+        known = reads.professions.emplace(profession.IDProfession, std::move(profession)).first;
+    }
     // Realm stays as saved: a profession of Spell_User_Type 0 has the player's choice.
-    ReadProfessionRow(row, loaded.Profession, false);
+    const int16_t realm = loaded.Profession.Realm;
+    loaded.Profession = known->second;
+    loaded.Profession.Realm = realm;
 }
 
 // The race's progression for a marked category, checked so a bad Races text names its row.
@@ -147,10 +184,9 @@ struct CategoryColumns {
         bonusProf, bonusSpec, bonusRace, rankCost;
 };
 
-void ReadCategories(Database& database, Character& loaded, int32_t idCharacter) {
+void ReadCategories(Statement& rows, Character& loaded, int32_t idCharacter) {
     static const std::string kTable = "Characters_Skill_Categories";
-    Statement rows(database, "SELECT * FROM Characters_Skill_Categories WHERE IDCharacter = ? ORDER BY IDSkillCat",
-                   kTable);
+    rows.reset();
     rows.bind(1, idCharacter);
     const std::array<int16_t, 3> realmStats = model::RealmStatsOnLoad(loaded.Profession.Realm);
     std::optional<CategoryColumns> columns;  // found at the first row, as reading by name would
@@ -207,10 +243,9 @@ struct SkillColumns {
         bonusSpec, bonusProf, bonusRace;
 };
 
-void ReadSkills(Database& database, Character& loaded, int32_t idCharacter) {
+void ReadSkills(Statement& rows, Character& loaded, int32_t idCharacter) {
     static const std::string kTable = "Characters_Skills";
-    // rowid keeps the saved order among the template and variants of one skill.
-    Statement rows(database, "SELECT * FROM Characters_Skills WHERE IDCharacter = ? ORDER BY IDSkill, rowid", kTable);
+    rows.reset();
     rows.bind(1, idCharacter);
     std::optional<SkillColumns> columns;
     while (rows.next()) {
@@ -384,27 +419,29 @@ void Save(Character& character, bool asNew) {
 
 }  // namespace
 
-void LoadCharacter(Character& character, int32_t idCharacter) {
+struct CharacterReader::Reads : LoadReads {
+    using LoadReads::LoadReads;
+};
+
+CharacterReader::CharacterReader(Database& database) : reads_(std::make_unique<Reads>(database)) {}
+CharacterReader::~CharacterReader() = default;
+
+void CharacterReader::load(Character& character, int32_t idCharacter) {
     Character loaded;
     try {
-        Database database(DatabasePath());
-        // One read transaction: the row, its rules and its child rows come from one saved state,
-        // even while another copy of the program saves this character.
-        Transaction reading(database, TransactionKind::Read);
-        {
-            Statement row(database, "SELECT * FROM Characters WHERE IDCharacter = ?", "Characters");
-            row.bind(1, idCharacter);
-            if (!row.next())
-                throw DbError("find character", "Characters",
-                              "no saved character has IDCharacter=" + std::to_string(idCharacter));
-            ReadCharacterRow(row, loaded);
-        }
+        Statement& row = reads_->character;
+        row.reset();
+        row.bind(1, idCharacter);
+        if (!row.next())
+            throw DbError("find character", "Characters",
+                          "no saved character has IDCharacter=" + std::to_string(idCharacter));
+        ReadCharacterRow(row, loaded);
+        row.reset();
         // Fixed order: the categories need the realm, race, stats and spell-user type.
-        ReadRace(database, loaded, idCharacter);
-        ReadProfession(database, loaded, idCharacter);
-        ReadCategories(database, loaded, idCharacter);
-        ReadSkills(database, loaded, idCharacter);
-        reading.commit();
+        ReadRace(*reads_, loaded, idCharacter);
+        ReadProfession(*reads_, loaded, idCharacter);
+        ReadCategories(reads_->categories, loaded, idCharacter);
+        ReadSkills(reads_->skills, loaded, idCharacter);
     } catch (...) {
         Rethrow("load character");
     }
@@ -423,6 +460,25 @@ void LoadCharacter(Character& character, int32_t idCharacter) {
     character.Skills = std::move(loaded.Skills);
     character.IDCharacter = loaded.IDCharacter;
     character.Revision = loaded.Revision;
+}
+
+void LoadCharacter(Character& character, int32_t idCharacter) {
+    std::optional<Database> database;
+    std::optional<Transaction> reading;
+    try {
+        database.emplace(DatabasePath());
+        // One read transaction: the row, its rules and its child rows come from one saved state,
+        // even while another copy of the program saves this character.
+        reading.emplace(*database, TransactionKind::Read);
+    } catch (...) {
+        Rethrow("load character");
+    }
+    CharacterReader(*database).load(character, idCharacter);
+    try {
+        reading->commit();
+    } catch (...) {
+        Rethrow("load character");
+    }
 }
 
 void SaveCharacter(Character& character) {

@@ -8,6 +8,7 @@
 // with a CharacterConflict, so no copy silently overwrites another's work.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "db/database.h"
@@ -33,6 +34,24 @@ private:
 // Replaces the stored part of the character with saved character id, read as one consistent
 // state however another copy writes meanwhile; a DbError when there is no such row.
 void LoadCharacter(model::Character& character, int32_t idCharacter);
+
+// Loads saved characters one after another over the caller's connection, inside the read
+// transaction the caller holds: the statements are prepared once, and each race and profession
+// row is read once for all of them. A batch (export) reads many characters this way.
+class CharacterReader {
+public:
+    explicit CharacterReader(Database& database);
+    ~CharacterReader();
+    CharacterReader(const CharacterReader&) = delete;
+    CharacterReader& operator=(const CharacterReader&) = delete;
+
+    // As LoadCharacter: replaces the stored part of character; a DbError when there is no row.
+    void load(model::Character& character, int32_t idCharacter);
+
+private:
+    struct Reads;
+    std::unique_ptr<Reads> reads_;
+};
 
 // Writes the whole stored part in one transaction: all or nothing; on error the saved
 // character stays as it was and a DbError says why. A character read from or saved to a row

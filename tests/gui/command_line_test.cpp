@@ -2,6 +2,7 @@
 // database with saved characters; exit statuses, what it writes, and what it refuses.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -138,6 +139,63 @@ private slots:
         Result single = Run({"--export", "Corvin the Bold", "-o", dir_.filePath("corvin.varnholt.json")});
         QCOMPARE(single.exitCode, 0);
         QVERIFY(QFile::exists(dir_.filePath("corvin.varnholt.json")));
+    }
+
+    // -o names a file when it ends in a known extension (for one character only), else a folder;
+    // a folder that cannot be made says why.
+    void outputNamesAFileOrAFolder_data() {
+        QTest::addColumn<QString>("inTheWay");  // "dir:NAME" or "file:NAME", made first
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("written");  // a file, relative to the working folder
+        QTest::addColumn<QString>("message");
+        QTest::newRow("character file") << "" << QStringList{"--export", "Aldo", "-o", "aldo.json"} << 0 << "aldo.json"
+                                        << "";
+        QTest::newRow("stat block") << "" << QStringList{"--text", "Aldo", "-o", "hero.txt"} << 0 << "hero.txt"
+                                    << "";
+        QTest::newRow("sheet") << "" << QStringList{"--pdf", "Aldo", "-o", "x.pdf"} << 0 << "x.pdf"
+                               << "";
+        QTest::newRow("file name for several")
+            << "" << QStringList{"--export", "Aldo", "brena", "-o", "two.json"} << 1 << ""
+            << "The output two.json is the name of one file, but 2 characters are to be written";
+        QTest::newRow("another kind's extension") << "" << QStringList{"--pdf", "Aldo", "-o", "x.json"} << 1 << ""
+                                                  << "x.json does not end in .pdf";
+        QTest::newRow("folder name") << "" << QStringList{"--export", "Aldo", "-o", "party"} << 0
+                                     << "party/Aldo.varnholt.json"
+                                     << "";
+        QTest::newRow("folder named like a file")
+            << "dir:old.json" << QStringList{"--export", "--all", "-o", "old.json"} << 0
+            << "old.json/Corvin the Bold.varnholt.json"
+            << "";
+        QTest::newRow("a file of the folder's name")
+            << "file:afile" << QStringList{"--export", "--all", "-o", "afile"} << 1 << ""
+            << "The folder afile could not be made: a file of that name is already there.";
+        QTest::newRow("a file above the folder")
+            << "file:afile" << QStringList{"--export", "--all", "-o", "afile/sub"} << 1 << ""
+            << "The folder afile/sub could not be made: afile is a file, not a folder.";
+    }
+    void outputNamesAFileOrAFolder() {
+        QFETCH(QString, inTheWay);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, written);
+        QFETCH(QString, message);
+        const QDir here(dir_.path());
+        if (inTheWay.startsWith("dir:")) QVERIFY(here.mkpath(inTheWay.mid(4)));
+        if (inTheWay.startsWith("file:")) {
+            QFile file(here.filePath(inTheWay.mid(5)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QStringList before = here.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const Result result = Run(arguments);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        if (!written.isEmpty()) {
+            QVERIFY2(QFileInfo(here.filePath(written)).isFile(), qPrintable(written));
+            QVERIFY(result.out.contains(written));
+        } else {
+            QCOMPARE(here.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        }
     }
 
     void unknownNamesWriteNothing() {
