@@ -80,7 +80,6 @@ model::Character MakeCharacter(const std::string& name, int32_t idRace, int32_t 
     if (character.Profession.Spell_User_Type == 0) character.Profession.Realm = 4;
     character.TempStats.fill(60);
     character.PotStats.fill(80);
-    character.GeneratedStats = character.TempStats;
     character.Appearance = 50;
     testing::FirstChoicePrompts answers("Bench");
     db::CatalogueReads reads;

@@ -123,7 +123,7 @@ void frmMain::RefreshRoster() {
 
 void frmMain::generate() {
     try {
-        wizard::ShowGeneral1(character_, this);
+        wizard::RunGeneration(character_, this);
     } catch (const std::exception& error) {
         ui::ShowFailure(this, "Character generation stopped because of an error.", error);
     }

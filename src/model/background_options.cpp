@@ -79,13 +79,11 @@ bool Spend(Character& character, int16_t price) {
     return true;
 }
 
-void EnterBackgroundOptions(Character& character) {
-    if (!character.ReturningFromName) {
-        character.BackgroundOptionsLeft = character.Race.BG_Options;
-        character.SpecialBonusCategories.clear();
-        character.SpecialBonusSkills.clear();
-    }
-    character.ReturningFromName = false;
+void EnterBackgroundOptions(Character& character, BackgroundEntry entry) {
+    if (entry == BackgroundEntry::BackFromName) return;
+    character.BackgroundOptionsLeft = character.Race.BG_Options;
+    character.SpecialBonusCategories.clear();
+    character.SpecialBonusSkills.clear();
 }
 
 bool BeginExtraLanguages(Character& character) {
@@ -94,10 +92,7 @@ bool BeginExtraLanguages(Character& character) {
     return true;
 }
 
-bool SpendAfterDialog(Character& character) {
-    if (character.DialogCancelled) return false;
-    return Spend(character, 1);
-}
+bool SpendAfterDialog(Character& character, bool taken) { return taken && Spend(character, 1); }
 
 int16_t TablePrice(TableMode mode) { return mode == TableMode::Roll ? 1 : 2; }
 

@@ -30,19 +30,22 @@ bool CanSpend(const Character& character, int16_t price);
 // Takes price options when the count covers it; false (nothing taken) otherwise.
 bool Spend(Character& character, int16_t price);
 
-// What the background options window does when it loads. Coming back from the name window
-// (ReturningFromName) keeps the count and the special-bonus lists as they were left, so options
-// bought there cannot be bought again; any other load starts again from the race's BG_Options
-// with empty lists. ReturningFromName is cleared either way.
-void EnterBackgroundOptions(Character& character);
+// How the background options window is entered: by Previous from the name window, or any
+// other way (Next from the adolescence window, which has rebuilt the tables).
+enum class BackgroundEntry { Afresh, BackFromName };
+
+// What the background options window does when it loads. Coming back from the name window keeps
+// the count and the special-bonus lists as they were left, so options bought there cannot be
+// bought again; any other load starts again from the race's BG_Options with empty lists.
+void EnterBackgroundOptions(Character& character, BackgroundEntry entry);
 
 // Extra Languages: takes 1 option and offers 20 language ranks. False (nothing changed) when no
 // option is left; the option stays spent whatever the language window then does.
 bool BeginExtraLanguages(Character& character);
 
-// After the stat gain or special bonus dialog: takes 1 option when it closed with OK
-// (DialogCancelled false). Returns whether an option was taken.
-bool SpendAfterDialog(Character& character);
+// After the stat gain or special bonus dialog: takes 1 option when it closed with OK (taken).
+// Returns whether an option was taken.
+bool SpendAfterDialog(Character& character, bool taken);
 
 // The special item and extra money tables: a text for each range of a percentage roll.
 enum class TableMode { Roll, Choose };

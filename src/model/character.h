@@ -142,7 +142,6 @@ struct Character {
     int16_t BackgroundOptionsLeft = 0;
     std::vector<int32_t> HobbySkills;  // indices into Skills
     std::vector<LanguageChoice> LanguageChoices;
-    bool DialogCancelled = false;
     std::vector<int16_t> SpecialBonusCategories;
     std::vector<int16_t> SpecialBonusSkills;
     std::vector<PackageRecord> PackageList;
@@ -151,12 +150,6 @@ struct Character {
     SpellListCostTable SpellListCosts;
     // Spell-list variants (indices into Skills) developed in the current step; their count prices the next list.
     std::vector<int32_t> DevelopedSpellLists;
-
-    // Wizard round trips: the stats the stat window's Next wrote (restored whenever the
-    // adolescence window rebuilds the tables), and whether the background options window is
-    // being re-entered from the name window (then it keeps its count and bonus lists).
-    StatArray GeneratedStats{};
-    bool ReturningFromName = false;
 };
 
 // Index of the first category with this key, or -1.

@@ -77,20 +77,12 @@ void frmStatGain::roll() {
 
 void frmStatGain::take() {
     rolls_.apply(character_);
-    character_.DialogCancelled = false;
     accept();
-}
-
-void frmStatGain::reject() {
-    character_.DialogCancelled = true;
-    QDialog::reject();
 }
 
 bool ShowStatGain(model::Character& character, QWidget* parent) {
     frmStatGain dialog(character, parent);
-    const bool taken = dialog.exec() == QDialog::Accepted;
-    character.DialogCancelled = !taken;
-    return taken;
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void ShowLevelStatGains(model::Character& character, QWidget* parent) {

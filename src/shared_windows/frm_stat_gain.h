@@ -23,9 +23,6 @@ public:
     // window does nothing, so the ten rolls are always taken. Call before showing.
     void setLevelAdvancementMode();
 
-    // Cancel (also Esc and the close request): DialogCancelled true, TempStats unchanged.
-    void reject() override;
-
 private:
     void roll();
     void take();
@@ -39,11 +36,11 @@ private:
 };
 
 // The background option: shows frmStatGain modally; true when it closed with OK (then TempStats
-// holds the results and DialogCancelled is false), false after Cancel.
+// holds the results), false after Cancel, Esc or the close request (TempStats unchanged).
 bool ShowStatGain(model::Character& character, QWidget* parent = nullptr);
 
 // Level advancement: shows frmStatGain modally as "Stat Gain Rolls" without Cancel; TempStats
-// always receives the ten results and DialogCancelled is false afterwards.
+// always receives the ten results.
 void ShowLevelStatGains(model::Character& character, QWidget* parent = nullptr);
 
 }  // namespace varnholt::shared_windows

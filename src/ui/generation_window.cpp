@@ -33,11 +33,23 @@ QHBoxLayout* GenerationWindow::navigationRow() {
     return row;
 }
 
-void GenerationWindow::moveTo(const std::function<void(QWidget* parent)>& showNeighbour) {
-    hide();
-    showNeighbour(parentWidget());
-    QDialog::done(QDialog::Accepted);
+GenerationWindow::Move GenerationWindow::run() {
+    exec();
+    return move();
 }
+
+GenerationWindow::Move GenerationWindow::move() const {
+    switch (result()) {
+        case int(Move::Next):
+            return Move::Next;
+        case int(Move::Previous):
+            return Move::Previous;
+        default:
+            return Move::Cancel;
+    }
+}
+
+void GenerationWindow::leave(Move move) { QDialog::done(int(move)); }
 
 void GenerationWindow::leaveRequested() {
     if (buttons_.testFlag(Button::Cancel)) ConfirmExitGeneration(*this);

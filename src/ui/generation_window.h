@@ -1,10 +1,9 @@
 #pragma once
 // The base of the generation windows: builds Cancel, "<< Previous" and "Next >>" (those the
 // window has), answers Cancel, Esc and the close request with the wizard's exit question, and
-// moves on to a neighbour window of the chain in one place.
+// closes the window with the move the player made; the generation flow opens the neighbour.
 
 #include <QFlags>
-#include <functional>
 
 #include "ui/dialog_base.h"
 
@@ -19,7 +18,16 @@ public:
     enum class Button { Cancel = 1, Previous = 2, Next = 4 };
     Q_DECLARE_FLAGS(Buttons, Button)
 
+    // How the window was left. Cancel is also every other way a window closes (the exit
+    // question's Yes, a window closed from outside); Next from the name window is its Done.
+    enum class Move { Cancel = QDialog::Rejected, Next = QDialog::Accepted, Previous = 2 };
+
     GenerationWindow(QWidget* parent, Frame frame, Buttons buttons);
+
+    // Shows the window modally and returns how the player left it.
+    Move run();
+    // How the window was last closed.
+    Move move() const;
 
 protected:
     // Builds the window's navigation buttons and returns their row: Cancel at the left, then
@@ -32,14 +40,13 @@ protected:
     QPushButton* cmdPrevious() const { return cmdPrevious_; }
     QPushButton* cmdNext() const { return cmdNext_; }
 
-    // What Previous and Next do: the window's own checks, then moveTo() its neighbour.
-    virtual void previousClicked() {}
-    virtual void nextClicked() {}
+    // What Previous and Next do: by default leave() with that move; a window with checks of its
+    // own overrides them and leaves once the checks pass.
+    virtual void previousClicked() { leave(Move::Previous); }
+    virtual void nextClicked() { leave(Move::Next); }
 
-    // Leaves for a neighbour window: hides this one, shows the neighbour modally from inside the
-    // current handler (showNeighbour is given this window's parent) and closes this one when the
-    // neighbour returns; so the chain's first call returns only when its last window has closed.
-    void moveTo(const std::function<void(QWidget* parent)>& showNeighbour);
+    // Closes the window with this move.
+    void leave(Move move);
 
     // With Cancel: the wizard's exit question; Yes ends generation. Without Cancel: nothing, so
     // a window that cannot be cancelled is not lost to Esc or a close request.

@@ -9,7 +9,7 @@
 #include "ui/labels.h"
 #include "ui/message_box.h"
 #include "wizard/catalogue_dialogs.h"
-#include "wizard/wizard_flow.h"
+#include "wizard/frm_languages.h"
 
 namespace varnholt::wizard {
 
@@ -60,11 +60,10 @@ frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent)
     connect(browser_, &shared_windows::SkillBrowser::poolChanged, this, &frmAdolescence::showRanksLeft);
 }
 
-bool frmAdolescence::load() {
+bool frmAdolescence::load(const model::StatArray& generatedStats) {
     // Going back and forth rebuilds the tables, so stat gains bought in the background options
     // step (whose bonuses the rebuild drops) are undone too: the stats are the generated ones.
-    character_.TempStats = character_.GeneratedStats;
-    character_.ReturningFromName = false;
+    character_.TempStats = generatedStats;
     try {
         wizard::CatalogueDialogs dialogs(this);
         db::CatalogueReads reads;  // one connection for the whole construction
@@ -92,17 +91,7 @@ void frmAdolescence::nextClicked() {
     if (host_.poolLeft() > 0 &&
         !ui::AskYesNo(this, QString::fromLatin1(model::kHobbyRanksLeftQuestion), model::kRanksLeftTitle))
         return;
-    moveTo([this](QWidget* parent) { ShowBGOptions(character_, parent); });
-}
-
-void frmAdolescence::previousClicked() {
-    moveTo([this](QWidget* parent) { ShowGenStats(character_, parent); });
-}
-
-void ShowAdolescence(model::Character& character, QWidget* parent) {
-    frmAdolescence window(character, parent);
-    if (!window.load()) return;
-    window.exec();
+    leave(Move::Next);
 }
 
 }  // namespace varnholt::wizard

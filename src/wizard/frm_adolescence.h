@@ -19,17 +19,17 @@ class frmAdolescence : public ui::GenerationWindow {
 public:
     explicit frmAdolescence(model::Character& character, QWidget* parent = nullptr);
 
-    // The window's Load: restores the generated stats, builds the category and skill tables,
-    // applies adolescence ranks, shows the language window, builds the hobby list and shows the
-    // first category. False when the rules could not be read (the error has been shown).
-    bool load();
+    // The window's Load: puts back the stats the stat window generated, builds the category and
+    // skill tables, applies adolescence ranks, shows the language window, builds the hobby list
+    // and shows the first category. False when the rules could not be read (the error has been
+    // shown).
+    bool load(const model::StatArray& generatedStats);
 
     shared_windows::SkillBrowser& browser() { return *browser_; }
 
 private:
     void showRanksLeft();
     void nextClicked() override;
-    void previousClicked() override;
 
     model::Character& character_;
     model::AdolescenceHost host_;

@@ -7,22 +7,22 @@
 
 #include "shared_windows/frm_stat_gain.h"
 #include "wizard/frm_extra_money.h"
+#include "wizard/frm_languages.h"
 #include "wizard/frm_spec_bonus.h"
 #include "wizard/frm_special_items.h"
 #include "wizard/frm_talents.h"
-#include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
 using model::BackgroundOption;
 
 // No close box: Cancel, Esc and a close request ask the exit question.
-frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent)
+frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent, model::BackgroundEntry entry)
     : GenerationWindow(parent, ui::Frame::NoCloseBox, Button::Cancel | Button::Previous | Button::Next),
       character_(character) {
     setObjectName("frmBGOptions");
     setWindowTitle("Select Background Options");
-    model::EnterBackgroundOptions(character_);
+    model::EnterBackgroundOptions(character_, entry);
 
     auto* options = new QVBoxLayout;
     options->addLayout(buildCount());
@@ -113,16 +113,12 @@ void frmBGOptions::connectOptions(const OptionButtons& buttons) {
                        [this] { frmExtraMoney(character_, model::TableMode::Choose, this).exec(); });
     });
     connect(buttons.cmdExtraStatGains, &QPushButton::clicked, this, [this] {
-        whenAffordable(BackgroundOption::ExtraStatGains, [this] {
-            shared_windows::ShowStatGain(character_, this);
-            model::SpendAfterDialog(character_);
-        });
+        whenAffordable(BackgroundOption::ExtraStatGains,
+                       [this] { model::SpendAfterDialog(character_, shared_windows::ShowStatGain(character_, this)); });
     });
     connect(buttons.cmdSpecialBonus, &QPushButton::clicked, this, [this] {
-        whenAffordable(BackgroundOption::SpecialBonuses, [this] {
-            ShowSpecBonus(character_, this);
-            model::SpendAfterDialog(character_);
-        });
+        whenAffordable(BackgroundOption::SpecialBonuses,
+                       [this] { model::SpendAfterDialog(character_, ShowSpecBonus(character_, this)); });
     });
     connect(buttons.cmdTalents, &QPushButton::clicked, this,
             [this] { whenAffordable(BackgroundOption::TalentsAndFlaws, [this] { ShowTalents(character_, this); }); });
@@ -136,18 +132,5 @@ void frmBGOptions::whenAffordable(BackgroundOption option, Action action) {
 }
 
 void frmBGOptions::showCount() { lblBGOptions_->setText(QString::number(character_.BackgroundOptionsLeft)); }
-
-void frmBGOptions::previousClicked() {
-    moveTo([this](QWidget* parent) { ShowAdolescence(character_, parent); });
-}
-
-void frmBGOptions::nextClicked() {
-    moveTo([this](QWidget* parent) { ShowName(character_, parent); });
-}
-
-void ShowBGOptions(model::Character& character, QWidget* parent) {
-    frmBGOptions window(character, parent);
-    window.exec();
-}
 
 }  // namespace varnholt::wizard

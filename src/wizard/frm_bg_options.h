@@ -1,6 +1,6 @@
 #pragma once
 // The background options step of the wizard: spends the race's background options on items,
-// money, languages, stat gains, special bonuses and talents. Shown by ShowBGOptions.
+// money, languages, stat gains, special bonuses and talents.
 
 #include "model/background_options.h"
 #include "model/character.h"
@@ -16,8 +16,9 @@ namespace varnholt::wizard {
 class frmBGOptions : public ui::GenerationWindow {
     Q_OBJECT
 public:
-    // Loading sets the count (kept when coming back from the name window).
-    explicit frmBGOptions(model::Character& character, QWidget* parent = nullptr);
+    // Loading sets the count, or keeps it when the window is entered back from the name window.
+    explicit frmBGOptions(model::Character& character, QWidget* parent = nullptr,
+                          model::BackgroundEntry entry = model::BackgroundEntry::Afresh);
 
 private:
     // The eight option buttons, from top to bottom.
@@ -40,8 +41,6 @@ private:
     template <typename Action>
     void whenAffordable(model::BackgroundOption option, Action action);
     void showCount();
-    void previousClicked() override;
-    void nextClicked() override;
 
     model::Character& character_;
     QLabel* lblBGOptions_ = nullptr;

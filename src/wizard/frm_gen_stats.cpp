@@ -16,7 +16,6 @@
 #include "model/stat_rules.h"
 #include "ui/message_box.h"
 #include "ui/rule.h"
-#include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
@@ -270,18 +269,8 @@ void frmGenStats::nextClicked() {
     }
     character_.TempStats = pool_.temps();
     character_.PotStats = pool_.potentials();
-    character_.GeneratedStats = character_.TempStats;
     character_.Appearance = model::RollAppearance(character_.PotStats[model::kPresenceIndex]);
-    moveTo([this](QWidget* parent) { ShowAdolescence(character_, parent); });
-}
-
-void frmGenStats::previousClicked() {
-    moveTo([this](QWidget* parent) { ShowGeneral1(character_, parent); });
-}
-
-void ShowGenStats(model::Character& character, QWidget* parent) {
-    frmGenStats window(character, parent);
-    window.exec();
+    leave(Move::Next);
 }
 
 }  // namespace varnholt::wizard

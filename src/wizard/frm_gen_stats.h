@@ -1,6 +1,6 @@
 #pragma once
 // The stat generation window: spends the temporary-point pool with ten scroll bars, generates
-// potentials and shows each stat's bonus. Created by ShowGenStats over the application's Character.
+// potentials and shows each stat's bonus, over the application's Character.
 
 #include <array>
 
@@ -45,7 +45,6 @@ private:
     void showStats();
     void showPotentials();
     void nextClicked() override;
-    void previousClicked() override;
 
     model::Character& character_;
     model::StatPool pool_;

@@ -13,7 +13,6 @@
 #include "ui/accessible_names.h"
 #include "ui/drop_down.h"
 #include "ui/message_box.h"
-#include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
@@ -234,12 +233,7 @@ void frmGeneral1::nextClicked() {
     if (cmbRealm_->isEnabled()) character_.Profession.Realm = static_cast<int16_t>(cmbRealm_->currentData().toInt());
     character_.Evil = chkEvil_->isChecked();
 
-    moveTo([this](QWidget* parent) { ShowGenStats(character_, parent); });
-}
-
-void ShowGeneral1(model::Character& character, QWidget* parent) {
-    frmGeneral1 window(character, parent);
-    window.exec();
+    leave(Move::Next);
 }
 
 }  // namespace varnholt::wizard

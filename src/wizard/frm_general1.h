@@ -1,6 +1,6 @@
 #pragma once
 // The first generation window: race, profession, realm, additional base spell lists and Evil.
-// Created by ShowGeneral1 for one pass over the application's Character; its Next opens the stat window.
+// One pass over the application's Character; Next, once the choices are complete, leads to the stats.
 
 #include "model/character.h"
 #include "ui/generation_window.h"

@@ -14,7 +14,6 @@
 #include "ui/fonts.h"
 #include "ui/labels.h"
 #include "ui/message_box.h"
-#include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 

@@ -30,4 +30,7 @@ private:
     QPushButton* cmdOK_ = nullptr;
 };
 
+// Shows frmLanguages modally: LanguageChoices with LanguageRanksLeft ranks to allocate.
+void ShowLanguages(model::Character& character, QWidget* parent = nullptr);
+
 }  // namespace varnholt::wizard

@@ -12,7 +12,6 @@
 #include "shared_windows/name_check.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
-#include "wizard/wizard_flow.h"
 
 namespace varnholt::wizard {
 
@@ -67,17 +66,7 @@ void frmName::doneClicked() {
         ui::ShowFailure(this, "The character could not be saved.", error);
         return;
     }
-    accept();
-}
-
-void frmName::previousClicked() {
-    character_.ReturningFromName = true;
-    moveTo([this](QWidget* parent) { ShowBGOptions(character_, parent); });
-}
-
-void ShowName(model::Character& character, QWidget* parent) {
-    frmName window(character, parent);
-    window.exec();
+    leave(Move::Next);
 }
 
 }  // namespace varnholt::wizard

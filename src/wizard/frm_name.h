@@ -1,6 +1,6 @@
 #pragma once
 // The last generation window: the player names the character and Done saves it.
-// Created by ShowName over the application's Character; its Previous returns to the background options.
+// Done leaves the window as its Next; Previous returns to the background options.
 
 #include "model/character.h"
 #include "ui/generation_window.h"
@@ -17,7 +17,6 @@ public:
 
 private:
     void doneClicked();
-    void previousClicked() override;
 
     model::Character& character_;
     QLineEdit* txtName_;

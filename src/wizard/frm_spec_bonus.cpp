@@ -127,20 +127,12 @@ void frmSpecBonus::take() {
         cmdOK_->setEnabled(false);
         return;
     }
-    character_.DialogCancelled = false;
     accept();
-}
-
-void frmSpecBonus::reject() {
-    character_.DialogCancelled = true;
-    QDialog::reject();
 }
 
 bool ShowSpecBonus(model::Character& character, QWidget* parent) {
     frmSpecBonus dialog(character, parent);
-    const bool taken = dialog.exec() == QDialog::Accepted;
-    character.DialogCancelled = !taken;
-    return taken;
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace varnholt::wizard

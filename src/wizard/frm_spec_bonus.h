@@ -1,6 +1,6 @@
 #pragma once
 // The special bonus dialog of the background options: +5 to one eligible category or +10 to one
-// eligible skill, each entry once per visit. Reports OK or Cancel through DialogCancelled.
+// eligible skill, each entry once per visit. Closes accepted on OK, rejected on Cancel.
 
 #include "model/character.h"
 #include "model/special_bonus_rules.h"
@@ -18,9 +18,6 @@ class frmSpecBonus : public ui::DialogBase {
 public:
     explicit frmSpecBonus(model::Character& character, QWidget* parent = nullptr);
 
-    // Cancel (also Esc): DialogCancelled true, nothing else changes.
-    void reject() override;
-
 private:
     model::BonusKind shownKind() const;
     void fillList();
@@ -36,7 +33,7 @@ private:
     QPushButton* cmdOK_ = nullptr;
 };
 
-// Shows frmSpecBonus modally; true when a bonus was taken (DialogCancelled false).
+// Shows frmSpecBonus modally; true when a bonus was taken, false after Cancel (nothing changed).
 bool ShowSpecBonus(model::Character& character, QWidget* parent = nullptr);
 
 }  // namespace varnholt::wizard

@@ -1,8 +1,6 @@
 #pragma once
-// The generation chain. Each function shows its window modally over the Character and returns
-// when that window has closed. A window's Next or Previous hides it, calls the neighbour's
-// function from inside its handler, and closes itself when that returns, so the roster's call
-// of ShowGeneral1 returns only when the whole chain has ended.
+// The generation chain as one loop: each window is shown modally over the Character, returns
+// Next, Previous or Cancel, and the flow opens the window that follows; no window opens another.
 
 #include <QWidget>
 
@@ -10,13 +8,12 @@
 
 namespace varnholt::wizard {
 
-void ShowGeneral1(model::Character& character, QWidget* parent = nullptr);
-void ShowGenStats(model::Character& character, QWidget* parent = nullptr);
-void ShowAdolescence(model::Character& character, QWidget* parent = nullptr);
-void ShowBGOptions(model::Character& character, QWidget* parent = nullptr);
-void ShowName(model::Character& character, QWidget* parent = nullptr);
+// The windows of the chain, in their order.
+enum class GenerationStep { General1, GenStats, Adolescence, BGOptions, Name };
 
-// The language window: offers LanguageChoices with LanguageRanksLeft ranks to allocate.
-void ShowLanguages(model::Character& character, QWidget* parent = nullptr);
+// Runs the chain from first (the roster starts it at the beginning) until the name window has
+// saved the character (true) or a window was cancelled or could not open (false).
+bool RunGeneration(model::Character& character, QWidget* parent = nullptr,
+                   GenerationStep first = GenerationStep::General1);
 
 }  // namespace varnholt::wizard

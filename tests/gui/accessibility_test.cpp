@@ -293,7 +293,7 @@ private slots:
             ClickButton(window, "cmdOK");
         });
 
-        wizard::ShowGeneral1(character);
+        wizard::RunGeneration(character);
 
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         for (const char* name : {"frmGeneral1", "frmGenStats", "frmRankWeaponCats", "frmSkillSelection", "frmLanguages",

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -64,6 +65,9 @@ void CreateFixture(const std::string& path) {
     )sql");
 }
 
+// The stats the stat window generated, which every load starts from.
+const model::StatArray kGenerated{50, 50, 50, 50, 50, 50, 50, 50, 50, 50};
+
 model::Character NewCharacter() {
     model::Character character;
     character.Race.IDRace = 1;
@@ -72,8 +76,7 @@ model::Character NewCharacter() {
     character.Race.SkillPP = {"0:5:3:1:0", "0:4:4:2:1", "0:3:2:2:2", "0:6:1:0.5:0"};
     character.Race.Hobby_Ranks = 3;
     character.Profession = {"Wayfarer", 1, 0, 4, 1};
-    character.GeneratedStats.fill(50);
-    character.TempStats = character.GeneratedStats;
+    character.TempStats = kGenerated;
     character.PotStats.fill(80);
     return character;
 }
@@ -111,14 +114,12 @@ private slots:
     void loadBuildsTheStep() {
         model::Character character = NewCharacter();
         character.TempStats.fill(90);  // as if stat gains had been bought in the background options
-        character.ReturningFromName = true;
         wizard::frmAdolescence window(character);
         ExpectLoadDialogs();
-        QVERIFY(window.load());
+        QVERIFY(window.load(kGenerated));
         window.show();
 
-        QVERIFY(character.TempStats == character.GeneratedStats);
-        QVERIFY(!character.ReturningFromName);
+        QVERIFY(character.TempStats == kGenerated);
         QCOMPARE(QString::fromStdString(character.WeaponOrder), QString("1234567"));
         const model::SkillCategory& athletic = character.Categories[0];
         QCOMPARE(athletic.BonusStat, model::CategoryStatBonus(character, athletic));
@@ -169,7 +170,7 @@ private slots:
         model::Character character = NewCharacter();
         wizard::frmAdolescence window(character);
         ExpectLoadDialogs();
-        QVERIFY(window.load());
+        QVERIFY(window.load(kGenerated));
         window.show();
         auto* list = Child<QListWidget>(&window, "lstSkills");
         auto* left = Child<QLabel>(&window, "lblNumRanksLeft");
@@ -209,7 +210,7 @@ private slots:
         model::Character character = NewCharacter();
         wizard::frmAdolescence window(character);
         ExpectLoadDialogs();
-        QVERIFY(window.load());
+        QVERIFY(window.load(kGenerated));
         window.show();
         auto* list = Child<QListWidget>(&window, "lstSkills");
         auto* combo = Child<QComboBox>(&window, "cmbSkillCategories");
@@ -239,7 +240,7 @@ private slots:
         model::Character character = NewCharacter();
         wizard::frmAdolescence window(character);
         ExpectLoadDialogs();
-        QVERIFY(window.load());
+        QVERIFY(window.load(kGenerated));
         window.show();
         ui::test_hooks::TakeShownMessages();
         auto* list = Child<QListWidget>(&window, "lstSkills");
@@ -282,7 +283,7 @@ private slots:
         {
             wizard::frmAdolescence window(character);
             ExpectLoadDialogs();
-            QVERIFY(window.load());
+            QVERIFY(window.load(kGenerated));
             auto* list = Child<QListWidget>(&window, "lstSkills");
             list->setCurrentItem(ItemWithData(list, SkillIndex(character, 1, model::kNotMultiple)));
             ClickButton(&window, "cmdSkillUp");
@@ -290,7 +291,7 @@ private slots:
         character.TempStats[0] = 99;  // a stat gain from the background options
         wizard::frmAdolescence again(character);
         ExpectLoadDialogs();
-        QVERIFY(again.load());
+        QVERIFY(again.load(kGenerated));
         QCOMPARE(character.TempStats[0], int16_t{50});
         QCOMPARE(character.Skills[static_cast<size_t>(SkillIndex(character, 1, model::kNotMultiple))].RanksCurrent,
                  int16_t{1});
@@ -314,9 +315,9 @@ private slots:
         bool adolescenceHidden = false;
         ExpectLoadDialogs();
         WhenModalAppears("frmAdolescence", [&, button, neighbour](QWidget* window) {
-            WhenModalAppears(neighbour, [&, window](QWidget* next) {
+            WhenModalAppears(neighbour, [&, adolescence = QPointer<QWidget>(window)](QWidget* next) {
                 neighbourShown = true;
-                adolescenceHidden = !window->isVisible();
+                adolescenceHidden = !adolescence || !adolescence->isVisible();
                 static_cast<QDialog*>(next)->done(QDialog::Rejected);
             });
             if (button == "cmdNext") {
@@ -333,7 +334,7 @@ private slots:
             }
             ClickButton(window, button);
         });
-        wizard::ShowAdolescence(character);
+        wizard::RunGeneration(character, nullptr, wizard::GenerationStep::Adolescence);
         QVERIFY(neighbourShown);
         QVERIFY(adolescenceHidden);
     }
@@ -345,7 +346,7 @@ private slots:
         }));
         model::Character character = NewCharacter();
         wizard::frmAdolescence window(character);
-        QVERIFY(!window.load());
+        QVERIFY(!window.load(kGenerated));
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].startsWith("The character's skills could not be built from the rules."));
@@ -356,7 +357,7 @@ private slots:
         model::Character character = NewCharacter();
         wizard::frmAdolescence window(character);
         ExpectLoadDialogs();
-        QVERIFY(window.load());
+        QVERIFY(window.load(kGenerated));
         window.show();
         ui::test_hooks::TakeShownMessages();
         CheckCancelAndEscAskBeforeExit(window);

@@ -22,6 +22,7 @@
 #include "wizard/frm_bg_options.h"
 #include "wizard/frm_extra_money.h"
 #include "wizard/frm_special_items.h"
+#include "wizard/wizard_flow.h"
 
 using namespace varnholt;
 using varnholt::testing::CheckCancelAndEscAskBeforeExit;
@@ -219,12 +220,11 @@ private slots:
             ClickButton(&window, "cmdSpecialBonus");
             QCOMPARE(character.BackgroundOptionsLeft, int16_t{2});
         }
-        character.ReturningFromName = true;  // what the name window's Previous sets
         {
-            wizard::frmBGOptions window(character);
+            // As the flow opens it after the name window's Previous.
+            wizard::frmBGOptions window(character, nullptr, model::BackgroundEntry::BackFromName);
             QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString("2"));
             QCOMPARE(character.SpecialBonusCategories, std::vector<int16_t>{0});
-            QVERIFY(!character.ReturningFromName);
         }
         QCOMPARE(character.Categories[0].BonusSpec, int16_t{5});
     }
@@ -232,28 +232,30 @@ private slots:
     // The whole round trip through the real name window: Next, then Previous there.
     void nameWindowRoundTripKeepsWhatWasSpent() {
         model::Character character = OptionsCharacter(3);
-        wizard::frmBGOptions window(character);
-        window.show();
-        WhenModalAppears("frmSpecBonus", [](QWidget* shown) {
-            Pick(shown);
-            ClickButton(shown, "cmdOK");
-        });
-        ClickButton(&window, "cmdSpecialBonus");
-
         QString countOnReturn;
-        WhenModalAppears("frmName", [&](QWidget* name) {
-            WhenModalAppears("frmBGOptions", [&](QWidget* again) {
-                countOnReturn = Child<QLabel>(again, "lblBGOptions")->text();
-                ui::test_hooks::SetNextAnswer(true);
-                ClickButton(again, "cmdCancel");
+        bool hiddenAfterNext = false;
+        WhenModalAppears("frmBGOptions", [&](QWidget* window) {
+            WhenModalAppears("frmSpecBonus", [](QWidget* shown) {
+                Pick(shown);
+                ClickButton(shown, "cmdOK");
             });
-            ClickButton(name, "cmdPrevious");
+            ClickButton(window, "cmdSpecialBonus");
+            WhenModalAppears("frmName", [&](QWidget* name) {
+                WhenModalAppears("frmBGOptions", [&](QWidget* again) {
+                    countOnReturn = Child<QLabel>(again, "lblBGOptions")->text();
+                    ui::test_hooks::SetNextAnswer(true);
+                    ClickButton(again, "cmdCancel");
+                });
+                ClickButton(name, "cmdPrevious");
+            });
+            ClickButton(window, "cmdNext");
+            hiddenAfterNext = !window->isVisible();
         });
-        ClickButton(&window, "cmdNext");
+        wizard::RunGeneration(character, nullptr, wizard::GenerationStep::BGOptions);
         QCOMPARE(countOnReturn, QString("2"));
         QCOMPARE(character.SpecialBonusCategories, std::vector<int16_t>{0});
         QCOMPARE(character.Categories[0].BonusSpec, int16_t{5});
-        QVERIFY(!window.isVisible());
+        QVERIFY(hiddenAfterNext);
     }
 
     // Any other load (from the adolescence window, which rebuilds the tables) starts afresh.

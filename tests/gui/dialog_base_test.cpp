@@ -1,6 +1,6 @@
 // The window bases: the frame kinds, the fixed size and the centring when the program shows a
-// window, what Esc and the close request do, and the generation window's buttons and its move
-// to a neighbour window.
+// window, what Esc and the close request do, and the generation window's buttons and the move
+// each closes it with.
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "support/modal_driver.h"
 #include "support/window_test.h"
 #include "ui/dialog_base.h"
 #include "ui/generation_window.h"
@@ -34,20 +35,16 @@ protected:
     void firstShown() override { ++firstShows; }
 };
 
-// A generation window with the buttons asked for; Next moves to neighbour, which records the
-// parent it was given and whether this window was hidden meanwhile.
+// A generation window with the buttons asked for and no checks of its own.
 class Step : public ui::GenerationWindow {
     Q_OBJECT
 public:
     Step(Buttons buttons, QWidget* parent) : GenerationWindow(parent, ui::Frame::NoControlBox, buttons) {
+        setObjectName("Step");
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new QLabel("step", this));
         layout->addLayout(navigationRow());
     }
-    std::function<void(QWidget*)> neighbour;
-
-protected:
-    void nextClicked() override { moveTo(neighbour); }
 };
 
 bool Centred(const QWidget& window) {
@@ -166,24 +163,27 @@ private slots:
         }
     }
 
-    // Next hides the window, shows the neighbour over the window's own parent, and closes the
-    // window (accepted) when the neighbour returns.
-    void moveToANeighbour() {
-        QWidget roster;
+    // Next, Previous and Cancel answered Yes each close the window with their move, which run()
+    // returns to the flow.
+    void navigationButtonsLeaveWithTheirMove_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("move");
+        using M = ui::GenerationWindow::Move;
+        QTest::newRow("Next") << "cmdNext" << int(M::Next);
+        QTest::newRow("Previous") << "cmdPrevious" << int(M::Previous);
+        QTest::newRow("Cancel, Yes") << "cmdCancel" << int(M::Cancel);
+    }
+    void navigationButtonsLeaveWithTheirMove() {
+        QFETCH(QString, button);
+        QFETCH(int, move);
         using B = ui::GenerationWindow::Button;
-        Step window(B::Cancel | B::Next, &roster);
-        window.show();
-        QWidget* givenParent = nullptr;
-        bool hiddenMeanwhile = false;
-        window.neighbour = [&](QWidget* parent) {
-            givenParent = parent;
-            hiddenMeanwhile = !window.isVisible();
-        };
-        window.findChild<QPushButton*>("cmdNext")->click();
-        QCOMPARE(givenParent, &roster);
-        QVERIFY(hiddenMeanwhile);
+        Step window(B::Cancel | B::Previous | B::Next, nullptr);
+        varnholt::testing::WhenModalAppears("Step", [&](QWidget* shown) {
+            ui::test_hooks::SetNextAnswer(true);
+            varnholt::testing::ClickButton(shown, button);
+        });
+        QCOMPARE(int(window.run()), move);
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.result(), int(QDialog::Accepted));
     }
 };
 

@@ -1,5 +1,5 @@
-// The stat generation window, offscreen. Dice are scripted; the next window is ended as soon
-// as it appears.
+// The stat generation window, offscreen. Dice are scripted; a window the chain leads to is
+// ended as soon as it appears.
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -18,6 +18,7 @@
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
 #include "wizard/frm_gen_stats.h"
+#include "wizard/wizard_flow.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
@@ -27,19 +28,6 @@ using varnholt::testing::CreateRulesTables;
 using varnholt::testing::WhenModalAppears;
 
 namespace {
-
-// Ends a wizard window that turned up: through its Cancel (answering Yes to the exit question)
-// when it has one, else by rejecting it.
-void CancelOrReject(QWidget* window) {
-    auto* dialog = qobject_cast<QDialog*>(window);
-    if (!dialog) return;
-    if (auto* cancel = dialog->findChild<QPushButton*>("cmdCancel")) {
-        ui::test_hooks::SetNextAnswer(true);
-        cancel->click();
-    } else {
-        dialog->reject();
-    }
-}
 
 // Ag and Co are prime; the race gives Ag +5 and St -2.
 model::Character MakeCharacter() {
@@ -251,8 +239,6 @@ private slots:
         ClickButton(&window, "cmdCalculate");
         varnholt::testing::ScriptedDice dice{10, 10, 10, 10, 10};
         model::ScopedDiceSource scoped(dice);
-        varnholt::testing::ModalScript neighbours;
-        neighbours.otherwise(CancelOrReject);
         ui::test_hooks::SetNextAnswer(true);
         ClickButton(&window, "cmdNext");
         QVERIFY(!window.isVisible());
@@ -261,23 +247,25 @@ private slots:
         QCOMPARE(character.TempStats[0], int16_t{90});
         QCOMPARE(character.PotStats[7], int16_t{101});
         QCOMPARE(character.PotStats[2], int16_t{70});
-        QCOMPARE(character.GeneratedStats, character.TempStats);
         QCOMPARE(character.Appearance, uint8_t{100});  // 101 - 25 + 50, limited to 100
     }
 
     void previousCancelAndCloseBox() {
         model::Character character = MakeCharacter();
         {
-            wizard::frmGenStats window(character);
-            window.show();
             bool firstShown = false;
-            WhenModalAppears("frmGeneral1", [&](QWidget* first) {
-                firstShown = true;
-                static_cast<QDialog*>(first)->reject();
+            bool hiddenAfterPrevious = false;
+            WhenModalAppears("frmGenStats", [&](QWidget* window) {
+                WhenModalAppears("frmGeneral1", [&](QWidget* first) {
+                    firstShown = true;
+                    static_cast<QDialog*>(first)->reject();
+                });
+                ClickButton(window, "cmdPrevious");
+                hiddenAfterPrevious = !window->isVisible();
             });
-            ClickButton(&window, "cmdPrevious");
+            wizard::RunGeneration(character, nullptr, wizard::GenerationStep::GenStats);
             QVERIFY(firstShown);
-            QVERIFY(!window.isVisible());
+            QVERIFY(hiddenAfterPrevious);
         }
         {
             wizard::frmGenStats window(character);

@@ -15,6 +15,7 @@
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
 #include "wizard/frm_general1.h"
+#include "wizard/wizard_flow.h"
 
 using namespace varnholt;
 using varnholt::testing::CheckCancelAndEscAskBeforeExit;
@@ -169,25 +170,36 @@ private slots:
     void nextStoresFourListsInDisplayOrder() {
         model::Character character;
         character.Evil = true;
-        wizard::frmGeneral1 window(character);
-        window.show();
-        Choose(Child<QComboBox>(&window, "cmbRace"), 1);
-        Choose(Child<QComboBox>(&window, "cmbProfession"), kHedgeMage);
-        auto* list = Child<QListWidget>(&window, "lstAddBase");
-        QVERIFY(list->isEnabled());
-        QVERIFY(!Child<QComboBox>(&window, "cmbRealm")->isEnabled());
-        // Only the Essence general lists, sorted by name whatever the letter case.
-        QCOMPARE(ListTexts(list), QStringList({"air Paths", "Fire Lore", "Light Ways", "Stone Ways", "Water Ways"}));
-        SelectLists(list, {108, 101, 102, 105});
+        bool listEnabled = false;
+        bool realmEnabled = true;
+        QStringList listed;
         bool statsShown = false;
-        WhenModalAppears("frmGenStats", [&](QWidget* stats) {
-            statsShown = true;
-            static_cast<QDialog*>(stats)->reject();
+        bool hiddenAfterNext = false;
+        int result = -1;
+        WhenModalAppears("frmGeneral1", [&](QWidget* window) {
+            Choose(Child<QComboBox>(window, "cmbRace"), 1);
+            Choose(Child<QComboBox>(window, "cmbProfession"), kHedgeMage);
+            auto* list = Child<QListWidget>(window, "lstAddBase");
+            listEnabled = list->isEnabled();
+            realmEnabled = Child<QComboBox>(window, "cmbRealm")->isEnabled();
+            listed = ListTexts(list);
+            SelectLists(list, {108, 101, 102, 105});
+            WhenModalAppears("frmGenStats", [&](QWidget* stats) {
+                statsShown = true;
+                static_cast<QDialog*>(stats)->reject();
+            });
+            ClickButton(window, "cmdNext");
+            hiddenAfterNext = !window->isVisible();
+            result = static_cast<QDialog*>(window)->result();
         });
-        ClickButton(&window, "cmdNext");
+        wizard::RunGeneration(character);
+        QVERIFY(listEnabled);
+        QVERIFY(!realmEnabled);
+        // Only the Essence general lists, sorted by name whatever the letter case.
+        QCOMPARE(listed, QStringList({"air Paths", "Fire Lore", "Light Ways", "Stone Ways", "Water Ways"}));
         QVERIFY(statsShown);
-        QVERIFY(!window.isVisible());
-        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(hiddenAfterNext);
+        QCOMPARE(result, int(QDialog::Accepted));
         const std::array<int16_t, 4> expected{102, 105, 101, 108};
         QCOMPARE(character.ExtraBaseLists, expected);
         QCOMPARE(character.Profession.Realm, int16_t{2});
@@ -224,8 +236,8 @@ private slots:
         chkEvil->click();
         if (!evil) chkEvil->click();  // ticked and cleared again
         QVERIFY(!Child<QListWidget>(&window, "lstAddBase")->isEnabled());
-        WhenModalAppears("frmGenStats", [](QWidget* stats) { static_cast<QDialog*>(stats)->reject(); });
         ClickButton(&window, "cmdNext");
+        QVERIFY(!window.isVisible());
         QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
         QCOMPARE(character.Profession.Realm, int16_t(storedRealm));
         QCOMPARE(character.Evil, evil);

@@ -13,7 +13,6 @@
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "wizard/frm_languages.h"
-#include "wizard/wizard_flow.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;

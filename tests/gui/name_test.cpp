@@ -14,6 +14,7 @@
 #include "ui/message_box.h"
 #include "view/frm_change_name.h"
 #include "wizard/frm_name.h"
+#include "wizard/wizard_flow.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
@@ -151,22 +152,27 @@ private slots:
 
     void escapeKeepsTheWindowAndPreviousReturnsToTheOptions() {
         model::Character character = NamedCharacter("");
-        wizard::frmName window(character);
-        window.show();
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QVERIFY(window.isVisible());
         // The options window, re-entered from here, keeps the options left instead of starting again.
         character.Race.BG_Options = 3;
         character.BackgroundOptionsLeft = 1;
+        bool openAfterEscape = false;
+        bool hiddenAfterPrevious = false;
         QString countShown;
-        WhenModalAppears("frmBGOptions", [&](QWidget* options) {
-            countShown = Child<QLabel>(options, "lblBGOptions")->text();
-            ui::test_hooks::SetNextAnswer(true);
-            ClickButton(options, "cmdCancel");
+        WhenModalAppears("frmName", [&](QWidget* window) {
+            QTest::keyClick(window, Qt::Key_Escape);
+            openAfterEscape = window->isVisible();
+            WhenModalAppears("frmBGOptions", [&](QWidget* options) {
+                countShown = Child<QLabel>(options, "lblBGOptions")->text();
+                ui::test_hooks::SetNextAnswer(true);
+                ClickButton(options, "cmdCancel");
+            });
+            ClickButton(window, "cmdPrevious");
+            hiddenAfterPrevious = !window->isVisible();
         });
-        ClickButton(&window, "cmdPrevious");
+        wizard::RunGeneration(character, nullptr, wizard::GenerationStep::Name);
+        QVERIFY(openAfterEscape);
         QCOMPARE(countShown, QString("1"));
-        QVERIFY(!window.isVisible());
+        QVERIFY(hiddenAfterPrevious);
         QCOMPARE(StoredNames(), QStringList{"Brannoc"});
     }
 

@@ -32,7 +32,6 @@ model::Character BonusCharacter() {
         {.Name = "Language", .Qualifier = "Westron", .ProgSkill = {-15, 3, 2, 1, 0.5f}},  // 1
         {.Name = "Climbing", .Qualifier = "Not Multiple", .ProgSkill = {-30, 5, 3, 1.5f, 0.5f}},  // 2
     };
-    character.DialogCancelled = true;
     return character;
 }
 
@@ -80,7 +79,6 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(character.Categories[2].BonusSpec, int16_t{5});
         QCOMPARE(character.SpecialBonusCategories, (std::vector<int16_t>{0, 2}));
-        QVERIFY(!character.DialogCancelled);
     }
 
     void skillsListNamedEntriesAndTakeTen() {
@@ -102,7 +100,6 @@ private slots:
 
     void okWithNoLineDoesNothingAndCancelChangesNothing() {
         model::Character character = BonusCharacter();
-        character.DialogCancelled = false;
         bool stayedOpen = false;
         WhenModalAppears("frmSpecBonus", [&](QWidget* dialog) {
             auto* list = Child<QListWidget>(dialog, "lstSkills");
@@ -114,7 +111,6 @@ private slots:
         });
         QVERIFY(!wizard::ShowSpecBonus(character));
         QVERIFY(stayedOpen);
-        QVERIFY(character.DialogCancelled);
         QVERIFY(character.SpecialBonusCategories.empty());
         QVERIFY(character.SpecialBonusSkills.empty());
         for (const auto& category : character.Categories) QCOMPARE(category.BonusSpec, int16_t{0});

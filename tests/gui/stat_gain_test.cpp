@@ -20,7 +20,6 @@ model::Character StatCharacter() {
     model::Character character;
     character.TempStats = {50, 60, 70, 80, 85, 40, 45, 55, 65, 89};
     character.PotStats = {90, 90, 90, 90, 90, 90, 90, 90, 90, 90};
-    character.DialogCancelled = false;
     return character;
 }
 
@@ -64,7 +63,6 @@ private slots:
         ClickButton(&dialog, "cmdOK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(character.TempStats, (model::StatArray{64, 74, 84, 90, 90, 54, 59, 69, 79, 90}));
-        QVERIFY(!character.DialogCancelled);
     }
 
     void cancelChangesNothing() {
@@ -76,12 +74,10 @@ private slots:
         WhenModalAppears("frmStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdCancel"); });
         QVERIFY(!shared_windows::ShowStatGain(character));
         QCOMPARE(character.TempStats, before);
-        QVERIFY(character.DialogCancelled);
     }
 
     void levelAdvancementHasNoCancelAndAlwaysTakesTheRolls() {
         model::Character character = StatCharacter();
-        character.DialogCancelled = true;
         varnholt::testing::ScriptedDice dice;
         PushDoubles(dice, 1);  // -1 each
         model::ScopedDiceSource scope(dice);
@@ -100,7 +96,6 @@ private slots:
         QVERIFY(!cancelShown);
         QVERIFY(openAfterEsc);
         QCOMPARE(character.TempStats, (model::StatArray{49, 59, 69, 79, 84, 39, 44, 54, 64, 88}));
-        QVERIFY(!character.DialogCancelled);
     }
 };
 

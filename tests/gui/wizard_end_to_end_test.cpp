@@ -540,7 +540,7 @@ private slots:
             ClickButton(window, "cmdOK");
         });
 
-        wizard::ShowGeneral1(character);
+        wizard::RunGeneration(character);
 
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         QVERIFY2(dice.faults().empty(), dice.faults().empty() ? "" : dice.faults().front().c_str());
@@ -642,7 +642,7 @@ private slots:
             ClickButton(window, "cmdOK");
         });
 
-        wizard::ShowGeneral1(character);
+        wizard::RunGeneration(character);
 
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         QCOMPARE(countAfterName, QString("0"));         // both options spent and kept

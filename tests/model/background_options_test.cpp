@@ -15,7 +15,7 @@ using varnholt::testing::ScriptedDice;
 Character characterWithOptions(int16_t bgOptions) {
     Character character;
     character.Race.BG_Options = bgOptions;
-    EnterBackgroundOptions(character);
+    EnterBackgroundOptions(character, BackgroundEntry::Afresh);
     return character;
 }
 
@@ -107,27 +107,23 @@ TEST(BackgroundOptions, ExtraLanguagesSpendsOneAndOffersTwentyRanks) {
 
 TEST(BackgroundOptions, DialogOptionsSpendOnlyWhenConfirmed) {
     Character character = characterWithOptions(2);
-    character.DialogCancelled = true;
-    EXPECT_FALSE(SpendAfterDialog(character));
+    EXPECT_FALSE(SpendAfterDialog(character, false));
     EXPECT_EQ(character.BackgroundOptionsLeft, 2);
-    character.DialogCancelled = false;
-    EXPECT_TRUE(SpendAfterDialog(character));
+    EXPECT_TRUE(SpendAfterDialog(character, true));
     EXPECT_EQ(character.BackgroundOptionsLeft, 1);
 }
 
 // Previous from the name window and Next again must not hand out the options a second time.
-TEST(BackgroundOptions, ReturningFromNameKeepsCountAndBonusLists) {
+TEST(BackgroundOptions, BackFromNameKeepsCountAndBonusLists) {
     Character character = characterWithOptions(4);
     ASSERT_TRUE(Spend(character, 3));
     character.SpecialBonusCategories = {2};
     character.SpecialBonusSkills = {7};
 
-    character.ReturningFromName = true;  // what the name window's Previous does
-    EnterBackgroundOptions(character);
+    EnterBackgroundOptions(character, BackgroundEntry::BackFromName);
     EXPECT_EQ(character.BackgroundOptionsLeft, 1);
     EXPECT_EQ(character.SpecialBonusCategories, std::vector<int16_t>{2});
     EXPECT_EQ(character.SpecialBonusSkills, std::vector<int16_t>{7});
-    EXPECT_FALSE(character.ReturningFromName);
 }
 
 // Back to the adolescence window and Next again: the tables (and TempStats) are rebuilt there,
@@ -138,7 +134,7 @@ TEST(BackgroundOptions, ComingFromAdolescenceStartsAfresh) {
     character.SpecialBonusCategories = {2};
     character.SpecialBonusSkills = {7};
 
-    EnterBackgroundOptions(character);
+    EnterBackgroundOptions(character, BackgroundEntry::Afresh);
     EXPECT_EQ(character.BackgroundOptionsLeft, 4);
     EXPECT_TRUE(character.SpecialBonusCategories.empty());
     EXPECT_TRUE(character.SpecialBonusSkills.empty());

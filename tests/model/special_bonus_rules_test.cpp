@@ -81,7 +81,7 @@ TEST(SpecialBonusRules, ListsEligibleEntriesSortedByTheirTexts) {
 TEST(SpecialBonusRules, EachEntryTakesOneBonusPerVisit) {
     Character character = sampleCharacter();
     character.Race.BG_Options = 3;
-    EnterBackgroundOptions(character);
+    EnterBackgroundOptions(character, BackgroundEntry::Afresh);
 
     EXPECT_TRUE(TakeSpecialBonus(character, BonusKind::Category, 0));
     EXPECT_EQ(character.Categories[0].BonusSpec, 5);
@@ -99,7 +99,7 @@ TEST(SpecialBonusRules, EachEntryTakesOneBonusPerVisit) {
     EXPECT_EQ(character.SpecialBonusSkills, std::vector<int16_t>{1});
 
     // A new visit empties the lists; the bonuses given stay.
-    EnterBackgroundOptions(character);
+    EnterBackgroundOptions(character, BackgroundEntry::Afresh);
     EXPECT_FALSE(BonusAlreadyTaken(character, BonusKind::Category, 0));
     EXPECT_TRUE(TakeSpecialBonus(character, BonusKind::Category, 0));
     EXPECT_EQ(character.Categories[0].BonusSpec, 10);

@@ -16,7 +16,6 @@ model::Character GenerateCharacter(const std::string& name, int32_t idRace, int3
     if (character.Profession.Spell_User_Type == 0) character.Profession.Realm = realm;
     character.TempStats = temp;
     character.PotStats = pot;
-    character.GeneratedStats = temp;
     character.Appearance = 55;
     FirstChoicePrompts answers("Shipped");
     db::BuildCategoryTable(character, answers.prompts());
