@@ -110,7 +110,11 @@ bool ImportOne(const CommandOptions& options, const QString& path) {
     }
     db::ImportCheck check = db::CheckCharacterImport(*text);
     if (check.refused()) {
-        options.err << file << ": the file cannot be imported; nothing was changed.\n" << ProblemLines(check.problems);
+        options.err << file
+                    << (check.characterFile ? ": the file cannot be imported"
+                                            : ": this is not a Varnholt character file")
+                    << "; nothing was imported from it.\n"
+                    << ProblemLines(check.problems);
         return false;
     }
     if (!check.unmatched.empty() && !options.acceptUnmatched) {
@@ -204,18 +208,23 @@ int WriteCharacters(const CommandOptions& options, const std::vector<db::RosterE
 }
 
 int ImportFiles(const CommandOptions& options, const QStringList& files) {
-    int status = kExitDone;
+    qsizetype imported = 0;
     for (const QString& file : files) {
         try {
-            if (!ImportOne(options, file)) status = kExitFailed;
+            if (ImportOne(options, file)) ++imported;
         } catch (const std::exception& error) {
             options.err << S(ui::FailureText("The file " + QDir::toNativeSeparators(file) + " could not be imported.",
                                              error))
                         << "\n";
-            status = kExitFailed;
         }
     }
-    return status;
+    const qsizetype refused = files.size() - imported;
+    // The last line says what the run as a whole did: some files may have been imported.
+    if (files.size() > 1 && imported == 0) options.err << "None of the " << files.size() << " files was imported.\n";
+    if (imported > 0 && refused > 0)
+        options.err << "Imported " << imported << " of the " << files.size() << " files; " << refused
+                    << (refused == 1 ? " was" : " were") << " not imported (see above).\n";
+    return refused == 0 ? kExitDone : kExitFailed;
 }
 
 }  // namespace varnholt::app

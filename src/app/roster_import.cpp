@@ -85,8 +85,9 @@ std::optional<int32_t> ImportCharacterFile(const QString& path, QWidget* parent)
         return std::nullopt;
     }
     if (check.refused()) {
+        const QString what = check.characterFile ? " cannot be imported" : " is not a Varnholt character file";
         ui::ShowError(parent,
-                      "The file " + shownPath + " cannot be imported; nothing was changed.\n\n" + Lines(check.problems),
+                      "The file " + shownPath + what + "; nothing was imported from it.\n\n" + Lines(check.problems),
                       kTitle);
         return std::nullopt;
     }

@@ -214,6 +214,7 @@ ImportCheck CheckCharacterImport(std::string_view text) {
     model::CharacterFileRead read = model::ReadCharacterFile(text);
     if (!read.ok) {
         check.problems = std::move(read.problems);
+        check.characterFile = read.characterFile;
         return check;
     }
     check.character = std::move(read.file.character);

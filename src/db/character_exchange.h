@@ -40,6 +40,8 @@ private:
 struct ImportCheck {
     // Problems that refuse the file: its own faults, and identifiers this database lacks.
     std::vector<model::FileProblem> problems;
+    // False when the file is no Varnholt character file at all (model::CharacterFileRead).
+    bool characterFile = true;
     // The file comes from another rules version: entries that neither identifier nor name
     // match here. They are imported as the file has them only when the player agrees.
     bool otherRulesVersion = false;

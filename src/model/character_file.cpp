@@ -555,6 +555,11 @@ CharacterFileRead ReadCharacterFile(std::string_view text) {
                                            " MB; a character file is much smaller"});
         return result;
     }
+    result.characterFile = false;  // until the file shows this program's format
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        result.problems.push_back({"", "the file is empty"});
+        return result;
+    }
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
@@ -576,10 +581,10 @@ CharacterFileRead ReadCharacterFile(std::string_view text) {
     }
     const auto format = reader.text(root, "", "format");
     if (format && *format != kCharacterFileFormatName) {
-        reader.problem("format", Quoted(*format) + " is not " + Quoted(kCharacterFileFormatName) +
-                                     ": this is no Varnholt character file");
+        reader.problem("format", Quoted(*format) + " is not " + Quoted(kCharacterFileFormatName));
     }
     const auto version = reader.whole(root, "", "formatVersion", kInt32Min, kInt32Max);
+    result.characterFile = format && *format == kCharacterFileFormatName;
     if (!format || !version || *format != kCharacterFileFormatName) {
         result.problems = std::move(reader.problems);
         return result;

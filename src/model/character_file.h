@@ -48,6 +48,9 @@ struct FileProblem {
 
 struct CharacterFileRead {
     bool ok = false;  // true when problems is empty and file holds the whole character
+    // False when the text is no Varnholt character file at all: empty, no JSON object, or
+    // without this program's "format"; the problems then say what it is instead.
+    bool characterFile = true;
     CharacterFile file;
     std::vector<FileProblem> problems;
 };

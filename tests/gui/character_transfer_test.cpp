@@ -210,10 +210,22 @@ private slots:
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().startsWith("The file " + QDir::toNativeSeparators(file) +
-                                             " cannot be imported; nothing was changed."),
+                                             " cannot be imported; nothing was imported from it."),
                  qPrintable(messages.front()));
         QVERIFY2(messages.front().contains("character.level: -4 is outside its range 0 to 32767"),
                  qPrintable(messages.front()));
+
+        // Another kind of file is named as such before the reader's words.
+        const QString notes = dir_.filePath("notes.txt");
+        Write(notes, "hello there\n");
+        ui::test_hooks::SetNextOpenFileNames({notes});
+        ClickButton(&roster, "cmdImport");
+        const QStringList other = ui::test_hooks::TakeShownMessages();
+        QCOMPARE(other.size(), 1);
+        QVERIFY2(other.front().startsWith("The file " + QDir::toNativeSeparators(notes) +
+                                          " is not a Varnholt character file; nothing was imported from it.\n\n"
+                                          "the file is not valid JSON"),
+                 qPrintable(other.front()));
         QCOMPARE(Names(roster), names);
         QCOMPARE(testing::DumpCharacterTables(db::DatabasePath()), stored);
     }

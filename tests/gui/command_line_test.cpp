@@ -251,10 +251,21 @@ private slots:
         testing::DeleteSaved(testing::StoredCharacterId("brena"));
         const std::string stored = testing::DumpCharacterTables(db::DatabasePath());
 
-        Result result = Run({"--import", damaged.fileName(), dir_.filePath("missing.varnholt.json")});
+        QFile notes(dir_.filePath("notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("hello there\n");
+        notes.close();
+
+        Result result = Run({"--import", damaged.fileName(), dir_.filePath("missing.varnholt.json"), notes.fileName()});
         QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.contains("damaged.varnholt.json: the file cannot be imported; nothing was changed."),
+        QVERIFY2(
+            result.err.contains("damaged.varnholt.json: the file cannot be imported; nothing was imported from it."),
+            qPrintable(result.err));
+        // Another kind of file is named as such first; the reader's words follow as the detail.
+        QVERIFY2(result.err.contains("notes.txt: this is not a Varnholt character file; nothing was imported from it.\n"
+                                     "  the file is not valid JSON"),
                  qPrintable(result.err));
+        QVERIFY2(result.err.endsWith("None of the 3 files was imported.\n"), qPrintable(result.err));
         QVERIFY2(result.err.contains("character.appearance: must be a whole number, not a text (\"pretty\")"),
                  qPrintable(result.err));
         QVERIFY2(result.err.contains("missing.varnholt.json: the file could not be read: The file does not exist."),
@@ -264,6 +275,9 @@ private slots:
         Result good = Run({"--import", damaged.fileName(), dir_.filePath("brena.varnholt.json")});
         QCOMPARE(good.exitCode, 1);
         QVERIFY(testing::StoredCharacterId("brena") != 0);
+        // The last line tells what the run did as a whole: one file was imported.
+        QVERIFY2(good.err.endsWith("Imported 1 of the 2 files; 1 was not imported (see above).\n"),
+                 qPrintable(good.err));
     }
 
     void textBlockGoesToStandardOutputOrAFile() {

@@ -247,23 +247,31 @@ TEST(CharacterFileTest, TextThatIsNoCharacterFileIsRefused) {
     const struct {
         const char* text;
         const char* expected;
+        bool characterFile;  // a Varnholt character file, damaged, rather than some other file
     } cases[] = {
-        {"", "the file is not valid JSON"},
-        {"{\"format\": \"Varnholt character\",", "the file is not valid JSON: parse error at line 1, column 33"},
-        {"[1, 2, 3]", "the file must hold a JSON object, not a list"},
-        {"{\"format\": \"Varnholt character\", \"formatVersion\": 1}", "character: is missing"},
-        {"{}", "format: is missing"},
+        {"", "the file is empty", false},
+        {" \n\t\n", "the file is empty", false},
+        {"hello there\n", "the file is not valid JSON: parse error at line 1, column 1", false},
+        {"%PDF-1.4\n", "the file is not valid JSON", false},
+        {"{\"format\": \"Varnholt character\",", "the file is not valid JSON: parse error at line 1, column 33", false},
+        {"[1, 2, 3]", "the file must hold a JSON object, not a list", false},
+        {"{}", "format: is missing", false},
+        {"{\"hello\": 1}", "format: is missing", false},
+        {"{\"format\": \"Other program\", \"formatVersion\": 1}", "format: \"Other program\" is not", false},
+        {"\xff\xfe{}", "the file is not valid JSON", false},
+        {"{\"format\": \"Varnholt character\", \"formatVersion\": 1}", "character: is missing", true},
         {"{\"format\": \"Varnholt character\", \"formatVersion\": 1, \"rulesVersion\": 1, \"character\": 5}",
-         "character: must be an object, not a whole number"},
-        {"\xff\xfe{}", "the file is not valid JSON"},
+         "character: must be an object, not a whole number", true},
     };
     for (const auto& c : cases) {
         const CharacterFileRead read = ReadCharacterFile(c.text);
         EXPECT_FALSE(read.ok) << c.text;
+        EXPECT_EQ(read.characterFile, c.characterFile) << c.text;
         EXPECT_NE(ProblemsText(read.problems).find(c.expected), std::string::npos) << c.text << "\n"
                                                                                    << ProblemsText(read.problems);
     }
     EXPECT_FALSE(ReadCharacterFile(std::string(kCharacterFileMaxBytes + 1, ' ')).ok);
+    EXPECT_TRUE(ReadCharacterFile(WriteCharacterFile(SampleFile())).characterFile);
 }
 
 // Every problem of a file is reported, not only the first; a long list is cut in the text.
