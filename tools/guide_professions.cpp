@@ -4,6 +4,7 @@
 
 #include "guide_internal.h"
 #include "model/progression.h"
+#include "model/rules_codes.h"
 
 namespace varnholt::tools::guide {
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int64_t kDevelopmentStats = 1 | 2 | 4 | 8 | 16;  // Ag, Co, Me, Re, SD give the DPs
 constexpr int64_t kFirstWeapon = 51, kLastWeapon = 57;
-
-bool IsSpellListCategory(int64_t category) { return category >= 34 && category <= 41; }
 
 std::string ProfessionTable(const GuideData& data) {
     std::vector<std::vector<std::string>> rows;
@@ -61,7 +60,11 @@ std::string TypeRowsText(const GuideData& data, int64_t profession) {
 std::string CostList(const GuideData& data, const validation::ProfessionCosts& costs, bool cheap) {
     std::vector<std::pair<int, int64_t>> ranked;  // first-rank price, category
     for (const auto& [category, cost] : costs.cost) {
-        if (IsSpellListCategory(category) || (category >= kFirstWeapon && category <= kLastWeapon)) continue;
+        // Spell lists have their own tables, weapons are handed out, and the unlisted categories
+        // hold nothing to buy.
+        if (data.values.spellListCategories.count(category) || (category >= kFirstWeapon && category <= kLastWeapon) ||
+            std::count(model::kUnlistedCategories.begin(), model::kUnlistedCategories.end(), category))
+            continue;
         const int first = model::RankCostPart(cost, 0);
         if (cheap ? first <= 2 : first >= 8) ranked.emplace_back(first, category);
     }

@@ -1,12 +1,18 @@
 // Guide sections on skill categories and skills: what each category holds, its stats and
 // progressions, and the rank cost of every category for every profession.
+#include <algorithm>
+
 #include "guide_internal.h"
+#include "model/category_rules.h"
+#include "model/rules_codes.h"
 
 namespace varnholt::tools::guide {
 
 namespace {
 
-bool RealmStatCategory(int64_t category) { return category == 28 || (category >= 34 && category <= 42); }
+bool Unlisted(int64_t category) {
+    return std::count(model::kUnlistedCategories.begin(), model::kUnlistedCategories.end(), category) > 0;
+}
 
 std::string CategoryTable(const GuideData& data) {
     std::map<int64_t, std::vector<std::string>> skills;
@@ -24,11 +30,11 @@ std::string CategoryTable(const GuideData& data) {
         std::string stats;
         for (const int64_t code : codes)
             if (code != 0) stats += (stats.empty() ? "" : " + ") + StatSetText(code);
-        if (RealmStatCategory(id)) stats = "realm stats";
+        if (model::IsRealmStatCategory(static_cast<int32_t>(id))) stats = "realm stats";
         const std::string& skill = row["Skill_Rank_Bonus"].text;
         rows.push_back({std::to_string(id), data.CategoryText(id), stats, ProgressionText(row["Cat_Rank_Bonus"].text),
                         skill == validation::kRaceProgressionMarker ? "your people's" : ProgressionText(skill),
-                        JoinWords(skills[id])});
+                        Unlisted(id) ? "none (never on the sheet)" : JoinWords(skills[id])});
     }
     return MarkdownTable({"ID", "Category", "Stats", "Category progression", "Skill progression", "Skills"}, rows,
                          {true});
@@ -40,6 +46,7 @@ std::string CostTable(const GuideData& data) {
     std::vector<std::vector<std::string>> rows;
     for (const Row& row : data.rules["Skill_Categories"].rows) {
         const int64_t id = GuideData::Number(row, "IDSkillCat");
+        if (Unlisted(id)) continue;  // nothing there to buy
         std::vector<std::string> line{data.CategoryText(id)};
         for (const validation::ProfessionCosts& profession : data.values.professions) {
             const auto found = profession.cost.find(id);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/progression.h"
+#include "model/rules_codes.h"
 #include "model/stat_rules.h"
 
 namespace varnholt::tools::validation {
@@ -33,7 +34,11 @@ ValueRules ReadValueRules(const RulesData& data) {
     ValueRules rules;
     for (const Row& row : data["Skills"].rows)
         if (const auto id = ParseWhole(row["IDSkill"].text))
-            if (const auto category = ParseWhole(row["Skill_Category"].text)) rules.skillCategory[*id] = *category;
+            if (const auto category = ParseWhole(row["Skill_Category"].text)) {
+                rules.skillCategory[*id] = *category;
+                if (*id >= model::spell_list_skill::kFirst && *id <= model::spell_list_skill::kLast)
+                    rules.spellListCategories.insert(*category);
+            }
     for (const Row& row : data["Professions"].rows) {
         const auto id = ParseWhole(row["IDProfession"].text);
         if (!id) continue;

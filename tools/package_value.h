@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct ValueRules {
     std::vector<PackageContents> packages;                     // in table order
     std::vector<ProfessionCosts> professions;                  // in table order
     std::map<int64_t, int64_t> skillCategory;                  // IDSkill -> IDSkillCat
+    std::set<int64_t> spellListCategories;                     // the categories of skills 186 to 193
     std::map<std::pair<int64_t, int64_t>, const Row*> prices;  // (IDProfession, IDPackage) -> cost row
 };
 ValueRules ReadValueRules(const RulesData& data);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "db/database.h"
+#include "db/saved_category_moves.h"
 #include "rules_validator.h"
 
 namespace varnholt::tools {
@@ -206,6 +207,7 @@ void BuildRulesDatabase(const std::string& rulesDir, const std::string& dbPath) 
             for (const RulesViolation& violation : violations) message += "\n  " + violation.text();
             throw RulesSourceError(message);
         }
+        db::MoveSavedCategories(database);
         transaction.commit();
     } catch (const db::DbError& error) {
         throw RulesSourceError(dbPath + ": " + error.what());

@@ -1,7 +1,8 @@
 #pragma once
 // Builds the rules tables of tarvos.mdb from the reviewable text sources under data/rules/.
 // Rules tables are replaced in one transaction; the character tables are created when
-// missing and otherwise left untouched, so a rebuild never loses a saved character.
+// missing, and saved characters only follow a renumbering of categories (MoveSavedCategories) in
+// that transaction, so a rebuild never loses a saved character.
 
 #include <stdexcept>
 #include <string>

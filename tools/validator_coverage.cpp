@@ -87,6 +87,30 @@ void CheckCategoryNumbering(const RulesData& data, Report& report) {
     }
 }
 
+// The sheet's skill listing never prints categories 35 and 41, so nothing a character can rank
+// may live there: no skill, and no ranks of their own.
+void CheckUnlistedCategories(const RulesData& data, Report& report) {
+    const TableRows& categories = data["Skill_Categories"];
+    for (const int32_t id : model::kUnlistedCategories) {
+        const Row* row = FindRow(categories, "IDSkillCat", id);
+        if (!row) continue;  // the numbering reports a missing category
+        const auto values = ProgressionValues((*row)["Cat_Rank_Bonus"].text);
+        if (values && std::any_of(values->begin(), values->end(), [](float v) { return v != 0; }))
+            report.add(categories, *row, "Cat_Rank_Bonus",
+                       "the sheet never lists category " + std::to_string(id) +
+                           ", so it takes no ranks of its own: 0:0:0:0:0");
+    }
+    const TableRows& skills = data["Skills"];
+    for (const Row& row : skills.rows) {
+        const auto category = Value(row, "Skill_Category");
+        if (category && std::find(model::kUnlistedCategories.begin(), model::kUnlistedCategories.end(), *category) !=
+                            model::kUnlistedCategories.end())
+            report.add(
+                skills, row, "Skill_Category",
+                "the sheet never lists category " + std::to_string(*category) + ": a skill there would never print");
+    }
+}
+
 void CheckFixedSkills(const RulesData& data, Report& report) {
     const TableRows& t = data["Skills"];
     if (t.rows.size() < 190)
@@ -124,6 +148,7 @@ void CheckFixedSkills(const RulesData& data, Report& report) {
         if (category && (*category < 34 || *category > 42))
             report.add(t, *row, "Skill_Category", "a spell-list skill lies in a spell category (34 to 42)");
     }
+    CheckUnlistedCategories(data, report);
     const std::pair<const char*, int64_t> namedSkills[] = {{"Body Development", 12}, {"Power Point Development", 28}};
     for (const auto& [name, category] : namedSkills) {
         const auto found = names.find(name);

@@ -21,8 +21,6 @@ std::string Dps(double value) {
     return text;
 }
 
-bool IsSpellListCategory(int64_t category) { return category >= 34 && category <= 41; }
-
 // Ranks to one entry within what every profession can buy of it in one level. Shared ranks may
 // all go to one skill, so they count whole.
 void CheckCaps(const ValueRules& rules, const TableRows& table, Report& report) {
@@ -64,7 +62,7 @@ void CheckRowKinds(const RulesData& data, const ValueRules& rules, const TableRo
                 const auto found = rules.skillCategory.find(row.relevant);
                 category = found == rules.skillCategory.end() ? 0 : found->second;
             }
-            if (IsSpellListCategory(category))
+            if (rules.spellListCategories.count(category))
                 report.add(table, *row.row, "IDRelevant",
                            "spell-list ranks are priced by the program's spell-list tables, which the package "
                            "value model does not read");

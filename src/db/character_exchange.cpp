@@ -11,7 +11,9 @@
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_path.h"
+#include "db/saved_category_moves.h"
 #include "model/browser_logic.h"
+#include "model/category_moves.h"
 
 namespace varnholt::db {
 
@@ -220,6 +222,8 @@ ImportCheck CheckCharacterImport(std::string_view text) {
     check.character = std::move(read.file.character);
     Database database(DatabasePath(), OpenMode::ReadOnly);
     check.otherRulesVersion = read.file.rulesVersion != UserVersion(database);
+    // A file of earlier rules first follows the renumbered categories, as saved characters did.
+    if (check.otherRulesVersion && RulesHaveMovedCategories(database)) model::ApplyCategoryMoves(check.character);
     MatchEntries(database, read.file, check);
     check.nameTaken = NameTaken(check.character.Name);
     return check;

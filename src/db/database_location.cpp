@@ -6,6 +6,7 @@
 
 #include "db/database.h"
 #include "db/database_check.h"
+#include "db/saved_category_moves.h"
 
 namespace varnholt::db {
 
@@ -79,6 +80,7 @@ bool MergeShippedRules(const std::string& source, const std::string& target) {
     for (const SchemaObject& object : objects)
         if (object.type == "index") database.execScript(object.sql, "create index " + object.name);
     database.execScript("PRAGMA main.user_version = " + std::to_string(shippedVersion), "record rules version");
+    MoveSavedCategories(database);
     transaction.commit();
     return true;
 }

@@ -36,8 +36,10 @@ DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input);
 // What a player is told when no database was found: the file and every place looked in.
 std::string DatabaseNotFoundText(const DatabaseLocation& location);
 
-// Replaces the rules tables of target with those of source in one transaction, leaving the
-// character tables untouched, when source's rules version differs. Returns whether it merged.
+// Replaces the rules tables of target with those of source in one transaction, when source's rules
+// version differs, and moves the saved characters' categories in the same transaction where the
+// new rules renumbered them (MoveSavedCategories); nothing else of a character changes. Returns
+// whether it merged.
 bool MergeShippedRules(const std::string& source, const std::string& target);
 
 }  // namespace varnholt::db

@@ -54,6 +54,8 @@ inline constexpr int16_t kEvil = -3;
 // Fixed rows of the rules tables.
 inline constexpr int32_t kLanguageSkill = 68;            // every language is a variant of it
 inline constexpr int32_t kBodyDevelopmentCategory = 12;  // takes its progression from the race
+// The categories the sheet's skill listing leaves out: they hold no skill and take no ranks.
+inline constexpr std::array<int32_t, 2> kUnlistedCategories{35, 41};
 
 // The eight spell-list skills; every spell list becomes a variant of one of them.
 namespace spell_list_skill {

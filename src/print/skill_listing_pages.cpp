@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/browser_logic.h"
+#include "model/rules_codes.h"
 #include "model/skill_rules.h"
 #include "print/sheet_fonts.h"
 #include "print/sheet_print_error.h"
@@ -54,8 +55,8 @@ std::string ClassMark(uint8_t skillType) {
 }
 
 bool Listed(const model::SkillCategory& category) {
-    return std::find(std::begin(kUnlistedCategories), std::end(kUnlistedCategories), category.IDSkillCat) ==
-           std::end(kUnlistedCategories);
+    return std::find(model::kUnlistedCategories.begin(), model::kUnlistedCategories.end(), category.IDSkillCat) ==
+           model::kUnlistedCategories.end();
 }
 
 std::string Num(int value) { return std::to_string(value); }

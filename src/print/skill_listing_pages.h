@@ -15,8 +15,6 @@
 
 namespace varnholt::print {
 
-// Categories the listing leaves out.
-inline constexpr int32_t kUnlistedCategories[] = {35, 41};
 // Lines a column holds before a block's skill rows no longer fit (its eight further lines are
 // not counted).
 inline constexpr int kColumnCapacity = 75;

@@ -149,6 +149,11 @@ const BrokenCase kBrokenCases[] = {
      "Multiple"},
     {"spell-list skill outside the spell categories", "UPDATE Skills SET Skill_Category = 33 WHERE IDSkill = 186",
      "Skills", "IDSkill=186", "Skill_Category"},
+    {"spell lists in a category the sheet never lists", "UPDATE Skills SET Skill_Category = 35 WHERE IDSkill = 187",
+     "Skills", "IDSkill=187", "Skill_Category"},
+    {"ranks in a category the sheet never lists",
+     "UPDATE Skill_Categories SET Cat_Rank_Bonus = '-15:2:1:0.5:0' WHERE IDSkillCat = 41", "Skill_Categories",
+     "IDSkillCat=41", "Cat_Rank_Bonus"},
     // Coverage.
     {"category without a cost", "DELETE FROM Skill_Costs WHERE IDSkillCat = 40 AND IDProfession = 7", "Skill_Costs",
      "IDSkillCat=40, IDProfession=7", "Cost"},
