@@ -13,18 +13,18 @@
 #include "db/database.h"
 #include "db/database_path.h"
 #include "db/race_profession_reads.h"
+#include "db/stored_rows.h"
 #include "model/category_rules.h"
 #include "model/name_rules.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
+#include "model/stored_character.h"
 
 namespace varnholt::db {
 
 namespace {
 
 using model::Character;
-using model::Progression;
-using model::RankCostParts;
 using model::Skill;
 using model::SkillCategory;
 
@@ -43,24 +43,6 @@ struct RowRef {
     }
 };
 
-// Stored texts are checked before the model reads them, so a damaged row is reported naming its
-// table, row and column instead of loading as zeros.
-
-[[noreturn]] void BadText(const std::string& table, const std::string& row, const std::string& column,
-                          const std::string& text, const char* what) {
-    throw DbError("read stored text", table, "row " + row + ", column " + column + ": \"" + text + "\" is not " + what);
-}
-
-Progression ReadProgression(std::string_view text, const std::string& table, const RowRef& row, const char* column) {
-    if (const std::optional<Progression> values = model::ReadProgressionText(text)) return *values;
-    BadText(table, row.text(), column, std::string(text), "a progression");
-}
-
-RankCostParts ReadRankCost(std::string_view text, const std::string& table, const RowRef& row, const char* column) {
-    if (const std::optional<RankCostParts> parts = model::ReadRankCostText(text)) return *parts;
-    BadText(table, row.text(), column, std::string(text), "a rank cost");
-}
-
 // Rewords an engine error so it says which character was being loaded or saved; a conflict
 // goes on as it is, for the window to offer its choices.
 [[noreturn]] void Rethrow(const std::string& operation) {
@@ -68,6 +50,8 @@ RankCostParts ReadRankCost(std::string_view text, const std::string& table, cons
         throw;
     } catch (const CharacterConflict&) {
         throw;
+    } catch (const model::BadRulesData& error) {
+        throw DbError(operation + ": read rules", error.table(), "row " + error.row() + ": " + error.fault());
     } catch (const DbError& error) {
         throw DbError(operation + ": " + error.operation(), error.table(), error.engineMessage(), error.code());
     } catch (const std::exception& error) {
@@ -76,22 +60,14 @@ RankCostParts ReadRankCost(std::string_view text, const std::string& table, cons
 }
 
 void ReadCharacterRow(Statement& row, Character& loaded) {
-    loaded.Name = row.getText("Name");
-    loaded.Race.IDRace = row.getInt32("IDRace");
-    loaded.Profession.IDProfession = row.getInt32("IDProfession");
-    loaded.Level = row.getInt16("Level");
-    loaded.Profession.Realm = row.getInt16("Realm");
-    loaded.Evil = row.getYesNo("Evil");
-    for (int i = 0; i < 4; ++i)
-        loaded.ExtraBaseLists[static_cast<size_t>(i)] = row.getInt16("ExtraBaseList" + std::to_string(i + 1));
-    for (int i = 0; i < model::kStatCount; ++i) {
-        loaded.TempStats[static_cast<size_t>(i)] =
-            row.getInt16("Temp" + std::string(model::kStatAbbreviations[static_cast<size_t>(i)]));
-        loaded.PotStats[static_cast<size_t>(i)] =
-            row.getInt16("Pot" + std::string(model::kStatAbbreviations[static_cast<size_t>(i)]));
+    const model::StoredTable<Character>& table = model::CharacterTable();
+    const std::vector<int> at = StoredColumnIndices(row, table);
+    std::string key = "IDCharacter=" + std::to_string(row.getInt32("IDCharacter"));
+    const auto rowText = [&key]() -> const std::string& { return key; };
+    for (size_t i = 0; i < table.columns.size(); ++i) {
+        const auto& column = table.columns[i];
+        column.set(loaded, *ReadStored(row, at[i], column.type, table.name, column.name, rowText));
     }
-    loaded.WeaponOrder = row.getText("WeaponOrder");
-    loaded.Appearance = row.getByte("Appearance");
     loaded.IDCharacter = row.getInt32("IDCharacter");
     // A file not yet upgraded (read-only) has no revisions: every row counts as revision 0.
     loaded.Revision = row.hasColumn("Revision") ? row.getInt64("Revision") : 0;
@@ -154,157 +130,65 @@ void ReadProfession(LoadReads& reads, Character& loaded, int32_t idCharacter) {
     loaded.Profession.Realm = realm;
 }
 
-// The race's progression for a marked category, checked so a bad Races text names its row.
-Progression RaceProgression(const Character& loaded, const SkillCategory& category) {
-    for (const model::RaceProgressionSource& source : model::RaceProgressionSources(loaded, category))
-        if (!model::IsProgressionText(source.text))
-            BadText("Races", "IDRace=" + std::to_string(loaded.Race.IDRace), source.column, source.text,
-                    "a progression");
-    return model::ParseProgression(model::RaceSkillProgression(loaded, category));
-}
-
-// Column positions of the category rows, found once per statement rather than once per value.
-struct CategoryColumns {
-    explicit CategoryColumns(const Statement& rows)
-        : idSkillCat(rows.columnIndex("IDSkillCat")),
-          group(rows.columnIndex("Group")),
-          category(rows.columnIndex("Category")),
-          appStat1(rows.columnIndex("AppStat1")),
-          appStat2(rows.columnIndex("AppStat2")),
-          appStat3(rows.columnIndex("AppStat3")),
-          progCategory(rows.columnIndex("ProgCategory")),
-          progSkill(rows.columnIndex("ProgSkill")),
-          ranksCurrent(rows.columnIndex("RanksCurrent")),
-          skillClass(rows.columnIndex("SkillClass")),
-          bonusProf(rows.columnIndex("BonusProf")),
-          bonusSpec(rows.columnIndex("BonusSpec")),
-          bonusRace(rows.columnIndex("BonusRace")),
-          rankCost(rows.columnIndex("RankCost")) {}
-    int idSkillCat, group, category, appStat1, appStat2, appStat3, progCategory, progSkill, ranksCurrent, skillClass,
-        bonusProf, bonusSpec, bonusRace, rankCost;
-};
-
 void ReadCategories(Statement& rows, Character& loaded, int32_t idCharacter) {
-    static const std::string kTable = "Characters_Skill_Categories";
+    const model::StoredTable<SkillCategory>& table = model::CategoryTable();
     rows.reset();
     rows.bind(1, idCharacter);
-    const std::array<int16_t, 3> realmStats = model::RealmStatsOnLoad(loaded.Profession.Realm);
-    std::optional<CategoryColumns> columns;  // found at the first row, as reading by name would
+    std::vector<int> at;  // found at the first row, as reading by name would
     while (rows.next()) {
-        const CategoryColumns& at = columns ? *columns : columns.emplace(rows);
+        if (at.empty()) at = StoredColumnIndices(rows, table);
         SkillCategory& category = loaded.Categories.emplace_back();
-        category.IDSkillCat = rows.getInt32(at.idSkillCat);
-        const RowRef row{idCharacter, "IDSkillCat", category.IDSkillCat};
-        category.Group = rows.getTextView(at.group);
-        category.Category = rows.getTextView(at.category);
-        if (model::IsRealmStatCategory(category.IDSkillCat)) {
-            category.AppStat1 = realmStats[0];
-            category.AppStat2 = realmStats[1];
-            category.AppStat3 = realmStats[2];
-        } else {
-            category.AppStat1 = rows.getInt16(at.appStat1);
-            category.AppStat2 = rows.getInt16(at.appStat2);
-            category.AppStat3 = rows.getInt16(at.appStat3);
+        const auto rowText = [&] { return RowRef{idCharacter, "IDSkillCat", category.IDSkillCat}.text(); };
+        for (size_t i = 0; i < table.columns.size(); ++i) {
+            const auto& column = table.columns[i];
+            if (auto value = ReadStored(rows, at[i], column.type, table.name, column.name, rowText))
+                column.set(category, *value);
+            else
+                category.ProgSkill = model::RaceProgression(loaded, category);
         }
-        category.ProgCategory = ReadProgression(rows.getTextView(at.progCategory), kTable, row, "ProgCategory");
-        const std::string_view progSkill = rows.getTextView(at.progSkill);
-        category.ProgSkill = progSkill == model::kProgressionMarker
-                                 ? RaceProgression(loaded, category)
-                                 : ReadProgression(progSkill, kTable, row, "ProgSkill");
-        category.RanksCurrent = rows.getInt16(at.ranksCurrent);
         category.RanksNew = 0;
-        category.SkillClass = rows.getByte(at.skillClass);
-        category.BonusProf = rows.getInt16(at.bonusProf);
-        category.BonusStat = model::CategoryStatBonus(loaded, category);
-        category.BonusRank = model::RankBonus(category.ProgCategory, category.RanksCurrent);
-        category.BonusSpec = rows.getInt16(at.bonusSpec);
-        category.BonusRace = rows.getInt16(at.bonusRace);
-        category.RankCost = ReadRankCost(rows.getTextView(at.rankCost), kTable, row, "RankCost");
+        model::DeriveCategoryFields(loaded, category);
     }
 }
 
-// Column positions of the skill rows, as for the categories.
-struct SkillColumns {
-    explicit SkillColumns(const Statement& rows)
-        : idSkill(rows.columnIndex("IDSkill")),
-          idSkillCat(rows.columnIndex("IDSkillCat")),
-          name(rows.columnIndex("Name")),
-          qualifier(rows.columnIndex("Qualifier")),
-          ranksCurrent(rows.columnIndex("RanksCurrent")),
-          halfRank(rows.columnIndex("HalfRank")),
-          skillType(rows.columnIndex("SkillType")),
-          progSkill(rows.columnIndex("ProgSkill")),
-          rankCost(rows.columnIndex("RankCost")),
-          bonusItem(rows.columnIndex("BonusItem")),
-          bonusSpec(rows.columnIndex("BonusSpec")),
-          bonusProf(rows.columnIndex("BonusProf")),
-          bonusRace(rows.columnIndex("BonusRace")) {}
-    int idSkill, idSkillCat, name, qualifier, ranksCurrent, halfRank, skillType, progSkill, rankCost, bonusItem,
-        bonusSpec, bonusProf, bonusRace;
-};
-
 void ReadSkills(Statement& rows, Character& loaded, int32_t idCharacter) {
-    static const std::string kTable = "Characters_Skills";
+    const model::StoredTable<Skill>& table = model::SkillTable();
     rows.reset();
     rows.bind(1, idCharacter);
-    std::optional<SkillColumns> columns;
+    std::vector<int> at;
     while (rows.next()) {
-        const SkillColumns& at = columns ? *columns : columns.emplace(rows);
+        if (at.empty()) at = StoredColumnIndices(rows, table);
         Skill& skill = loaded.Skills.emplace_back();
-        skill.IDSkill = rows.getInt32(at.idSkill);
-        skill.IDSkillCat = rows.getInt32(at.idSkillCat);
-        skill.Name = rows.getTextView(at.name);
-        skill.Qualifier = rows.getTextView(at.qualifier);  // empty or NULL reads as ""
-        const RowRef row{idCharacter, "IDSkill", skill.IDSkill, &skill.Qualifier};
-        skill.RanksCurrent = rows.getInt16(at.ranksCurrent);
-        skill.HalfRank = rows.getYesNo(at.halfRank);
-        skill.SkillType = rows.getByte(at.skillType);
-        skill.ProgSkill = ReadProgression(rows.getTextView(at.progSkill), kTable, row, "ProgSkill");
-        skill.RankCost = ReadRankCost(rows.getTextView(at.rankCost), kTable, row, "RankCost");
+        const auto rowText = [&] { return RowRef{idCharacter, "IDSkill", skill.IDSkill, &skill.Qualifier}.text(); };
+        for (size_t i = 0; i < table.columns.size(); ++i) {
+            const auto& column = table.columns[i];
+            column.set(skill, *ReadStored(rows, at[i], column.type, table.name, column.name, rowText));
+        }
         skill.BonusRank = model::RankBonus(skill.ProgSkill, skill.RanksCurrent);
-        skill.BonusItem = rows.getInt16(at.bonusItem);
-        skill.BonusSpec = rows.getInt16(at.bonusSpec);
-        skill.BonusProf = rows.getInt16(at.bonusProf);
-        skill.BonusRace = rows.getInt16(at.bonusRace);
         skill.RanksNew = 0;
     }
 }
 
-// Binds the Characters columns in the order of kCharacterColumns, from position 1.
+// The Characters columns: the stored character's, then the store's own bookkeeping.
+std::string CharacterColumnList() { return StoredColumnList(model::CharacterTable()) + ", Revision, NameKey"; }
+
+// Binds the columns of CharacterColumnList from position 1; returns the next free position.
 int BindCharacterColumns(Statement& statement, const Character& character, const std::string& name, int64_t revision) {
     int p = 1;
-    statement.bind(p++, name);
-    statement.bind(p++, character.Race.IDRace);
-    statement.bind(p++, character.Profession.IDProfession);
-    statement.bind(p++, character.Level);
-    statement.bind(p++, character.Profession.Realm);
-    for (int16_t list : character.ExtraBaseLists) statement.bind(p++, list);
-    statement.bind(p++, character.Evil);
-    for (int16_t value : character.TempStats) statement.bind(p++, value);
-    for (int16_t value : character.PotStats) statement.bind(p++, value);
-    statement.bind(p++, character.WeaponOrder);
-    statement.bind(p++, character.Appearance);
+    for (const auto& column : model::CharacterTable().columns) {
+        // The name as names are kept, which the character takes only once the save succeeded.
+        const bool isName = std::string_view(column.name) == "Name";
+        BindStored(statement, p++, column.type, isName ? model::StoredValue(name) : column.get(character));
+    }
     statement.bind(p++, revision);
     statement.bind(p++, model::NameKey(name));
     return p;
 }
 
-constexpr const char* kCharacterColumns =
-    "Name, IDRace, IDProfession, Level, Realm, ExtraBaseList1, ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, "
-    "Evil, TempAg, TempCo, TempMe, TempRe, TempSD, TempEm, TempIn, TempPr, TempQu, TempSt, "
-    "PotAg, PotCo, PotMe, PotRe, PotSD, PotEm, PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance, Revision, NameKey";
-constexpr int kCharacterColumnCount = 34;
-
-std::string Placeholders(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += i == 0 ? "?" : ", ?";
-    return text;
-}
-
 int64_t InsertCharacterRow(Database& database, const Character& character, const std::string& name) {
     Statement insert(database,
-                     std::string("INSERT INTO Characters (") + kCharacterColumns + ") VALUES (" +
-                         Placeholders(kCharacterColumnCount) + ")",
+                     "INSERT INTO Characters (" + CharacterColumnList() + ") VALUES (" +
+                         Placeholders(model::CharacterTable().columns.size() + 2) + ")",
                      "Characters");
     BindCharacterColumns(insert, character, name, 1);
     insert.run();
@@ -313,7 +197,7 @@ int64_t InsertCharacterRow(Database& database, const Character& character, const
 
 void UpdateCharacterRow(Database& database, const Character& character, const std::string& name, int64_t revision) {
     std::string sql = "UPDATE Characters SET ";
-    const std::string columns = kCharacterColumns;
+    const std::string columns = CharacterColumnList();
     // "Name, IDRace, ..." becomes "Name = ?, IDRace = ?, ...".
     for (size_t start = 0; start < columns.size();) {
         const size_t comma = columns.find(", ", start);
@@ -329,61 +213,21 @@ void UpdateCharacterRow(Database& database, const Character& character, const st
     update.run();
 }
 
-void WriteCategories(Database& database, const Character& character, int64_t key) {
-    Statement clear(database, "DELETE FROM Characters_Skill_Categories WHERE IDCharacter = ?",
-                    "Characters_Skill_Categories");
+// Replaces the owner's rows of a child table by one row per record.
+template <typename Record>
+void WriteChildRows(Database& database, const model::StoredTable<Record>& table, const std::vector<Record>& records,
+                    int64_t key) {
+    const std::string name = table.name;
+    Statement clear(database, "DELETE FROM \"" + name + "\" WHERE IDCharacter = ?", name);
     clear.bind(1, key);
     clear.run();
     Statement insert(database,
-                     "INSERT INTO Characters_Skill_Categories (IDCharacter, IDSkillCat, \"Group\", Category, "
-                     "AppStat1, AppStat2, AppStat3, ProgCategory, ProgSkill, SkillClass, BonusProf, BonusSpec, "
-                     "BonusRace, RankCost, RanksCurrent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     "Characters_Skill_Categories");
-    for (const SkillCategory& category : character.Categories) {
-        insert.bind(1, key)
-            .bind(2, category.IDSkillCat)
-            .bind(3, category.Group)
-            .bind(4, category.Category)
-            .bind(5, category.AppStat1)
-            .bind(6, category.AppStat2)
-            .bind(7, category.AppStat3)
-            .bind(8, model::FormatProgression(category.ProgCategory))
-            .bind(9, model::FormatProgression(category.ProgSkill))
-            .bind(10, category.SkillClass)
-            .bind(11, category.BonusProf)
-            .bind(12, category.BonusSpec)
-            .bind(13, category.BonusRace)
-            .bind(14, model::FormatRankCost(category.RankCost))
-            .bind(15, category.RanksCurrent);
-        insert.run();
-    }
-}
-
-void WriteSkills(Database& database, const Character& character, int64_t key) {
-    Statement clear(database, "DELETE FROM Characters_Skills WHERE IDCharacter = ?", "Characters_Skills");
-    clear.bind(1, key);
-    clear.run();
-    Statement insert(database,
-                     "INSERT INTO Characters_Skills (IDCharacter, IDSkill, IDSkillCat, Name, Qualifier, ProgSkill, "
-                     "SkillType, BonusProf, BonusSpec, BonusRace, BonusItem, RankCost, RanksCurrent, HalfRank) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     "Characters_Skills");
-    for (const Skill& skill : character.Skills) {
-        insert.bind(1, key).bind(2, skill.IDSkill).bind(3, skill.IDSkillCat).bind(4, skill.Name);
-        if (skill.Qualifier.empty())
-            insert.bindNull(5);  // a template's qualifier is left empty
-        else
-            insert.bind(5, skill.Qualifier);
-        insert.bind(6, model::FormatProgression(skill.ProgSkill))
-            .bind(7, skill.SkillType)
-            .bind(8, skill.BonusProf)
-            .bind(9, skill.BonusSpec)
-            .bind(10, skill.BonusRace)
-            .bind(11, skill.BonusItem)
-            .bind(12, model::FormatRankCost(skill.RankCost))
-            .bind(13, skill.RanksCurrent)
-            // Only a restricted skill carries a half rank into the next step.
-            .bind(14, skill.SkillType == model::kRestricted && model::HalfRankToStore(skill));
+                     "INSERT INTO \"" + name + "\" (IDCharacter, " + StoredColumnList(table) + ") VALUES (" +
+                         Placeholders(table.columns.size() + 1) + ")",
+                     name);
+    for (const Record& record : records) {
+        insert.bind(1, key);
+        BindStoredColumns(insert, 2, table, record);
         insert.run();
     }
 }
@@ -409,8 +253,8 @@ void Save(Character& character, bool asNew) {
     } else {
         UpdateCharacterRow(database, character, name, revision);
     }
-    WriteCategories(database, character, key);
-    WriteSkills(database, character, key);
+    WriteChildRows(database, model::CategoryTable(), character.Categories, key);
+    WriteChildRows(database, model::SkillTable(), character.Skills, key);
     transaction.commit();
     character.IDCharacter = static_cast<int32_t>(key);
     character.Revision = revision;
@@ -446,20 +290,7 @@ void CharacterReader::load(Character& character, int32_t idCharacter) {
         Rethrow("load character");
     }
     // Only the stored part is replaced; the working fields keep what the windows left there.
-    character.Name = std::move(loaded.Name);
-    character.Race = std::move(loaded.Race);
-    character.Profession = std::move(loaded.Profession);
-    character.Level = loaded.Level;
-    character.Evil = loaded.Evil;
-    character.ExtraBaseLists = loaded.ExtraBaseLists;
-    character.TempStats = loaded.TempStats;
-    character.PotStats = loaded.PotStats;
-    character.WeaponOrder = std::move(loaded.WeaponOrder);
-    character.Appearance = loaded.Appearance;
-    character.Categories = std::move(loaded.Categories);
-    character.Skills = std::move(loaded.Skills);
-    character.IDCharacter = loaded.IDCharacter;
-    character.Revision = loaded.Revision;
+    model::AssignStoredPart(character, std::move(loaded));
 }
 
 void LoadCharacter(Character& character, int32_t idCharacter) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "db/stored_rows.h"
 #include "model/name_rules.h"
 
 namespace varnholt::db {
@@ -44,6 +45,7 @@ bool HasCharacterRevisions(Database& database) {
 }
 
 void UpgradeCharacterTables(Database& database) {
+    CompleteStoredTables(database);
     if (!HasColumn(database, "Revision"))
         database.execScript("ALTER TABLE Characters ADD COLUMN Revision INTEGER NOT NULL DEFAULT 0",
                             "add the column Revision to Characters");

@@ -1,6 +1,7 @@
 #pragma once
-// Older files lack the Characters columns Revision and NameKey. The builder leaves character tables
-// alone, so the program adds them: at start-up, and inside every write of a character.
+// Older files lack columns and tables of the stored character (Revision and NameKey among them).
+// The builder leaves character tables alone, so the program adds them: at start-up, and inside
+// every write of a character.
 
 #include <string>
 
@@ -11,8 +12,9 @@ namespace varnholt::db {
 // Whether Characters has the Revision and NameKey columns.
 bool HasCharacterRevisions(Database& database);
 
-// Inside a write transaction: adds Revision (0 for every existing row) and NameKey where they are
-// missing, indexes NameKey, and fills NameKey of every row that has none (rows written by an
+// Inside a write transaction: creates the character tables and columns the file lacks (as
+// model/stored_character defines them, older rows taking their defaults), adds Revision (0 for every existing row) and
+// NameKey where they are missing, indexes NameKey, and fills NameKey of every row that has none (rows written by an
 // older version of the program).
 void UpgradeCharacterTables(Database& database);
 

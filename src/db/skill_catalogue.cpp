@@ -19,6 +19,9 @@ template <typename Work>
 void WithProgress(model::ProgressReporter& progress, Work work) {
     try {
         work();
+    } catch (const model::BadRulesData& error) {
+        progress.finish();
+        throw BadRulesRow(error.table(), error.row(), error.fault());
     } catch (...) {
         progress.finish();
         throw;
@@ -87,15 +90,6 @@ model::Progression ReadProgressionText(const std::string& text, const char* colu
     return model::ParseProgression(text);
 }
 
-model::Progression RaceProgression(const model::Character& character, const model::SkillCategory& category) {
-    for (const model::RaceProgressionSource& source : model::RaceProgressionSources(character, category))
-        if (!model::IsProgressionText(source.text))
-            throw BadRulesRow(
-                "Races", "IDRace " + std::to_string(character.Race.IDRace),
-                source.column + " \"" + source.text + "\" is not a progression (five numbers joined by \":\")");
-    return model::ParseProgression(model::RaceSkillProgression(character, category));
-}
-
 }  // namespace
 
 DbError BadRulesRow(const std::string& table, const std::string& row, const std::string& fault) {
@@ -145,12 +139,7 @@ void BuildCategoryTable(CatalogueReads& reads, model::Character& character, cons
                     entry.IDSkillCat = id;
                     entry.Group = rows.getText(kNameA);
                     entry.Category = rows.getText(kNameB);
-                    if (model::IsRealmStatCategory(id)) {
-                        const auto stats = model::RealmStatsOnBuild(character.Profession.Realm);
-                        entry.AppStat1 = stats[0];
-                        entry.AppStat2 = stats[1];
-                        entry.AppStat3 = stats[2];
-                    } else {
+                    if (!model::IsRealmStatCategory(id)) {  // those take the realm's (DeriveCategoryFields)
                         entry.AppStat1 = rows.getInt16(kStat1);
                         entry.AppStat2 = rows.getInt16(kStat2);
                         entry.AppStat3 = rows.getInt16(kStat3);
@@ -162,12 +151,11 @@ void BuildCategoryTable(CatalogueReads& reads, model::Character& character, cons
                 entry.ProgCategory = ReadProgressionText(rows.getText(kCatRank), "Cat_Rank_Bonus", id);
                 const std::string skillRank = rows.getText(kSkillRank);
                 entry.ProgSkill = skillRank == model::kProgressionMarker
-                                      ? RaceProgression(character, entry)
+                                      ? model::RaceProgression(character, entry)
                                       : ReadProgressionText(skillRank, "Skill_Rank_Bonus", id);
                 entry.BonusProf = professionBonus.find(id);
-                entry.BonusStat = model::CategoryStatBonus(character, entry);
-                entry.BonusRank = model::RankBonus(entry.ProgCategory, 0);
                 entry.BonusRace = raceBonus.find(id);
+                model::DeriveCategoryFields(character, entry);
 
                 if (const auto cost = costs.find(id); cost != costs.end()) {
                     const std::string& text = cost->second;

@@ -32,7 +32,9 @@ std::vector<int> RealmIndicesOf(int16_t realmCode) {
     }
 }
 
-std::array<int16_t, 3> RealmStats(int16_t realmCode, bool onLoad) {
+}  // namespace
+
+std::array<int16_t, 3> RealmCategoryStats(int16_t realmCode) {
     switch (realmCode) {
         case realm_code::kMentalism:
             return {kPr, 0, 0};
@@ -47,19 +49,13 @@ std::array<int16_t, 3> RealmStats(int16_t realmCode, bool onLoad) {
         case realm_code::kEssenceChannelling:
             return {kIn, kEm, 0};
         case realm_code::kArcane:
-            return onLoad ? std::array<int16_t, 3>{kIn, kEm, kPr} : std::array<int16_t, 3>{kIn, kPr, kEm};
+            return {kIn, kEm, kPr};
         default:
             return {0, 0, 0};
     }
 }
 
-}  // namespace
-
 bool IsRealmStatCategory(int32_t idSkillCat) { return idSkillCat == 28 || (idSkillCat >= 34 && idSkillCat <= 42); }
-
-std::array<int16_t, 3> RealmStatsOnBuild(int16_t realmCode) { return RealmStats(realmCode, false); }
-
-std::array<int16_t, 3> RealmStatsOnLoad(int16_t realmCode) { return RealmStats(realmCode, true); }
 
 int16_t CategoryStatBonus(const Character& character, const SkillCategory& category) {
     const int sum12 = StatBonus(character, category.AppStat1) + StatBonus(character, category.AppStat2);
@@ -93,6 +89,26 @@ std::string RaceSkillProgression(const Character& character, const SkillCategory
         text += std::to_string(SmallerOf(ProgressionPart(sources[0].text, k), ProgressionPart(sources[1].text, k)));
     }
     return text;
+}
+
+Progression RaceProgression(const Character& character, const SkillCategory& category) {
+    for (const RaceProgressionSource& source : RaceProgressionSources(character, category))
+        if (!IsProgressionText(source.text))
+            throw BadRulesData(
+                "Races", "IDRace " + std::to_string(character.Race.IDRace),
+                source.column + " \"" + source.text + "\" is not a progression (five numbers joined by \":\")");
+    return ParseProgression(RaceSkillProgression(character, category));
+}
+
+void DeriveCategoryFields(const Character& character, SkillCategory& category) {
+    if (IsRealmStatCategory(category.IDSkillCat)) {
+        const std::array<int16_t, 3> stats = RealmCategoryStats(character.Profession.Realm);
+        category.AppStat1 = stats[0];
+        category.AppStat2 = stats[1];
+        category.AppStat3 = stats[2];
+    }
+    category.BonusStat = CategoryStatBonus(character, category);
+    category.BonusRank = RankBonus(category.ProgCategory, category.RanksCurrent);
 }
 
 }  // namespace varnholt::model

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "model/character.h"
+#include "model/rules_data_error.h"
 
 namespace varnholt::model {
 
 // Categories 28 and 34..42 take their applicable stats from the realm.
 bool IsRealmStatCategory(int32_t idSkillCat);
-// Applicable stats of a realm-stat category when the table is built (realm 8: In, Pr, Em).
-std::array<int16_t, 3> RealmStatsOnBuild(int16_t realmCode);
-// The same on load (realm 8: In, Em, Pr).
-std::array<int16_t, 3> RealmStatsOnLoad(int16_t realmCode);
+// Applicable stats of a realm-stat category (realm 8: In, Em, Pr), the same when the table is
+// built, loaded and imported, so a stored character reads back exactly as it was written.
+std::array<int16_t, 3> RealmCategoryStats(int16_t realmCode);
 
 int16_t CategoryStatBonus(const Character& character, const SkillCategory& category);
 // Recomputes BonusStat of every category (after the stats changed).
@@ -35,5 +35,13 @@ struct RaceProgressionSource {
     std::string text;
 };
 std::vector<RaceProgressionSource> RaceProgressionSources(const Character& character, const SkillCategory& category);
+
+// The progression a marked category takes from the race, its Races texts checked first:
+// a text that is no progression throws BadRulesData naming the race and the column.
+Progression RaceProgression(const Character& character, const SkillCategory& category);
+
+// Sets what a category's stored fields and the character determine: the applicable stats of a
+// realm-stat category, BonusStat and BonusRank. Construction, loading and import all call it.
+void DeriveCategoryFields(const Character& character, SkillCategory& category);
 
 }  // namespace varnholt::model

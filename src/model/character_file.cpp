@@ -13,9 +13,11 @@
 #include <utility>
 
 #include "model/browser_logic.h"
+#include "model/category_rules.h"
 #include "model/name_rules.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
+#include "model/stored_character.h"
 
 namespace varnholt::model {
 
@@ -27,7 +29,6 @@ constexpr std::array<const char*, kStatCount> kStatKeys = {"Ag", "Co", "Me", "Re
 constexpr int16_t kRealmCodes[] = {1, 2, 3, 4, 5, 6, 8};
 // Progression values stay within this; the rules' own are a few dozen at most.
 constexpr double kProgressionLimit = 10000.0;
-constexpr int64_t kInt16Min = std::numeric_limits<int16_t>::min();
 constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
 constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
@@ -56,39 +57,64 @@ std::string StatKey(int16_t code) {
     return "";
 }
 
-Json CategoryJson(const SkillCategory& category) {
-    Json entry;
-    entry["id"] = category.IDSkillCat;
-    entry["group"] = category.Group;
-    entry["category"] = category.Category;
-    entry["appStats"] =
-        Json::array({StatKey(category.AppStat1), StatKey(category.AppStat2), StatKey(category.AppStat3)});
-    entry["progCategory"] = ProgressionJson(category.ProgCategory);
-    entry["progSkill"] = ProgressionJson(category.ProgSkill);
-    entry["skillClass"] = category.SkillClass;
-    entry["bonusProf"] = category.BonusProf;
-    entry["bonusSpec"] = category.BonusSpec;
-    entry["bonusRace"] = category.BonusRace;
-    entry["rankCost"] = RankCostJson(category.RankCost);
-    entry["ranks"] = category.RanksCurrent;
-    return entry;
+// One step of a file place: a member ("stats") or a list element ("[1]").
+struct PlaceStep {
+    std::string key;
+    int index = -1;
+};
+
+// "stats.Ag.temp" is three members; "extraBaseLists[2].id" a member, an element, a member.
+std::vector<PlaceStep> PlaceSteps(std::string_view place) {
+    std::vector<PlaceStep> steps;
+    size_t i = 0;
+    while (i < place.size()) {
+        if (place[i] == '.') {
+            ++i;
+        } else if (place[i] == '[') {
+            const size_t close = place.find(']', i);
+            steps.push_back({{}, std::stoi(std::string(place.substr(i + 1, close - i - 1)))});
+            i = close + 1;
+        } else {
+            const size_t end = std::min(place.find_first_of(".[", i), place.size());
+            steps.push_back({std::string(place.substr(i, end - i))});
+            i = end;
+        }
+    }
+    return steps;
 }
 
-Json SkillJson(const Skill& skill) {
-    Json entry;
-    entry["id"] = skill.IDSkill;
-    entry["categoryId"] = skill.IDSkillCat;
-    entry["name"] = skill.Name;
-    entry["qualifier"] = skill.Qualifier;
-    entry["progSkill"] = ProgressionJson(skill.ProgSkill);
-    entry["skillType"] = skill.SkillType;
-    entry["bonusProf"] = skill.BonusProf;
-    entry["bonusSpec"] = skill.BonusSpec;
-    entry["bonusRace"] = skill.BonusRace;
-    entry["bonusItem"] = skill.BonusItem;
-    entry["rankCost"] = RankCostJson(skill.RankCost);
-    entry["ranks"] = skill.RanksCurrent;
-    entry["halfRank"] = skill.SkillType == kRestricted && HalfRankToStore(skill);
+// The value of a stored field as the file writes it.
+Json FileValue(StoredType type, const StoredValue& value) {
+    switch (type) {
+        case StoredType::YesNo:
+            return StoredWhole(value) != 0;
+        case StoredType::Text:
+        case StoredType::OptionalText:
+            return StoredText(value);
+        case StoredType::StatCode:
+            return StatKey(static_cast<int16_t>(StoredWhole(value)));
+        case StoredType::ProgressionText:
+        case StoredType::RaceProgressionText:
+            return ProgressionJson(std::get<Progression>(value));
+        case StoredType::RankCostText:
+            return RankCostJson(std::get<RankCostParts>(value));
+        case StoredType::Int16:
+        case StoredType::Int32:
+        case StoredType::Byte:
+            break;
+    }
+    return StoredWhole(value);
+}
+
+// Writes every stored column of a record into its place in the entry.
+template <typename Record>
+Json EntryJson(const StoredTable<Record>& table, const Record& record, Json entry = Json::object()) {
+    for (const auto& column : table.columns) {
+        Json* at = &entry;
+        for (const PlaceStep& step : PlaceSteps(column.file))
+            at = step.index < 0 ? &(*at)[step.key] : &(*at)[static_cast<size_t>(step.index)];
+        *at = FileValue(column.type, column.get(record));
+    }
     return entry;
 }
 
@@ -237,24 +263,32 @@ public:
         if (const auto value = whole(parent, path, key, low, high)) target = static_cast<T>(*value);
     }
 
+    std::optional<std::string> textValue(const Json& value, const std::string& path) {
+        if (!value.is_string()) {
+            problem(path, "must be a text, not " + KindOf(value) + " (" + Shown(value) + ")");
+            return std::nullopt;
+        }
+        return value.get<std::string>();
+    }
+
     std::optional<std::string> text(const Json& parent, const std::string& path, const char* key) {
         const Json* value = field(parent, path, key);
         if (!value) return std::nullopt;
-        if (!value->is_string()) {
-            problem(Member(path, key), "must be a text, not " + KindOf(*value) + " (" + Shown(*value) + ")");
+        return textValue(*value, Member(path, key));
+    }
+
+    std::optional<bool> yesNoValue(const Json& value, const std::string& path) {
+        if (!value.is_boolean()) {
+            problem(path, "must be true or false, not " + KindOf(value) + " (" + Shown(value) + ")");
             return std::nullopt;
         }
-        return value->get<std::string>();
+        return value.get<bool>();
     }
 
     std::optional<bool> yesNo(const Json& parent, const std::string& path, const char* key) {
         const Json* value = field(parent, path, key);
         if (!value) return std::nullopt;
-        if (!value->is_boolean()) {
-            problem(Member(path, key), "must be true or false, not " + KindOf(*value) + " (" + Shown(*value) + ")");
-            return std::nullopt;
-        }
-        return value->get<bool>();
+        return yesNoValue(*value, Member(path, key));
     }
 
     // A list of exactly count elements.
@@ -268,12 +302,28 @@ public:
         return value;
     }
 
-    void progression(Progression& target, const Json& parent, const std::string& path, const char* key) {
-        const Json* values = fixedList(parent, path, key, target.size());
-        if (!values) return;
+    // A list of exactly count values, given as the value itself.
+    const Json* fixedListValue(const Json& value, const std::string& path, size_t count) {
+        if (!value.is_array()) {
+            problem(path, "must be a list, not " + KindOf(value));
+            return nullptr;
+        }
+        if (value.size() != count) {
+            problem(path,
+                    "must be a list of " + std::to_string(count) + " values, not " + std::to_string(value.size()));
+            return nullptr;
+        }
+        return &value;
+    }
+
+    // The values a progression list holds; a value out of place is reported and left 0.
+    std::optional<Progression> progressionValue(const Json& list, const std::string& path) {
+        Progression target{};
+        const Json* values = fixedListValue(list, path, target.size());
+        if (!values) return std::nullopt;
         for (size_t k = 0; k < target.size(); ++k) {
             const Json& value = (*values)[k];
-            const std::string at = Element(Member(path, key), k);
+            const std::string at = Element(path, k);
             if (!value.is_number()) {
                 problem(at, "must be a number, not " + KindOf(value) + " (" + Shown(value) + ")");
                 continue;
@@ -285,90 +335,49 @@ public:
             }
             target[k] = static_cast<float>(number);
         }
+        return target;
     }
 
-    void rankCost(RankCostParts& target, const Json& parent, const std::string& path, const char* key) {
-        const Json* values = fixedList(parent, path, key, target.size());
-        if (!values) return;
+    std::optional<RankCostParts> rankCostValue(const Json& list, const std::string& path) {
+        RankCostParts target{};
+        const Json* values = fixedListValue(list, path, target.size());
+        if (!values) return std::nullopt;
         for (size_t k = 0; k < target.size(); ++k)
-            if (const auto part = wholeValue((*values)[k], Element(Member(path, key), k), 0, kInt16Max))
+            if (const auto part = wholeValue((*values)[k], Element(path, k), 0, kInt16Max))
                 target[k] = static_cast<int16_t>(*part);
+        return target;
     }
 
 private:
     std::string context_;
 };
 
-// An identifier with its readable name: {"id": 3, "name": "Hillfolk"}.
-template <typename Id>
-void ReadNamedId(Reader& reader, const Json& parent, const std::string& path, const char* key, Id& id,
-                 std::string& name, int64_t low, int64_t high) {
-    const Json* entry = reader.object(parent, path, key);
-    if (!entry) return;
-    const std::string at = Member(path, key);
-    reader.wholeInto(id, *entry, at, "id", low, high);
-    if (auto text = reader.text(*entry, at, "name")) name = std::move(*text);
-}
-
-void ReadName(Reader& reader, const Json& character, std::string& name) {
-    const auto text = reader.text(character, "character", "name");
-    if (!text) return;
-    const std::string path = "character.name";
-    switch (CheckName(*text)) {
-        case NameCheck::Empty:
-            reader.problem(path, "is empty");
-            return;
-        case NameCheck::TooLong:
-            reader.problem(path, "is longer than " + std::to_string(kNameMaxLength) + " characters");
-            return;
-        case NameCheck::RefusedCharacter:
-            reader.problem(path, Quoted(*text) + " holds characters a name may not hold");
-            return;
-        case NameCheck::Valid:
-            break;
-    }
-    name = *text;
-}
-
-void ReadStats(Reader& reader, const Json& character, Character& target) {
-    const Json* stats = reader.object(character, "character", "stats");
-    if (!stats) return;
-    for (size_t i = 0; i < kStatCount; ++i) {
-        const Json* stat = reader.object(*stats, "character.stats", kStatKeys[i]);
-        if (!stat) continue;
-        const std::string at = Member("character.stats", kStatKeys[i]);
-        reader.wholeInto(target.TempStats[i], *stat, at, "temp", kInt16Min, kInt16Max);
-        reader.wholeInto(target.PotStats[i], *stat, at, "potential", kInt16Min, kInt16Max);
-    }
-}
-
-void ReadWeaponOrder(Reader& reader, const Json& character, std::string& target) {
-    const auto text = reader.text(character, "character", "weaponOrder");
-    if (!text) return;
-    std::set<char> digits(text->begin(), text->end());
-    const bool allDigits = std::all_of(text->begin(), text->end(), [](char c) { return c >= '1' && c <= '7'; });
-    if (!text->empty() && (text->size() != 7 || digits.size() != 7 || !allDigits)) {
-        reader.problem("character.weaponOrder", Quoted(*text) + " must hold the digits 1 to 7, each once, or be empty");
-        return;
-    }
-    target = *text;
-}
-
-void ReadExtraBaseLists(Reader& reader, const Json& character, CharacterFile& file) {
-    const Json* lists = reader.fixedList(character, "character", "extraBaseLists", 4);
-    if (!lists) return;
-    for (size_t i = 0; i < 4; ++i) {
-        const std::string at = Element("character.extraBaseLists", i);
-        const Json& entry = (*lists)[i];
-        if (!entry.is_object()) {
-            reader.problem(at, "must be an object, not " + KindOf(entry));
-            continue;
+// What the file holds beyond the column's range: a name by the name rule, a realm code, a
+// weapon order. The problem found, or nothing.
+std::optional<std::string> CharacterValueProblem(std::string_view column, const StoredValue& value) {
+    if (column == "Name") {
+        switch (CheckName(StoredText(value))) {
+            case NameCheck::Empty:
+                return "is empty";
+            case NameCheck::TooLong:
+                return "is longer than " + std::to_string(kNameMaxLength) + " characters";
+            case NameCheck::RefusedCharacter:
+                return Quoted(StoredText(value)) + " holds characters a name may not hold";
+            case NameCheck::Valid:
+                break;
         }
-        SpellListRef& ref = file.extraBaseLists[i];
-        reader.wholeInto(ref.id, entry, at, "id", -1, kInt16Max);
-        if (auto name = reader.text(entry, at, "name")) ref.name = std::move(*name);
-        file.character.ExtraBaseLists[i] = ref.id;
+    } else if (column == "Realm") {
+        const int64_t realm = StoredWhole(value);
+        if (std::find(std::begin(kRealmCodes), std::end(kRealmCodes), realm) == std::end(kRealmCodes))
+            return std::to_string(realm) + " is no realm code (1, 2, 3, 4, 5, 6 or 8)";
+    } else if (column == "WeaponOrder") {
+        const std::string& text = StoredText(value);
+        std::set<char> digits(text.begin(), text.end());
+        const bool allDigits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '7'; });
+        if (!text.empty() && (text.size() != 7 || digits.size() != 7 || !allDigits))
+            return Quoted(text) + " must hold the digits 1 to 7, each once, or be empty";
     }
+    return std::nullopt;
 }
 
 int16_t StatCodeFor(Reader& reader, const Json& value, const std::string& path) {
@@ -384,47 +393,140 @@ int16_t StatCodeFor(Reader& reader, const Json& value, const std::string& path) 
     return 0;
 }
 
-void ReadCategory(Reader& reader, const Json& entry, const std::string& at, SkillCategory& category) {
-    reader.wholeInto(category.IDSkillCat, entry, at, "id", 1, kInt32Max);
-    if (auto group = reader.text(entry, at, "group")) category.Group = std::move(*group);
-    if (auto name = reader.text(entry, at, "category")) category.Category = std::move(*name);
-    reader.setContext("category " + Quoted(CategoryDisplayName(category)));
-    if (const Json* stats = reader.fixedList(entry, at, "appStats", 3)) {
-        const std::string statsAt = Member(at, "appStats");
-        category.AppStat1 = StatCodeFor(reader, (*stats)[0], Element(statsAt, 0));
-        category.AppStat2 = StatCodeFor(reader, (*stats)[1], Element(statsAt, 1));
-        category.AppStat3 = StatCodeFor(reader, (*stats)[2], Element(statsAt, 2));
+// A value of the file as its column's type reads it; nothing (and a problem) when it is wrong.
+std::optional<StoredValue> ReadFileValue(Reader& reader, const Json& value, const std::string& path, StoredType type,
+                                         int64_t low, int64_t high) {
+    switch (type) {
+        case StoredType::Int16:
+        case StoredType::Int32:
+        case StoredType::Byte:
+            if (const auto number = reader.wholeValue(value, path, low, high)) return *number;
+            return std::nullopt;
+        case StoredType::YesNo:
+            if (const auto yes = reader.yesNoValue(value, path)) return int64_t{*yes ? 1 : 0};
+            return std::nullopt;
+        case StoredType::Text:
+        case StoredType::OptionalText:
+            if (auto text = reader.textValue(value, path)) return std::move(*text);
+            return std::nullopt;
+        case StoredType::StatCode:
+            return int64_t{StatCodeFor(reader, value, path)};
+        case StoredType::ProgressionText:
+        case StoredType::RaceProgressionText:
+            if (const auto values = reader.progressionValue(value, path)) return *values;
+            return std::nullopt;
+        case StoredType::RankCostText:
+            if (const auto parts = reader.rankCostValue(value, path)) return *parts;
+            return std::nullopt;
     }
-    reader.progression(category.ProgCategory, entry, at, "progCategory");
-    reader.progression(category.ProgSkill, entry, at, "progSkill");
-    reader.wholeInto(category.SkillClass, entry, at, "skillClass", 0, 255);
-    reader.wholeInto(category.BonusProf, entry, at, "bonusProf", kInt16Min, kInt16Max);
-    reader.wholeInto(category.BonusSpec, entry, at, "bonusSpec", kInt16Min, kInt16Max);
-    reader.wholeInto(category.BonusRace, entry, at, "bonusRace", kInt16Min, kInt16Max);
-    reader.rankCost(category.RankCost, entry, at, "rankCost");
-    reader.wholeInto(category.RanksCurrent, entry, at, "ranks", 0, kInt16Max);
+    return std::nullopt;
+}
+
+// Reads every stored column of one entry (the character, a category, a skill) from its place;
+// a member or list missing on the way is reported once. check adds what a range cannot say.
+template <typename Record, typename Check>
+void ReadStoredEntry(Reader& reader, const Json& entry, const std::string& at, const StoredTable<Record>& table,
+                     Record& record, Check check) {
+    // Lists along the way hold exactly the elements the columns place in them.
+    std::map<std::string, size_t> listSizes;
+    for (const auto& column : table.columns) {
+        std::string place;
+        for (const PlaceStep& step : PlaceSteps(column.file)) {
+            if (step.index >= 0) listSizes[place] = std::max(listSizes[place], static_cast<size_t>(step.index) + 1);
+            place = step.index < 0 ? Member(place, step.key) : Element(place, static_cast<size_t>(step.index));
+        }
+    }
+    std::map<std::string, const Json*> containers;  // by place; nullptr once refused
+    for (const auto& column : table.columns) {
+        const std::vector<PlaceStep> steps = PlaceSteps(column.file);
+        const Json* value = &entry;
+        std::string place;
+        std::string path = at;
+        for (size_t k = 0; k < steps.size() && value; ++k) {
+            const PlaceStep& step = steps[k];
+            const bool last = k + 1 == steps.size();
+            const std::string next =
+                step.index < 0 ? Member(place, step.key) : Element(place, static_cast<size_t>(step.index));
+            if (last) {
+                value = step.index < 0 ? reader.field(*value, path, step.key.c_str())
+                                       : &(*value)[static_cast<size_t>(step.index)];
+            } else if (const auto known = containers.find(next); known != containers.end()) {
+                value = known->second;
+            } else {
+                const Json* container = nullptr;
+                if (step.index >= 0) {
+                    container = &(*value)[static_cast<size_t>(step.index)];
+                    if (!container->is_object()) {
+                        reader.problem(Element(path, static_cast<size_t>(step.index)),
+                                       "must be an object, not " + KindOf(*container));
+                        container = nullptr;
+                    }
+                } else if (const auto size = listSizes.find(next); size != listSizes.end()) {
+                    container = reader.fixedList(*value, path, step.key.c_str(), size->second);
+                } else {
+                    container = reader.object(*value, path, step.key.c_str());
+                }
+                value = containers.emplace(next, container).first->second;
+            }
+            place = next;
+            path = step.index < 0 ? Member(path, step.key) : Element(path, static_cast<size_t>(step.index));
+        }
+        if (!value) continue;
+        std::optional<StoredValue> read = ReadFileValue(reader, *value, path, column.type, column.low, column.high);
+        if (!read) continue;
+        if (const std::optional<std::string> problem = check(column.name, *read)) {
+            reader.problem(path, *problem);
+            continue;
+        }
+        column.set(record, *read);
+    }
+}
+
+constexpr auto kNoCheck = [](std::string_view, const StoredValue&) { return std::optional<std::string>(); };
+
+// The readable name beside an identifier: "race": {"id": 3, "name": "Hillfolk"}.
+void ReadIdName(Reader& reader, const Json& parent, const std::string& path, const char* key, std::string& name) {
+    const auto found = parent.find(key);
+    if (found == parent.end() || !found->is_object()) return;  // reported with its id
+    if (auto text = reader.text(*found, Member(path, key), "name")) name = std::move(*text);
+}
+
+void ReadExtraBaseListNames(Reader& reader, const Json& character, CharacterFile& file) {
+    for (size_t i = 0; i < 4; ++i) file.extraBaseLists[i].id = file.character.ExtraBaseLists[i];
+    const auto lists = character.find("extraBaseLists");
+    if (lists == character.end() || !lists->is_array() || lists->size() != 4) return;  // reported with the ids
+    for (size_t i = 0; i < 4; ++i) {
+        const Json& entry = (*lists)[i];
+        if (!entry.is_object()) continue;
+        if (auto name = reader.text(entry, Element("character.extraBaseLists", i), "name"))
+            file.extraBaseLists[i].name = std::move(*name);
+    }
+}
+
+// The entry's name for the problems that follow ("skill \"Ambush\""), as far as its texts are texts.
+std::string TextMember(const Json& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+void ReadCategory(Reader& reader, const Json& entry, const std::string& at, SkillCategory& category) {
+    SkillCategory named;
+    named.Group = TextMember(entry, "group");
+    named.Category = TextMember(entry, "category");
+    reader.setContext("category " + Quoted(CategoryDisplayName(named)));
+    ReadStoredEntry(reader, entry, at, CategoryTable(), category, kNoCheck);
     reader.setContext({});
 }
 
 void ReadSkill(Reader& reader, const Json& entry, const std::string& at, Skill& skill) {
-    reader.wholeInto(skill.IDSkill, entry, at, "id", 1, kInt32Max);
-    if (auto name = reader.text(entry, at, "name")) skill.Name = std::move(*name);
-    if (auto qualifier = reader.text(entry, at, "qualifier")) skill.Qualifier = std::move(*qualifier);
-    reader.setContext("skill " + Quoted(SkillDisplayName(skill)));
-    reader.wholeInto(skill.IDSkillCat, entry, at, "categoryId", 1, kInt32Max);
-    reader.progression(skill.ProgSkill, entry, at, "progSkill");
-    reader.wholeInto(skill.SkillType, entry, at, "skillType", 0, 3);
-    reader.wholeInto(skill.BonusProf, entry, at, "bonusProf", kInt16Min, kInt16Max);
-    reader.wholeInto(skill.BonusSpec, entry, at, "bonusSpec", kInt16Min, kInt16Max);
-    reader.wholeInto(skill.BonusRace, entry, at, "bonusRace", kInt16Min, kInt16Max);
-    reader.wholeInto(skill.BonusItem, entry, at, "bonusItem", kInt16Min, kInt16Max);
-    reader.rankCost(skill.RankCost, entry, at, "rankCost");
-    reader.wholeInto(skill.RanksCurrent, entry, at, "ranks", 0, kInt16Max);
-    if (const auto half = reader.yesNo(entry, at, "halfRank")) {
-        if (*half && skill.SkillType != kRestricted)
-            reader.problem(Member(at, "halfRank"), "only a restricted skill (skillType 2) holds a half rank");
-        else
-            skill.HalfRank = *half;
+    Skill named;
+    named.Name = TextMember(entry, "name");
+    named.Qualifier = TextMember(entry, "qualifier");
+    reader.setContext("skill " + Quoted(SkillDisplayName(named)));
+    ReadStoredEntry(reader, entry, at, SkillTable(), skill, kNoCheck);
+    if (skill.HalfRank && skill.SkillType != kRestricted) {
+        reader.problem(Member(at, "halfRank"), "only a restricted skill (skillType 2) holds a half rank");
+        skill.HalfRank = false;
     }
     skill.BonusRank = RankBonus(skill.ProgSkill, skill.RanksCurrent);
     reader.setContext({});
@@ -484,22 +586,10 @@ void ReadVersion1(Reader& reader, const Json& root, CharacterFile& file) {
     const Json* character = reader.object(root, "", "character");
     if (!character) return;
     Character& target = file.character;
-    ReadName(reader, *character, target.Name);
-    ReadNamedId(reader, *character, "character", "race", target.Race.IDRace, target.Race.Name, 1, kInt32Max);
-    ReadNamedId(reader, *character, "character", "profession", target.Profession.IDProfession, target.Profession.Name,
-                1, kInt32Max);
-    if (const auto realm = reader.whole(*character, "character", "realm", kInt16Min, kInt16Max)) {
-        if (std::find(std::begin(kRealmCodes), std::end(kRealmCodes), *realm) == std::end(kRealmCodes))
-            reader.problem("character.realm", std::to_string(*realm) + " is no realm code (1, 2, 3, 4, 5, 6 or 8)");
-        else
-            target.Profession.Realm = static_cast<int16_t>(*realm);
-    }
-    reader.wholeInto(target.Level, *character, "character", "level", 0, kInt16Max);
-    if (const auto evil = reader.yesNo(*character, "character", "evil")) target.Evil = *evil;
-    ReadExtraBaseLists(reader, *character, file);
-    ReadStats(reader, *character, target);
-    reader.wholeInto(target.Appearance, *character, "character", "appearance", 1, 100);
-    ReadWeaponOrder(reader, *character, target.WeaponOrder);
+    ReadStoredEntry(reader, *character, "character", CharacterTable(), target, CharacterValueProblem);
+    ReadIdName(reader, *character, "character", "race", target.Race.Name);
+    ReadIdName(reader, *character, "character", "profession", target.Profession.Name);
+    ReadExtraBaseListNames(reader, *character, file);
     ReadEntries(reader, *character, "categories", target.Categories,
                 [&](const Json& entry, const std::string& at, SkillCategory& category) {
                     ReadCategory(reader, entry, at, category);
@@ -507,8 +597,7 @@ void ReadVersion1(Reader& reader, const Json& root, CharacterFile& file) {
     ReadEntries(reader, *character, "skills", target.Skills,
                 [&](const Json& entry, const std::string& at, Skill& skill) { ReadSkill(reader, entry, at, skill); });
     CheckEntryLinks(reader, target);
-    for (SkillCategory& category : target.Categories)
-        category.BonusRank = RankBonus(category.ProgCategory, category.RanksCurrent);
+    for (SkillCategory& category : target.Categories) DeriveCategoryFields(target, category);
 }
 
 }  // namespace
@@ -519,28 +608,19 @@ std::string WriteCharacterFile(const CharacterFile& file) {
     root["format"] = kCharacterFileFormatName;
     root["formatVersion"] = kCharacterFileFormatVersion;
     root["rulesVersion"] = file.rulesVersion;
-    Json& out = root["character"];
-    out["name"] = character.Name;
-    out["race"] = {{"id", character.Race.IDRace}, {"name", character.Race.Name}};
-    out["profession"] = {{"id", character.Profession.IDProfession}, {"name", character.Profession.Name}};
-    out["realm"] = character.Profession.Realm;
-    out["level"] = character.Level;
-    out["evil"] = character.Evil;
-    out["extraBaseLists"] = Json::array();
+    Json& out = root["character"] = EntryJson(CharacterTable(), character);
+    out["race"]["name"] = character.Race.Name;
+    out["profession"]["name"] = character.Profession.Name;
     for (size_t i = 0; i < 4; ++i) {
         const int16_t id = character.ExtraBaseLists[i];
         const std::string name = file.extraBaseLists[i].id == id ? file.extraBaseLists[i].name : std::string();
-        out["extraBaseLists"].push_back({{"id", id}, {"name", id < 0 ? std::string() : name}});
+        out["extraBaseLists"][i]["name"] = id < 0 ? std::string() : name;
     }
-    Json& stats = out["stats"];
-    for (size_t i = 0; i < kStatCount; ++i)
-        stats[kStatKeys[i]] = {{"temp", character.TempStats[i]}, {"potential", character.PotStats[i]}};
-    out["appearance"] = character.Appearance;
-    out["weaponOrder"] = character.WeaponOrder;
     out["categories"] = Json::array();
-    for (const SkillCategory& category : character.Categories) out["categories"].push_back(CategoryJson(category));
+    for (const SkillCategory& category : character.Categories)
+        out["categories"].push_back(EntryJson(CategoryTable(), category));
     out["skills"] = Json::array();
-    for (const Skill& skill : character.Skills) out["skills"].push_back(SkillJson(skill));
+    for (const Skill& skill : character.Skills) out["skills"].push_back(EntryJson(SkillTable(), skill));
     std::string text;
     WritePretty(root, 0, text);
     return text + "\n";

@@ -104,8 +104,8 @@ protected:
 
 std::string* CharacterExchangeTest::path_ = nullptr;
 
-// Export, delete, import: the rows written are the rows that were there, for a character of
-// every shipped profession (a race and realm for each, every kind of stored field set).
+// Generate, save, export, delete, import: the rows written are the rows generation wrote, for a
+// character of every shipped profession (a race and realm for each, every kind of stored field set).
 TEST_F(CharacterExchangeTest, EveryProfessionSurvivesExportAndImport) {
     const auto professions = varnholt::testing::ReadAllProfessions(*path_);
     const auto races = varnholt::testing::ReadAllRaces(*path_);
@@ -128,17 +128,13 @@ TEST_F(CharacterExchangeTest, EveryProfessionSurvivesExportAndImport) {
             }
         SaveNewCharacter(generated);
         const int32_t id = IdOf(name);
-        // As the character window saves it: loading takes a realm category's stats from the realm.
-        model::Character loaded = Load(id);
-        SaveCharacter(loaded);
-        // An imported character is a new row: its revision starts at 1 again.
-        Run("UPDATE Characters SET Revision = 1 WHERE IDCharacter = " + std::to_string(id));
-        loaded.Revision = 1;
+        // The rows as generation stored them: loading, export and import keep them exactly (the
+        // realm categories' stats of an arcane profession among them).
         const std::string before = StoredRows(id);
         ASSERT_GT(std::count(before.begin(), before.end(), '\n'), 100) << before;
         const std::string text = CharacterFileText(Load(id));
 
-        DeleteCharacter(id, loaded.Revision);
+        DeleteCharacter(id, generated.Revision);
         const ImportCheck check = CheckCharacterImport(text);
         ASSERT_FALSE(check.refused()) << name << "\n" << Problems(check);
         EXPECT_FALSE(check.otherRulesVersion);

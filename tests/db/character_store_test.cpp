@@ -656,7 +656,7 @@ TEST_F(CharacterStoreTest, LoadErrorsNameTheRowAndLeaveTheCharacterUnchanged) {
         {"bad race progression for a marked category",
          "UPDATE Characters_Skill_Categories SET ProgSkill = 'X:X:X:X:X' WHERE IDSkillCat = 12;"
          "UPDATE Races SET Skill_Body_Dev = '1:2'",
-         {"Races", "IDRace=1", "Skill_Body_Dev"}},
+         {"Races", "IDRace 1", "Skill_Body_Dev"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

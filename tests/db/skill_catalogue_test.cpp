@@ -248,7 +248,7 @@ TEST_F(CatalogueTest, RealmSetsApplicableStatsBonusAndPowerPointProgression) {
     };
     // Race 1: In +5, Em +2, Pr +4; race 2: Em -3. Two-realm professions halve In/Em/Pr pairs.
     const Case cases[] = {
-        {1, 8, 1, {64, 128, 32}, 11, {0, 6, 1, 0.5f, 0}},
+        {1, 8, 1, {64, 32, 128}, 11, {0, 6, 1, 0.5f, 0}},
         {1, 4, 1, {64, 0, 0}, 5, {0, 5, 3, 1, 0}},
         {0, 1, 1, {128, 0, 0}, 4, {0, 3, 2, 2, 2}},
         {3, 2, 1, {32, 0, 0}, 2, {0, 4, 4, 2, 1}},

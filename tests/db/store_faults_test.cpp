@@ -255,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, StoreIoFaultTest,
                                                    "is full: your changes were not saved"}),
                          [](const ::testing::TestParamInfo<IoFault>& caseInfo) { return caseInfo.param.name; });
 
-// A hand-damaged file: a table or a column the store reads is gone. The error names it.
+// A hand-damaged file: a table or a column the store reads is gone. The error names it. (A write
+// first completes the tables, as it does for a file of an older version.)
 TEST_F(StoreFaultTest, MissingTableOrColumnIsNamed) {
     struct Case {
         std::string damage;
@@ -263,21 +264,19 @@ TEST_F(StoreFaultTest, MissingTableOrColumnIsNamed) {
         std::string words;
     };
     model::Character aldo;
-    model::Character changed;
     const Case cases[] = {
         {"DROP TABLE Professions", [&] { LoadCharacter(aldo, aldoId_); }, "lacks the table Professions"},
         {"ALTER TABLE Races DROP COLUMN Soul_Departure", [&] { LoadCharacter(aldo, aldoId_); },
          "The table Races of the database file \"" + path_ + "\" lacks the column Soul_Departure"},
-        {"ALTER TABLE Characters_Skills DROP COLUMN BonusItem", [&] { SaveCharacter(changed); },
+        {"ALTER TABLE Characters_Skills DROP COLUMN BonusItem", [&] { LoadCharacter(aldo, aldoId_); },
          "lacks the column BonusItem"},
-        {"DROP TABLE Characters_Skill_Categories", [&] { DeleteCharacter(aldoId_, changed.Revision); },
+        {"DROP TABLE Characters_Skill_Categories", [&] { LoadCharacter(aldo, aldoId_); },
          "lacks the table Characters_Skill_Categories"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
         testing::CreateStoreDatabase(path_);
         aldoId_ = testing::SavedAsNew(FullCharacter("Aldo", 1)).IDCharacter;
-        changed = testing::AsLoaded(FullCharacter("Aldo", 3), aldoId_);
         const std::string before = DumpCharacterTables(path_);
         Database(path_).execScript(c.damage);
         const DbError error = Failure(c.operation);

@@ -13,19 +13,14 @@ TEST(CategoryRules, RealmStatCategoriesAre28And34To42) {
     for (int32_t id : {28, 34, 38, 42}) EXPECT_TRUE(IsRealmStatCategory(id)) << id;
 }
 
-TEST(CategoryRules, RealmStatsOnBuildAndOnLoadDifferOnlyInArcaneOrder) {
+TEST(CategoryRules, RealmStatsFollowTheRealm) {
     struct Case {
         int16_t realm;
-        std::array<int16_t, 3> build;
+        std::array<int16_t, 3> stats;
     };
-    const Case cases[] = {{1, {128, 0, 0}},  {2, {32, 0, 0}},  {3, {32, 128, 0}}, {4, {64, 0, 0}},
-                          {5, {64, 128, 0}}, {6, {64, 32, 0}}, {0, {0, 0, 0}},    {7, {0, 0, 0}}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(RealmStatsOnBuild(c.realm), c.build) << c.realm;
-        EXPECT_EQ(RealmStatsOnLoad(c.realm), c.build) << c.realm;
-    }
-    EXPECT_EQ(RealmStatsOnBuild(8), (std::array<int16_t, 3>{64, 128, 32}));
-    EXPECT_EQ(RealmStatsOnLoad(8), (std::array<int16_t, 3>{64, 32, 128}));
+    const Case cases[] = {{1, {128, 0, 0}}, {2, {32, 0, 0}},    {3, {32, 128, 0}}, {4, {64, 0, 0}}, {5, {64, 128, 0}},
+                          {6, {64, 32, 0}}, {8, {64, 32, 128}}, {0, {0, 0, 0}},    {7, {0, 0, 0}}};
+    for (const Case& c : cases) EXPECT_EQ(RealmCategoryStats(c.realm), c.stats) << c.realm;
 }
 
 TEST(CategoryRules, RefreshFollowsChangedStats) {

@@ -8,7 +8,9 @@
 
 #include "db/character_store.h"
 #include "db/database.h"
+#include "model/category_rules.h"
 #include "model/skill_rules.h"
+#include "model/stored_character.h"
 #include "support/schema_fixture.h"
 
 namespace varnholt::testing {
@@ -27,12 +29,14 @@ void CreateStoreDatabase(const std::string& path) {
 
 model::Character FullCharacter(const std::string& name, int version) {
     const auto v = static_cast<int16_t>(version);
+    const auto f = static_cast<float>(version);
     model::Character c;
     c.Name = name;
     c.Race.IDRace = 1;
     c.Profession.IDProfession = 1;
     c.Profession.Realm = 8;
     c.Level = static_cast<int16_t>(1 + v);
+    c.Evil = version % 2 != 0;
     c.ExtraBaseLists = {v, static_cast<int16_t>(v + 1), -1, -1};
     for (size_t i = 0; i < c.TempStats.size(); ++i) {
         c.TempStats[i] = static_cast<int16_t>(50 + v + static_cast<int>(i));
@@ -44,24 +48,35 @@ model::Character FullCharacter(const std::string& name, int version) {
         model::SkillCategory& k = c.Categories.emplace_back();
         k.IDSkillCat = id;
         k.Group = "Group " + std::to_string(id);
-        k.Category = "-";
-        k.AppStat1 = 1;
-        k.ProgCategory = {-15, 2, 1, 0.5f, 0};
-        k.ProgSkill = {-15, 3, 2, 1, 0.5f};
+        k.Category = version % 2 ? "-" : "Kind " + std::to_string(v);
+        k.AppStat1 = static_cast<int16_t>(1 << (id % 10));
+        k.AppStat2 = static_cast<int16_t>(1 << ((id + v) % 10));
+        k.AppStat3 = version % 2 ? 0 : 4;
+        k.ProgCategory = {-15, 2, 1, 0.5f, f};
+        k.ProgSkill = {-15, 3, 2, 1 + f, 0.5f};
+        k.SkillClass = static_cast<uint8_t>(id % 3 + v);
+        k.BonusProf = v;
+        k.BonusSpec = static_cast<int16_t>(2 * v);
+        k.BonusRace = static_cast<int16_t>(-v);
         k.RankCost = {static_cast<int16_t>(2 + v), 4, 0};
         k.RanksCurrent = static_cast<int16_t>(id % 7 + v);
+        model::DeriveCategoryFields(c, k);  // realm-stat categories take the realm's stats
     }
     for (int32_t id = 1; id <= 240; ++id) {
         model::Skill& s = c.Skills.emplace_back();
         s.IDSkill = id;
         s.IDSkillCat = 1 + id % 60;
         s.Name = "Skill number " + std::to_string(id) + " of the long list";
-        s.Qualifier = model::kNotMultiple;
-        s.ProgSkill = {-15, 3, 2, 1, 0.5f};
-        s.SkillType = model::kNoSkillType;
+        s.Qualifier = id % 9 == 0 ? "" : id % 9 == 1 ? "Variant " + std::to_string(v) : model::kNotMultiple;
+        s.ProgSkill = {-15, 3, 2 + f, 1, 0.5f};
+        s.SkillType = static_cast<uint8_t>((id + v) % 4);
         s.BonusItem = v;
+        s.BonusSpec = static_cast<int16_t>(3 * v);
+        s.BonusProf = static_cast<int16_t>(id % 5 - v);
+        s.BonusRace = static_cast<int16_t>(v + 1);
         s.RankCost = {1, static_cast<int16_t>(3 + v), 0};
         s.RanksCurrent = static_cast<int16_t>(id % 5 + v);
+        s.HalfRank = s.SkillType == model::kRestricted && (id + v) % 3 == 0;
     }
     return c;
 }
@@ -92,24 +107,22 @@ std::string DumpCharacterTables(const std::string& path) {
            DumpRows(database, "SELECT * FROM Characters_Skills ORDER BY IDCharacter, IDSkill, Qualifier");
 }
 
+namespace {
+
+template <typename Record>
+void DescribeColumns(std::ostringstream& out, const model::StoredTable<Record>& table, const Record& record) {
+    for (const auto& column : table.columns)
+        out << column.name << '=' << model::StoredValueText(column.get(record)) << ' ';
+    out << '\n';
+}
+
+}  // namespace
+
 std::string DescribeStored(const model::Character& c) {
     std::ostringstream out;
-    out << c.Name << ' ' << c.Race.IDRace << ' ' << c.Profession.IDProfession << ' ' << c.Profession.Realm << ' '
-        << c.Level << ' ' << c.Evil << ' ' << c.WeaponOrder << ' ' << int(c.Appearance);
-    for (int16_t x : c.ExtraBaseLists) out << ' ' << x;
-    for (int16_t x : c.TempStats) out << ' ' << x;
-    for (int16_t x : c.PotStats) out << ' ' << x;
-    out << '\n';
-    for (const model::SkillCategory& k : c.Categories) {
-        out << k.IDSkillCat << ' ' << k.Group << ' ' << k.Category << ' ' << k.RanksCurrent << ' ' << k.RankCost[0]
-            << '/' << k.RankCost[1] << '/' << k.RankCost[2];
-        for (float x : k.ProgCategory) out << ' ' << x;
-        out << '\n';
-    }
-    for (const model::Skill& s : c.Skills) {
-        out << s.IDSkill << ' ' << s.IDSkillCat << ' ' << s.Name << " [" << s.Qualifier << "] " << s.RanksCurrent << ' '
-            << s.BonusItem << ' ' << s.RankCost[0] << '/' << s.RankCost[1] << '/' << s.RankCost[2] << '\n';
-    }
+    DescribeColumns(out, model::CharacterTable(), c);
+    for (const model::SkillCategory& k : c.Categories) DescribeColumns(out, model::CategoryTable(), k);
+    for (const model::Skill& s : c.Skills) DescribeColumns(out, model::SkillTable(), s);
     return out.str();
 }
 

@@ -29,7 +29,8 @@ model::Character Rebased(model::Character content, const model::Character& row);
 // Every row of the three character tables (content only, in key order): the exact stored state.
 std::string DumpCharacterTables(const std::string& path);
 
-// The stored part of a character as text, for comparing loaded characters.
+// Every stored column of a character as text (as model/stored_character defines them), for
+// comparing loaded characters.
 std::string DescribeStored(const model::Character& character);
 
 // A temporary file name no other test process uses.
