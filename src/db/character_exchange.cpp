@@ -14,6 +14,7 @@
 #include "db/saved_category_moves.h"
 #include "model/browser_logic.h"
 #include "model/category_moves.h"
+#include "model/shown_text.h"
 
 namespace varnholt::db {
 
@@ -69,7 +70,7 @@ Rules ReadRules(Database& database) {
     return rules;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) { return "\"" + model::ShownText(text) + "\""; }
 
 // Matches one file entry against a rules table. Same rules version: the identifier must be
 // there. Another version: identifier and name together, else the name alone (unique, and no

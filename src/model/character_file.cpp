@@ -10,12 +10,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "model/browser_logic.h"
 #include "model/category_rules.h"
 #include "model/name_rules.h"
 #include "model/progression.h"
+#include "model/shown_text.h"
 #include "model/skill_rules.h"
 #include "model/stored_character.h"
 
@@ -168,13 +170,44 @@ void WritePretty(const Json& value, int depth, std::string& out) {
 std::string Member(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 std::string Element(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) { return "\"" + ShownText(text) + "\""; }
 
-// A JSON value as a problem shows it: short, on one line.
+constexpr size_t kShownValueLength = 40;
+
+// Appends value as JSON text until out holds limit characters; false when it was cut. Each level
+// of a nested value adds a character, so the depth it descends stays within the limit.
+bool AppendShort(const Json& value, size_t limit, std::string& out) {
+    if (out.size() >= limit) return false;
+    const auto appendText = [&](const std::string& text) {
+        const std::string head = TextPrefix(text, static_cast<int>(limit - out.size()));
+        out += Json(head).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return head.size() == text.size();
+    };
+    if (value.is_string()) return appendText(value.get_ref<const std::string&>());
+    if (IsScalar(value)) {
+        out += value.dump();
+        return true;
+    }
+    out += value.is_array() ? "[" : "{";
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (!first) out += ", ";
+        first = false;
+        if (value.is_object() && !appendText(it.key())) return false;
+        if (value.is_object()) out += ": ";
+        if (!AppendShort(*it, limit, out)) return false;
+    }
+    out += value.is_array() ? "]" : "}";
+    return true;
+}
+
+// A JSON value as a problem shows it: short, on one line, control characters escaped; a value
+// of any size or depth is cut to its first few characters.
 std::string Shown(const Json& value) {
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (TextLength(text) > 40) text = TextPrefix(text, 40) + "...";
-    return text;
+    std::string text;
+    const int length = static_cast<int>(kShownValueLength);
+    if (AppendShort(value, kShownValueLength, text) && TextLength(text) <= length) return EscapedText(text);
+    return EscapedText(TextPrefix(text, length)) + "...";
 }
 
 std::string KindOf(const Json& value) {
@@ -194,6 +227,22 @@ std::string KindOf(const Json& value) {
         default:
             return "a whole number";
     }
+}
+
+// A character file nests its lists and objects this deep (the root, the character, its skills,
+// a skill, its progression); the reader takes a few levels more and refuses files nested deeper
+// before it holds them, whose values it could not copy or show without running out of stack.
+constexpr int kCharacterFileNesting = 5;
+constexpr int kMaxNesting = 32;
+
+struct TooDeeplyNested : std::runtime_error {
+    TooDeeplyNested() : std::runtime_error("nested too deep") {}
+};
+
+bool RefuseDeepNesting(int depth, Json::parse_event_t event, Json&) {
+    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= kMaxNesting) throw TooDeeplyNested();
+    return true;
 }
 
 // Reads the members of one version's layout, collecting problems. Each reader of a field returns
@@ -235,14 +284,22 @@ public:
         return value;
     }
 
+    // A whole number may be written with a zero fraction (3.0, 3e2), as JSON Schema's integer allows.
     std::optional<int64_t> wholeValue(const Json& value, const std::string& path, int64_t low, int64_t high) {
-        if (!value.is_number_integer()) {
+        const bool integral = value.is_number_float() && std::isfinite(value.get<double>()) &&
+                              value.get<double>() == std::trunc(value.get<double>());
+        if (!value.is_number_integer() && !integral) {
             problem(path, "must be a whole number, not " + KindOf(value) + " (" + Shown(value) + ")");
             return std::nullopt;
         }
-        const bool tooLarge = value.is_number_unsigned() &&
-                              value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-        const int64_t number = tooLarge ? 0 : value.get<int64_t>();
+        // Beyond the 64-bit range (or a float past it) is out of every range.
+        const bool tooLarge =
+            integral ? std::fabs(value.get<double>()) >= 9.2e18
+                     : value.is_number_unsigned() &&
+                           value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+        const int64_t number = tooLarge   ? 0
+                               : integral ? static_cast<int64_t>(value.get<double>())
+                                          : value.get<int64_t>();
         if (tooLarge || number < low || number > high) {
             problem(path,
                     Shown(value) + " is outside its range " + std::to_string(low) + " to " + std::to_string(high));
@@ -641,18 +698,25 @@ CharacterFileRead ReadCharacterFile(std::string_view text) {
         return result;
     }
     Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        // The library's words say where: "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
+    // The library's words say where: "[json.exception.parse_error.101] parse error at line 3,
+    // column 5: ..., last read: '...'"; the text it last read is cut.
+    const auto libraryWords = [](const Json::exception& error) {
         std::string what = error.what();
         if (const size_t end = what.find("] "); end != std::string::npos) what = what.substr(end + 2);
-        result.problems.push_back({"", "the file is not valid JSON: " + what});
+        return ShownText(what, 200);
+    };
+    try {
+        root = Json::parse(text.begin(), text.end(), RefuseDeepNesting);
+    } catch (const TooDeeplyNested&) {
+        result.problems.push_back({"", "the file nests lists and objects more than " + std::to_string(kMaxNesting) +
+                                           " deep; a character file nests them " +
+                                           std::to_string(kCharacterFileNesting) + " deep"});
+        return result;
+    } catch (const Json::parse_error& error) {
+        result.problems.push_back({"", "the file is not valid JSON: " + libraryWords(error)});
         return result;
     } catch (const Json::exception& error) {
-        std::string what = error.what();
-        if (const size_t end = what.find("] "); end != std::string::npos) what = what.substr(end + 2);
-        result.problems.push_back({"", "the file could not be read as JSON: " + what});
+        result.problems.push_back({"", "the file could not be read as JSON: " + libraryWords(error)});
         return result;
     }
     if (!root.is_object()) {

@@ -213,6 +213,12 @@ const DamageCase kDamageCases[] = {
      "character.weaponOrder: \"1123456\" must hold the digits 1 to 7, each once, or be empty"},
     {"name refused", [](Json& r) { Character(r)["name"] = "Mira/../etc"; },
      "character.name: \"Mira/../etc\" holds characters a name may not hold"},
+    {"name with control characters", [](Json& r) { Character(r)["name"] = std::string("Mi\0ra\x1b[2J\n", 10); },
+     "character.name: \"Mi\\0ra\\x1B[2J\\n\" holds characters a name may not hold"},
+    {"long value", [](Json& r) { Character(r)["level"] = std::string(100000, 'x'); },
+     "character.level: must be a whole number, not a text (\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...)"},
+    {"fraction written as an exponent", [](Json& r) { Character(r)["level"] = 1e300; },
+     "character.level: 1e+300 is outside its range 0 to 32767"},
     {"name empty", [](Json& r) { Character(r)["name"] = ""; }, "character.name: is empty"},
     {"name too long", [](Json& r) { Character(r)["name"] = std::string(129, 'a'); },
      "character.name: is longer than 128 characters"},
@@ -240,6 +246,60 @@ TEST(CharacterFileTest, DamagedFilesAreRefusedNamingTheField) {
         EXPECT_NE(problems.find(damage.expectedProblem), std::string::npos)
             << damage.name << ": expected \"" << damage.expectedProblem << "\" among:\n"
             << problems;
+    }
+}
+
+// JSON does not tell 3 from 3.0, and JSON Schema's integer takes both: so does the reader.
+TEST(CharacterFileTest, WholeNumbersMayBeWrittenWithAZeroFraction) {
+    Json file = Json::parse(WriteCharacterFile(SampleFile()));
+    Character(file)["level"] = 4.0;
+    SkillAt(file, 0)["ranks"] = 2e0;
+    Character(file)["categories"][0]["rankCost"][1] = 5.0;
+    const CharacterFileRead read = ReadCharacterFile(file.dump());
+    ASSERT_TRUE(read.ok) << ProblemsText(read.problems);
+    EXPECT_EQ(read.file.character.Level, 4);
+    EXPECT_EQ(read.file.character.Skills[0].RanksCurrent, 2);
+    EXPECT_EQ(read.file.character.Categories[0].RankCost[1], 5);
+}
+
+// A file nested far deeper than a character file is refused before it is held; a value of the
+// wrong kind, however large, is shown by its start.
+TEST(CharacterFileTest, DeepAndLargeValuesAreRefusedWithAShortCut) {
+    const auto nested = [](int depth, const std::string& open, const std::string& inner, const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += inner;
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    std::string wide = "[0";
+    for (int i = 0; i < 100000; ++i) wide += ", 0";
+    wide += "]";
+    const struct {
+        std::function<Json&(Json&)> member;
+        std::string value;
+        const char* expected;
+    } cases[] = {
+        {[](Json& r) -> Json& { return Character(r)["level"]; }, nested(100000, "[", "", "]"),
+         "the file nests lists and objects more than 32 deep; a character file nests them 5 deep"},
+        {[](Json& r) -> Json& { return Character(r)["name"]; }, nested(100000, "{\"a\": ", "1", "}"),
+         "the file nests lists and objects more than 32 deep"},
+        {[](Json& r) -> Json& { return SkillAt(r, 0)["progSkill"][2]; }, nested(26, "[", "1", "]"),
+         "character.skills[0].progSkill[2]: must be a number, not a list "
+         "([[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]...)"},
+        {[](Json& r) -> Json& { return Character(r)["level"]; }, wide,
+         "character.level: must be a whole number, not a list ([0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ...)"},
+        {[](Json& r) -> Json& { return Character(r)["evil"]; }, nested(3, "{\"\x7f\": ", "\"\u0085\"", "}"),
+         "character.evil: must be true or false, not an object ({\"\\x7F\": {\"\\x7F\": {\"\\x7F\": \"\\u0085\"}}})"},
+    };
+    for (const auto& c : cases) {
+        Json file = Json::parse(WriteCharacterFile(SampleFile()));
+        c.member(file) = "@value@";
+        std::string text = file.dump();
+        text.replace(text.find("\"@value@\""), 9, c.value);
+        const CharacterFileRead read = ReadCharacterFile(text);
+        EXPECT_FALSE(read.ok) << c.expected;
+        EXPECT_NE(ProblemsText(read.problems).find(c.expected), std::string::npos) << ProblemsText(read.problems);
     }
 }
 
