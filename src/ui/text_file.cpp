@@ -29,6 +29,11 @@ std::optional<std::string> ReadTextFile(const QString& path, qint64 maxBytes, QS
         *error = QStringLiteral("This is a folder, not a file.");
         return std::nullopt;
     }
+    // Opening a pipe waits for a writer, and a device may never end: only files are read.
+    if (!info.isFile()) {
+        *error = QStringLiteral("This is not a file but a pipe, a device or a socket.");
+        return std::nullopt;
+    }
     if (info.size() > maxBytes) {
         *error = QStringLiteral("The file is larger than %1 MB; a character file is much smaller.")
                      .arg(maxBytes / 1024 / 1024);

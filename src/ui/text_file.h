@@ -12,7 +12,8 @@ namespace varnholt::ui {
 // Empty, or what went wrong.
 QString WriteTextFile(const QString& path, const std::string& text);
 
-// The whole file, or nullopt with *error saying why (missing, unreadable, larger than maxBytes).
+// The whole file, or nullopt with *error saying why (missing, a folder, a pipe or device,
+// unreadable, larger than maxBytes).
 std::optional<std::string> ReadTextFile(const QString& path, qint64 maxBytes, QString* error);
 
 }  // namespace varnholt::ui
