@@ -8,16 +8,18 @@
 #include <limits>
 
 #include "db/database_file_kind.h"
+#include "model/shown_text.h"
 
 namespace varnholt::db {
 
 namespace {
 
+// One line, control characters escaped: a name holding a NUL would otherwise end what() there.
 std::string describe(const std::string& operation, const std::string& table, const std::string& message) {
     std::string text = operation;
     if (!table.empty()) text += " (table " + table + ")";
     if (!message.empty()) text += ": " + message;
-    return text;
+    return model::EscapedText(text);
 }
 
 constexpr int kBusyTimeoutMs = 3000;

@@ -448,6 +448,8 @@ TEST_F(CharacterStoreTest, NamesOutsideTheNameRuleAreRefused) {
         {"Ren\xC3\xA9", "holds characters a name may not hold"},
         {"Rene\xCC\x81", "holds characters a name may not hold"},
         {"<h1>Huge</h1>", "holds characters a name may not hold"},
+        // The whole reason, the name's control characters escaped.
+        {std::string("Nul\0led\x1b", 8), "the name \"Nul\\0led\\x1B\" holds characters a name may not hold"},
     };
     for (const Case& c : cases) {
         for (const char* write : {"save as new", "save", "rename"}) {
