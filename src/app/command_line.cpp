@@ -29,7 +29,10 @@ struct Parser {
     QCommandLineOption version{{"v", "version"}, "Show the version and end."};
     QCommandLineOption list{"list", "List the saved characters with their level, race and profession."};
     QCommandLineOption exportFiles{"export", "Write the character file (.varnholt.json) of each character named."};
-    QCommandLineOption importFiles{"import", "Import the character files given as new saved characters."};
+    QCommandLineOption importFiles{"import",
+                                   "Import the character files given as new saved characters. Each file is imported "
+                                   "in a transaction of its own: of several files, the good ones are imported and "
+                                   "each bad one is named with what is wrong with it (exit status 1)."};
     QCommandLineOption pdf{"pdf", "Write the character sheet of each character named as a PDF file."};
     QCommandLineOption text{"text",
                             "Write the text stat block of each character named (to standard output when no "
@@ -148,11 +151,11 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         return Usage(err, "--name goes with --import of one file.");
 
     if (!UseDatabase(p, err)) return kExitFailed;
-    CommandOptions options{out, err, QString(), false, false, QString()};
+    CommandOptions options{out, err, QString(), false, false, std::nullopt};
     options.output = p.parser.value(p.output);
     options.overwrite = p.parser.isSet(p.overwrite);
     options.acceptUnmatched = p.parser.isSet(p.acceptUnmatched);
-    options.importName = p.parser.value(p.name);
+    if (p.parser.isSet(p.name)) options.importName = p.parser.value(p.name);
     try {
         if (p.parser.isSet(p.list)) return ListCharacters(options);
         if (p.parser.isSet(p.importFiles)) return ImportFiles(options, positional);

@@ -12,6 +12,7 @@
 #include "model/character.h"
 #include "model/character_file.h"
 #include "model/name_rules.h"
+#include "model/shown_text.h"
 #include "print/character_sheet.h"
 #include "session/character_export.h"
 #include "session/export_plan.h"
@@ -24,7 +25,10 @@ namespace varnholt::app {
 namespace {
 
 std::string S(const QString& text) { return text.toStdString(); }
-std::string Shown(const QString& path) { return S(QDir::toNativeSeparators(path)); }
+// A name or other outside text as a message shows it: control characters escaped.
+std::string Escaped(const std::string& text) { return model::ShownText(text); }
+std::string Escaped(const QString& text) { return Escaped(S(text)); }
+std::string Shown(const QString& path) { return model::EscapedText(S(QDir::toNativeSeparators(path))); }
 
 session::ExportKind KindOf(CharacterOutput output) {
     switch (output) {
@@ -79,21 +83,27 @@ std::string ProblemLines(const std::vector<model::FileProblem>& problems) {
 
 // The name to import under: the file's, or --name; empty (and said why) when neither will do.
 std::string ImportName(const CommandOptions& options, const db::ImportCheck& check, const std::string& file) {
-    if (options.importName.isEmpty()) {
+    if (!options.importName) {
         if (!check.nameTaken) return check.character.Name;
         options.err << file << ": another saved character is already named \"" << check.character.Name
                     << "\"; give --name with a new name to import it under that name. Nothing was imported.\n";
         return {};
     }
-    std::string name = S(options.importName);
-    if (model::CheckName(name) != model::NameCheck::Valid) {
-        options.err << "The name \"" << name
+    std::string name = S(*options.importName);
+    const model::NameCheck nameCheck = model::CheckName(name);
+    if (nameCheck == model::NameCheck::Empty) {
+        options.err << "The name given with --name is empty; give the name to import the character under. Nothing "
+                       "was imported.\n";
+        return {};
+    }
+    if (nameCheck != model::NameCheck::Valid) {
+        options.err << "The name \"" << Escaped(name)
                     << "\" given with --name is no character name: it can only contain the characters A-Z, a-z, "
                        "0-9, -, ` and space, at most 128 of them. Nothing was imported.\n";
         return {};
     }
     if (db::NameTaken(name)) {
-        options.err << "Another saved character is already named \"" << name
+        options.err << "Another saved character is already named \"" << Escaped(name)
                     << "\" (capital and small letters count as the same). Nothing was imported.\n";
         return {};
     }
@@ -131,13 +141,21 @@ bool ImportOne(const CommandOptions& options, const QString& path) {
     check.character.Name = name;
     db::ImportCharacter(check.character);
     options.out << "Imported \"" << name << "\" from " << file << "\n";
+    if (!check.unmatched.empty())
+        options.out << "These of its entries match nothing in this database and were kept as the file has them:\n"
+                    << ProblemLines(check.unmatched);
+    if (!check.renumbered.empty()) {
+        options.out << "These are found under other numbers and take this database's:\n";
+        for (const std::string& line : check.renumbered) options.out << "  " << line << "\n";
+    }
     return true;
 }
 
 }  // namespace
 
 int ListCharacters(const CommandOptions& options) {
-    const std::vector<db::RosterDetails> characters = db::ReadRosterDetails();
+    std::vector<db::RosterDetails> characters = db::ReadRosterDetails();
+    for (db::RosterDetails& c : characters) c.name = model::EscapedText(c.name);
     size_t nameWidth = 4, raceWidth = 4;
     for (const db::RosterDetails& c : characters) {
         nameWidth = std::max(nameWidth, c.name.size());
@@ -171,7 +189,7 @@ bool SelectCharacters(const CommandOptions& options, const QStringList& names, b
                 any = true;
             }
         if (!any) {
-            options.err << "No saved character is named \"" << S(name) << "\" (--list shows them all).\n";
+            options.err << "No saved character is named \"" << Escaped(name) << "\" (--list shows them all).\n";
             found = false;
         }
     }
@@ -197,11 +215,12 @@ int WriteCharacters(const CommandOptions& options, const std::vector<db::RosterE
     for (size_t i = 0; i < selected.size(); ++i) {
         const std::string& path = request.files[i];
         if (failure < failures.size() && failures[failure].index == i) {
-            options.err << "\"" << selected[i].name << "\" was not written" << (path.empty() ? "" : " to " + path)
-                        << ": " << S(shared_windows::ExportFailureText(failures[failure])) << "\n";
+            options.err << "\"" << Escaped(selected[i].name) << "\" was not written"
+                        << (path.empty() ? "" : " to " + model::EscapedText(path)) << ": "
+                        << S(shared_windows::ExportFailureText(failures[failure])) << "\n";
             ++failure;
         } else if (!path.empty()) {
-            options.out << path << "\n";
+            options.out << model::EscapedText(path) << "\n";
         }
     }
     return failures.empty() ? kExitDone : kExitFailed;

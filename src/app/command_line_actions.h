@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <iosfwd>
+#include <optional>
 #include <vector>
 
 #include "db/character_roster.h"
@@ -14,10 +15,10 @@ namespace varnholt::app {
 struct CommandOptions {
     std::ostream& out;
     std::ostream& err;
-    QString output;                // --output: a folder, or with one character a file name; empty: here
-    bool overwrite = false;        // --overwrite: replace files already there
-    bool acceptUnmatched = false;  // --accept-unmatched
-    QString importName;            // --name: the name to import one file under
+    QString output;                     // --output: a folder, or with one character a file name; empty: here
+    bool overwrite = false;             // --overwrite: replace files already there
+    bool acceptUnmatched = false;       // --accept-unmatched
+    std::optional<QString> importName;  // --name: the name to import one file under
 };
 
 // What a character is written as.

@@ -3,8 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include "app/command_line.h"
 #include "db/character_exchange.h"
@@ -71,6 +76,9 @@ private slots:
         QCOMPARE(help.exitCode, 0);
         for (const char* option : {"--list", "--export", "--import", "--pdf", "--text", "--all", "--output"})
             QVERIFY2(help.out.contains(option), option);
+        QVERIFY2(help.out.simplified().contains("Each file is imported in a transaction of its own: of several files, "
+                                                "the good ones are imported and each bad one is named"),
+                 qPrintable(help.out));
         QVERIFY2(help.err.isEmpty(), qPrintable(help.err));
         Result version = Run({"--version"}, false);
         QCOMPARE(version.exitCode, 0);
@@ -233,9 +241,55 @@ private slots:
         Result renamed = Run({"--import", aldoFile, "--name", "Aldo Again"});
         QCOMPARE(renamed.exitCode, 0);
         QVERIFY(testing::StoredCharacterId("Aldo Again") != 0);
-        Result badName = Run({"--import", aldoFile, "--name", "Aldo/2"});
-        QCOMPARE(badName.exitCode, 1);
-        QVERIFY2(badName.err.contains("is no character name"), qPrintable(badName.err));
+        const std::string stored = testing::DumpCharacterTables(db::DatabasePath());
+        const std::pair<QString, QString> badNames[] = {
+            {"Aldo/2", "The name \"Aldo/2\" given with --name is no character name"},
+            {"", "The name given with --name is empty"},
+            {"   ", "The name given with --name is empty"},
+            {"Al\x1b[2Jdo\t2", "The name \"Al\\x1B[2Jdo\\t2\" given with --name is no character name"},
+        };
+        for (const auto& [name, message] : badNames) {
+            Result badName = Run({"--import", aldoFile, "--name", name});
+            QCOMPARE(badName.exitCode, 1);
+            QVERIFY2(badName.err.contains(message), qPrintable(badName.err));
+            QVERIFY2(!badName.err.contains('\x1b'), qPrintable(badName.err));
+        }
+        QCOMPARE(testing::DumpCharacterTables(db::DatabasePath()), stored);
+    }
+
+    // A file of other rules with an entry that matches nothing here: refused and listed, or with
+    // --accept-unmatched imported, listing what was kept as the file has it.
+    void acceptUnmatchedListsWhatWasKept() {
+        QCOMPARE(Run({"--export", "Aldo", "-o", dir_.path()}).exitCode, 0);
+        testing::DeleteSaved(testing::StoredCharacterId("Aldo"));
+        QJsonObject root = QJsonDocument::fromJson(Contents(dir_.filePath("Aldo.varnholt.json"))).object();
+        root["rulesVersion"] = root["rulesVersion"].toInteger() + 1;
+        QJsonObject character = root["character"].toObject();
+        QJsonArray skills = character["skills"].toArray();
+        QJsonObject unknown = skills[0].toObject();
+        unknown["id"] = 4001;
+        unknown["name"] = "Skyweaving";
+        skills[0] = unknown;
+        character["skills"] = skills;
+        root["character"] = character;
+        QFile other(dir_.filePath("other.varnholt.json"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(QJsonDocument(root).toJson());
+        other.close();
+        const QString kept =
+            "character.skills[0].id: skill 4001 \"Skyweaving\" matches nothing in this database's rules";
+
+        Result refused = Run({"--import", other.fileName()});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(kept), qPrintable(refused.err));
+        QCOMPARE(testing::StoredCharacterId("Aldo"), 0);
+
+        Result accepted = Run({"--import", other.fileName(), "--accept-unmatched"});
+        QCOMPARE(accepted.exitCode, 0);
+        QVERIFY2(accepted.out.startsWith("Imported \"Aldo\""), qPrintable(accepted.out));
+        QVERIFY2(accepted.out.contains("match nothing in this database and were kept as the file has them:\n  " + kept),
+                 qPrintable(accepted.out));
+        QVERIFY(testing::StoredCharacterId("Aldo") != 0);
     }
 
     // A damaged file is refused naming its field; the other file of the same run is imported.
@@ -255,8 +309,12 @@ private slots:
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("hello there\n");
         notes.close();
+        // A pipe would wait for a writer forever; it is refused unopened.
+        const QString pipe = dir_.filePath("pipe.varnholt.json");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
-        Result result = Run({"--import", damaged.fileName(), dir_.filePath("missing.varnholt.json"), notes.fileName()});
+        Result result =
+            Run({"--import", damaged.fileName(), dir_.filePath("missing.varnholt.json"), notes.fileName(), pipe});
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(
             result.err.contains("damaged.varnholt.json: the file cannot be imported; nothing was imported from it."),
@@ -265,10 +323,12 @@ private slots:
         QVERIFY2(result.err.contains("notes.txt: this is not a Varnholt character file; nothing was imported from it.\n"
                                      "  the file is not valid JSON"),
                  qPrintable(result.err));
-        QVERIFY2(result.err.endsWith("None of the 3 files was imported.\n"), qPrintable(result.err));
+        QVERIFY2(result.err.endsWith("None of the 4 files was imported.\n"), qPrintable(result.err));
         QVERIFY2(result.err.contains("character.appearance: must be a whole number, not a text (\"pretty\")"),
                  qPrintable(result.err));
         QVERIFY2(result.err.contains("missing.varnholt.json: the file could not be read: The file does not exist."),
+                 qPrintable(result.err));
+        QVERIFY2(result.err.contains("pipe.varnholt.json: the file could not be read: This is not a file but a pipe"),
                  qPrintable(result.err));
         QCOMPARE(testing::DumpCharacterTables(db::DatabasePath()), stored);
 
