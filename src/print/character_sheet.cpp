@@ -49,7 +49,8 @@ void SaveAsPdf(const SheetContent& sheet, QWidget* parent) {
 }
 
 void OfferPdf(const SheetContent& sheet, QWidget* parent, const QString& reason) {
-    if (ui::AskYesNo(parent, reason + "\n\nDo you want to save the character sheet as a PDF file instead?", kTitle))
+    if (ui::AskYesNo(parent, reason + "\n\nDo you want to save the character sheet as a PDF file instead?", kTitle,
+                     ui::DefaultAnswer::Yes))
         SaveAsPdf(sheet, parent);
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -89,7 +90,8 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title, Defaul
     return box.exec() == QMessageBox::Yes;
 }
 
-int AskChoice(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons) {
+int AskChoice(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons,
+              int defaultIndex) {
     shownMessages << text;
     if (!nextChoices.empty()) {
         const int answer = nextChoices.front();
@@ -104,7 +106,8 @@ int AskChoice(QWidget* parent, const QString& text, const QString& title, const 
         added.push_back(
             box.addButton(buttons[i], i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
     if (!added.empty()) {
-        box.setDefaultButton(qobject_cast<QPushButton*>(added.front()));
+        const auto chosen = static_cast<size_t>(std::clamp(defaultIndex, 0, static_cast<int>(added.size()) - 1));
+        box.setDefaultButton(qobject_cast<QPushButton*>(added[chosen]));
         box.setEscapeButton(added.back());
     }
     box.exec();

@@ -20,12 +20,15 @@ QString FailureText(const QString& lead, const std::exception& error);
 // ShowError with FailureText: how every caught failure reaches the player.
 void ShowFailure(QWidget* parent, const QString& lead, const std::exception& error, const QString& title = QString());
 // Yes and No, no icon; true for Yes. Enter answers defaultAnswer; Esc and closing the box No.
+// No is the default, so an Enter meant for the window behind never deletes, discards or moves
+// on: only a question whose Yes loses nothing and leaves nothing undone says Yes.
 enum class DefaultAnswer { Yes, No };
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title = QString(),
-              DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
-// A question with its own buttons, no icon; the first is the default, the last answers Esc.
-// Returns the index of the button pressed.
-int AskChoice(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons);
+              DefaultAnswer defaultAnswer = DefaultAnswer::No);
+// A question with its own buttons, no icon; Enter presses the button of defaultIndex, and the
+// last answers Esc. Returns the index of the button pressed.
+int AskChoice(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons,
+              int defaultIndex = 0);
 // A text input box; Cancel gives empty text. The box takes at most kMaxAskTextLength characters
 // (the longest name the database holds).
 inline constexpr int kMaxAskTextLength = 128;

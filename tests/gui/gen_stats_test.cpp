@@ -212,6 +212,22 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    // Enter on "You still have points left. Continue?" answers No: the window stays.
+    void enterOnThePointsLeftQuestionStays() {
+        model::Character character = MakeCharacter();
+        wizard::frmGenStats window(character);
+        window.show();
+        bool asked = false;
+        testing::WhenModalAppears("questionBox", [&asked](QWidget* box) {
+            asked = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        ClickButton(&window, "cmdNext");
+        QVERIFY(asked);
+        QVERIFY(window.isVisible());
+        QVERIFY(ui::test_hooks::TakeShownMessages().filter("Potential").isEmpty());
+    }
+
     void enterDoesNotMoveOn() {
         model::Character character = MakeCharacter();
         wizard::frmGenStats window(character);

@@ -189,6 +189,23 @@ private slots:
         QVERIFY(Listed(roster, later));
     }
 
+    // Enter on the delete question answers No: Delete and then Enter keep the character.
+    void enterOnTheDeleteQuestionKeepsTheCharacter() {
+        const int64_t kept = InsertCharacter("Steadfast", 1);
+        model::Character character;
+        app::frmMain roster(character);
+        QVERIFY(SelectId(roster, kept));
+        bool asked = false;
+        testing::WhenModalAppears("questionBox", [&asked](QWidget* box) {
+            asked = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        ClickButton(&roster, "cmdDelete");
+        QVERIFY(asked);
+        QCOMPARE(CountRows("Characters", kept), 1);
+        QVERIFY(Listed(roster, kept));
+    }
+
     void commandsNeedASelection_data() {
         QTest::addColumn<bool>("withCharacters");
         QTest::newRow("empty table") << false;
