@@ -13,7 +13,7 @@ namespace varnholt::model {
 
 inline constexpr int kWeaponGroupCount = 7;
 inline constexpr int32_t kFirstWeaponCategory = 51;  // group g is category 51 + g
-inline constexpr const char* kWeaponsAssignedInstruction = "Select OK to keep or Redo to reassign costs.";
+inline constexpr const char* kWeaponsAssignedInstruction = "Select OK to keep or Re-do to reassign costs.";
 
 bool IsWeaponCategory(int32_t idSkillCat);
 // "Weapon · 1-H Concussion" ... "Weapon · Thrown" (UTF-8 middle dot), g from 0 to 6.

@@ -1,8 +1,10 @@
 #include "ui/dialog_base.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include "ui/window_services.h"
@@ -67,6 +69,19 @@ void DialogBase::keyPressEvent(QKeyEvent* event) {
         event->accept();
         leaveRequested();
         return;
+    }
+    const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) ||
+                       (event->key() == Qt::Key_Enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+    // Enter on a push button presses that button, as Space does; elsewhere it goes to the
+    // window's default button. (The program's buttons are not auto-default, so Qt alone would
+    // press the default button whatever had the focus.)
+    if (enter) {
+        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            button && button->window() == this && button->isEnabled() && button->isVisible()) {
+            event->accept();
+            button->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }

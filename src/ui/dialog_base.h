@@ -45,7 +45,8 @@ protected:
     // again (restored from a minimised state), so a window the player moved stays put. The
     // focus is drawn from the first show.
     void showEvent(QShowEvent* event) override;
-    // Esc asks leaveRequested(); Enter clicks the default button, if the window has one.
+    // Esc asks leaveRequested(); Enter presses the push button that has the focus, elsewhere the
+    // default button, if the window has one.
     void keyPressEvent(QKeyEvent* event) override;
     // The close request asks leaveRequested(); the window closes only if that closed it.
     void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -76,9 +77,8 @@ frmView::frmView(model::Character& character, QWidget* parent)
     auto* cmdUpdate = MakeButton(QStringLiteral("&Update"), QStringLiteral("cmdUpdate"), this);
     auto* cmdPrint = MakeButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), this);
     auto* cmdSave = MakeButton(QStringLiteral("&Save"), QStringLiteral("cmdSave"), this);
+    // Cancel answers Esc; Enter never means Cancel, so the window has no default button.
     cmdCancel_ = MakeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
-    // Cancel answers both Enter and Esc.
-    cmdCancel_->setDefault(true);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {cmdName, cmdExport, cmdCopyText}) buttons->addWidget(button);
     buttons->addStretch(1);
@@ -98,7 +98,7 @@ frmView::frmView(model::Character& character, QWidget* parent)
 
     connect(SSTab1_, &QTabWidget::currentChanged, this, &frmView::onTabChanged);
     // Ctrl+Tab and Ctrl+PageDown (back: with Shift, Ctrl+PageUp) turn the tab wherever the focus
-    // is, not only inside the tab control: the window opens with the focus on Cancel.
+    // is, not only inside the tab control.
     const auto turnTab = [this](int step) {
         SSTab1_->setCurrentIndex((SSTab1_->currentIndex() + step + SSTab1_->count()) % SSTab1_->count());
     };
@@ -146,7 +146,8 @@ frmView::frmView(model::Character& character, QWidget* parent)
     browser_->load();
 }
 
-void frmView::firstShown() { cmdCancel_->setFocus(); }
+// The tabs take the first focus: Enter then presses nothing, and the arrows turn the tab.
+void frmView::firstShown() { SSTab1_->tabBar()->setFocus(); }
 
 void frmView::leaveRequested() {
     // Cancel, Enter, Esc and the close request leave without saving: with a level-up or
@@ -268,7 +269,9 @@ void frmView::onSaveConflict(const db::CharacterConflict& conflict) {
     }
     buttons << QStringLiteral("Save as &Copy...") << QStringLiteral("&Cancel");
     text += "Save as Copy keeps both, saving yours under another name. Cancel goes back to the character window.";
-    const QString choice = buttons.value(ui::AskChoice(this, text, QStringLiteral("Character Changed"), buttons));
+    // Enter answers Cancel: Reload would drop the changes made here.
+    const QString choice = buttons.value(
+        ui::AskChoice(this, text, QStringLiteral("Character Changed"), buttons, static_cast<int>(buttons.size()) - 1));
     if (choice == "&Reload") {
         reloadRequested_ = true;
         reject();

@@ -50,7 +50,6 @@ frmRankWeaponCats::frmRankWeaponCats(model::Character& character, QWidget* paren
                                             QString("lblWeaponGroup(%1)").arg(g), groups);
         lblWeaponGroup_[g]->setAutoDefault(true);  // Enter presses the group that has the focus
         lblWeaponGroup_[g]->setMinimumWidth(220);
-        lblWeaponGroup_[g]->setAccessibleDescription(QString("Press %1 to choose this group").arg(g + 1));
         connect(lblWeaponGroup_[g], &QPushButton::clicked, this, [this, g] { assignGroup(g); });
         groupGrid->addWidget(key, g, 0);
         groupGrid->addWidget(lblWeaponGroup_[g], g, 1);
@@ -118,15 +117,28 @@ void frmRankWeaponCats::assignGroup(int group) {
 }
 
 void frmRankWeaponCats::refresh() {
-    for (int g = 0; g < model::kWeaponGroupCount; ++g) lblWeaponGroup_[g]->setVisible(assignment_.isGroupAvailable(g));
+    const bool complete = assignment_.complete();
+    // Each group says which cost it takes when pressed, so a reader on the focused group hears
+    // the instruction's cost with it.
+    const QString cost =
+        complete
+            ? QString()
+            : QString::fromStdString(assignment_.costSlots()[static_cast<size_t>(assignment_.assignedCount())].text());
+    for (int g = 0; g < model::kWeaponGroupCount; ++g) {
+        lblWeaponGroup_[g]->setVisible(assignment_.isGroupAvailable(g));
+        lblWeaponGroup_[g]->setAccessibleDescription(
+            QString("Press %1 to give this group the cost %2").arg(g + 1).arg(cost));
+    }
     for (int j = 0; j < model::kWeaponGroupCount; ++j) {
         const int group = assignment_.groupOfSlot(j);
         lblAssigned_[j]->setText(group >= 0 ? QString::fromStdString(model::WeaponGroupCaption(group)) : QString());
         lblAssigned_[j]->setVisible(group >= 0);
     }
     lblInstruction_->setText(QString::fromStdString(assignment_.instruction()));
-    // OK keeps only a full assignment.
-    cmdOK_->setEnabled(assignment_.complete());
+    // OK keeps only a full assignment; once all seven are given, the focus goes to it, not on
+    // to Re-do (the last group pressed has gone).
+    cmdOK_->setEnabled(complete);
+    if (complete) cmdOK_->setFocus();
 }
 
 void frmRankWeaponCats::keep() {

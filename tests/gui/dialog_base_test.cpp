@@ -2,8 +2,11 @@
 // window, what Esc and the close request do, and the generation window's buttons and the move
 // each closes it with.
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -12,6 +15,7 @@
 #include "support/modal_driver.h"
 #include "support/window_test.h"
 #include "ui/dialog_base.h"
+#include "ui/dialog_buttons.h"
 #include "ui/generation_window.h"
 #include "ui/message_box.h"
 
@@ -125,6 +129,46 @@ private slots:
     }
 
     // Only the buttons asked for, none answering Enter, Cancel asking the exit question.
+    // Enter presses the push button that has the focus; with the focus elsewhere (a text box,
+    // a check box), the default button; and nothing in a window without one.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("withDefault");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("button") << "cmdPlus" << true << "cmdPlus";
+        QTest::newRow("text box") << "txtBox" << true << "cmdOK";
+        QTest::newRow("check box") << "chkBox" << true << "cmdOK";
+        QTest::newRow("default button") << "cmdOK" << true << "cmdOK";
+        QTest::newRow("no default") << "txtBox" << false << "";
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, focus);
+        QFETCH(bool, withDefault);
+        QFETCH(QString, pressed);
+        Window window(ui::Frame::Normal);
+        QStringList clicks;
+        for (const char* name : {"cmdPlus", "cmdOK"}) {
+            auto* button = ui::MakeButton(name, name, &window);
+            window.layout()->addWidget(button);
+            connect(button, &QPushButton::clicked, &window, [&clicks, name] { clicks << name; });
+            if (withDefault && QLatin1String(name) == QLatin1String("cmdOK")) button->setDefault(true);
+        }
+        auto* box = new QLineEdit(&window);
+        box->setObjectName("txtBox");
+        window.layout()->addWidget(box);
+        auto* check = new QCheckBox("Check", &window);
+        check->setObjectName("chkBox");
+        window.layout()->addWidget(check);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* target = window.findChild<QWidget*>(focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(clicks.join(","), pressed);
+        QVERIFY(window.isVisible());
+    }
+
     void generationButtons_data() {
         QTest::addColumn<int>("buttons");
         using B = ui::GenerationWindow::Button;

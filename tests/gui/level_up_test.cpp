@@ -1,11 +1,13 @@
 // Level advancement in the character window, offscreen, over characters generated with the real
 // catalogue from the shipped rules and saved with the character store.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -156,18 +158,11 @@ void PushStatGainDice(varnholt::testing::ScriptedDice& dice) {
     for (int16_t d : {3, 8, 2, 2, 9, 4, 7, 1, 5, 6, 10, 10, 4, 9, 6, 3, 8, 8, 1, 7}) dice.push(d);
 }
 
-// The ways a player leaves the character window without Save.
-constexpr const char* kWaysOut[] = {"Enter in the skill list", "Enter in the category box", "Esc", "Cancel",
-                                    "close request"};
+// The ways a player leaves the character window without Save (Enter is none of them).
+constexpr const char* kWaysOut[] = {"Esc", "Cancel", "close request"};
 
 void LeaveBy(ViewWindow& view, const QString& how) {
-    if (how.startsWith("Enter")) {
-        Child<QTabWidget>(view.window.get(), "SSTab1")->setCurrentIndex(1);
-        auto* target = how.endsWith("skill list") ? static_cast<QWidget*>(view.child<QListWidget>("lstSkills"))
-                                                  : view.child<QComboBox>("cmbSkillCategories");
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key_Return);
-    } else if (how == "Esc") {
+    if (how == "Esc") {
         QTest::keyClick(view.window.get(), Qt::Key_Escape);
     } else if (how == "Cancel") {
         ClickButton(view.window.get(), "cmdCancel");
@@ -381,7 +376,7 @@ private slots:
         QCOMPARE(varnholt::testing::LoadSaved(id).Level, int16_t(0));
     }
 
-    // The question's own Enter is No: a second Enter does not discard the level either.
+    // The question's own Enter is No: an Esc and then an Enter do not discard the level.
     void enterOnTheQuestionKeepsTheLevel() {
         const int32_t id = saveNew("Gerda");
         ViewWindow view(id);
@@ -391,10 +386,45 @@ private slots:
             asked = true;
             QTest::keyClick(box, Qt::Key_Return);
         });
-        QTest::keyClick(view.window.get(), Qt::Key_Return);
+        QTest::keyClick(view.window.get(), Qt::Key_Escape);
         QVERIFY(asked);
         QVERIFY(view.window->isVisible());
         QCOMPARE(view.child<QLabel>("lblLevel")->text(), QString("Level 1"));
+    }
+
+    // Enter never leaves the window: on a focused "+" it buys the rank; in the skill list, the
+    // category box or on the tabs it presses nothing (the window has no default button).
+    void enterNeverLeavesTheLevelUp_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("bought");
+        QTest::newRow("skill +") << "cmdSkillUp" << true;
+        QTest::newRow("skill list") << "lstSkills" << false;
+        QTest::newRow("category box") << "cmbSkillCategories" << false;
+        QTest::newRow("tabs") << "SSTab1" << false;
+    }
+    void enterNeverLeavesTheLevelUp() {
+        QFETCH(QString, focus);
+        QFETCH(bool, bought);
+        const int32_t id = saveNew("Ilse " + std::to_string(++named_));
+        ViewWindow view(id);
+        QApplication::setActiveWindow(view.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.window.get()));
+        view.update();
+        view.child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        const Purchases p = PlanPurchases(view.character);
+        view.selectSkill(p.everyman);
+        const int16_t ranks = view.skill(p.everyman).RanksCurrent;
+        const int left = view.pointsLeft();
+        ui::test_hooks::TakeShownMessages();
+        QWidget* target = view.window->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(view.window->isVisible());
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
+        QCOMPARE(view.skill(p.everyman).RanksCurrent > ranks, bought);
+        QCOMPARE(view.pointsLeft() < left, bought);
     }
 
     // Without changes every way out closes at once, as before; a rename is saved at once and is

@@ -162,12 +162,13 @@ const std::vector<Case>& Cases() {
          Open<wizard::frmTalents>(model::TalentTables{}),
          {"txtTalent", "txtFlaw", "optDegree(0)", "optSelection(0)", "txtCost", "cmdOK", "cmdCancel"}},
         {"frmName", Open<wizard::frmName>(), {"txtName", "cmdPrevious", "cmdOK"}},
-        {"frmView", Open<view::frmView>(), QStringList{"cmdCancel", "qt_tabwidget_tabbar"} + kViewButtons},
+        {"frmView", Open<view::frmView>(),
+         QStringList{"qt_tabwidget_tabbar"} + kViewButtons + QStringList{"cmdCancel"}},
         {"frmView at a level-up", OpenLevelUp,
-         QStringList{"cmdCancel", "qt_tabwidget_tabbar"} + kBrowser +
+         QStringList{"qt_tabwidget_tabbar"} + kBrowser +
              QStringList{"cmdSkillCatDown", "cmdSkillCatUp", "cmdSkillDown", "cmdSkillUp", "cmdBuyTP",
                          "cmdBuyStatGain"} +
-             kViewButtons},
+             kViewButtons + QStringList{"cmdCancel"}},
         {"frmStatGain at a level",
          [](Opened& o) {
              auto window = std::make_unique<shared_windows::frmStatGain>(o.character);

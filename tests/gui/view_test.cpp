@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -212,7 +213,8 @@ private slots:
     }
 
     // Ctrl+Tab and Ctrl+PageDown turn to the next tab, Ctrl+Shift+Tab and Ctrl+PageUp back,
-    // also with the focus on the buttons under the tabs, where the window opens.
+    // also with the focus on the buttons under the tabs. The window opens with the focus on the
+    // tabs, where Enter presses nothing (it never means Cancel).
     void controlTabTurnsTheTabsFromAnyFocus() {
         model::Character character = Shown();
         view::frmView window(character);
@@ -221,7 +223,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* tabs = Child<QTabWidget>(&window, "SSTab1");
         auto* cancel = Child<QPushButton>(&window, "cmdCancel");
-        QCOMPARE(QApplication::focusWidget(), cancel);
+        QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+        QTest::keyClick(tabs->tabBar(), Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        cancel->setFocus();
         const struct {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;

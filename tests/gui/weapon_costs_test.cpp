@@ -2,6 +2,7 @@
 // after the seventh assignment, and the costs it writes.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -85,7 +86,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, c.toLatin1());
         }
         QCOMPARE(testing::Child<QLabel>(&dialog, "lblInstruction")->text(),
-                 QString("Select OK to keep or Redo to reassign costs."));
+                 QString("Select OK to keep or Re-do to reassign costs."));
         for (int j = 0; j < 7; ++j) {
             const int group = order.at(j).unicode() - '1';
             QVERIFY(!Group(&dialog, j)->isVisible());
@@ -146,9 +147,29 @@ private slots:
         QAccessibleInterface* group = QAccessible::queryAccessibleInterface(Group(&dialog, 5));
         QCOMPARE(group->role(), QAccessible::PushButton);
         QCOMPARE(group->text(QAccessible::Name), QString::fromStdString(model::WeaponGroupCaption(5)));
-        QCOMPARE(group->text(QAccessible::Description), QString("Press 6 to choose this group"));
+        // Each group names the cost it would take: the instruction, where a reader hears it.
+        QCOMPARE(group->text(QAccessible::Description), QString("Press 6 to give this group the cost 3/7"));
         group->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(Label(&dialog, "lblAssigned", 1)->text(), QString::fromStdString(model::WeaponGroupCaption(5)));
+    }
+
+    // From the keyboard alone: Enter on each focused group assigns it, the focus then goes to
+    // the next group, and after the seventh to OK, where Enter keeps the assignment.
+    void enterOnEachGroupThenOnOK() {
+        model::Character character = WeaponTable();
+        wizard::frmRankWeaponCats dialog(character);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        Group(&dialog, 0)->setFocus();
+        for (int g = 0; g < 7; ++g) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Group(&dialog, g)));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(testing::Child<QPushButton>(&dialog, "cmdOK")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(character.WeaponOrder), QString("1234567"));
     }
 
     void shownModallyThroughTheCataloguePrompts() {

@@ -301,7 +301,7 @@ private slots:
         script.then("frmRankWeaponCats", [&](QWidget* window) {
             for (int slot = 0; slot < 7; ++slot) slotCosts << LabelText(window, QString("lblCost(%1)").arg(slot));
             for (char key : {'3', '1', '2', '4', '5', '6', '7'}) QTest::keyClick(window, key);
-            QCOMPARE(LabelText(window, "lblInstruction"), QString("Select OK to keep or Redo to reassign costs."));
+            QCOMPARE(LabelText(window, "lblInstruction"), QString("Select OK to keep or Re-do to reassign costs."));
             ClickButton(window, "cmdOK");
         });
 

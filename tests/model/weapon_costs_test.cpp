@@ -48,7 +48,7 @@ TEST(WeaponCosts, AssignmentsPermuteTheCostsAndRecordTheOrder) {
         WeaponCostAssignment assignment(character);
         for (char key : c.keys) ASSERT_TRUE(assignment.assign(*assignment.groupForKey(key)));
         ASSERT_TRUE(assignment.complete());
-        EXPECT_EQ(assignment.instruction(), "Select OK to keep or Redo to reassign costs.");
+        EXPECT_EQ(assignment.instruction(), "Select OK to keep or Re-do to reassign costs.");
         assignment.apply(character);
         EXPECT_EQ(character.WeaponOrder, c.order);
         // Slot j's costs go to the category of the group that took it.
