@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "package_value.h"
-#include "validator_internal.h"
+#include "rules/package_value.h"
+#include "rules/validator_internal.h"
+
+namespace varnholt::tools {
+namespace validation = rules::validation;
+}  // namespace varnholt::tools
 
 namespace varnholt::tools::guide {
 

@@ -11,7 +11,7 @@
 
 #include "db/database.h"
 #include "db/saved_category_moves.h"
-#include "rules_validator.h"
+#include "rules/rules_validator.h"
 
 namespace varnholt::tools {
 
@@ -201,10 +201,10 @@ void BuildRulesDatabase(const std::string& rulesDir, const std::string& dbPath) 
             sources.push_back(readFile(file));
         }
         database.execScript("PRAGMA user_version = " + std::to_string(rulesVersion(sources)), "record rules version");
-        const std::vector<RulesViolation> violations = ValidateRules(database);
+        const std::vector<rules::RulesViolation> violations = rules::ValidateRules(database);
         if (!violations.empty()) {
             std::string message = "the rules content breaks " + std::to_string(violations.size()) + " rule(s):";
-            for (const RulesViolation& violation : violations) message += "\n  " + violation.text();
+            for (const rules::RulesViolation& violation : violations) message += "\n  " + violation.text();
             throw RulesSourceError(message);
         }
         db::MoveSavedCategories(database);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "validator_internal.h"
+#include "rules/validator_internal.h"
 
-namespace varnholt::tools::validation {
+namespace varnholt::rules::validation {
 
 // A stat gain roll costs 8 development points when bought (at level 1); in a package it is
 // counted at that price, never less.
@@ -101,4 +101,4 @@ struct PackageWorth {
 PackageWorth WorthOf(const PackageContents& package, const ProfessionCosts& profession,
                      const std::map<int64_t, int64_t>& skillCategory);
 
-}  // namespace varnholt::tools::validation
+}  // namespace varnholt::rules::validation

@@ -1,10 +1,10 @@
 // The package value model on small hand-made rows: rank prices, shared ranks, picks among the
 // weapon costs, money, item odds and the price band.
-#include "package_value.h"
+#include "rules/package_value.h"
 
 #include <gtest/gtest.h>
 
-namespace varnholt::tools::validation {
+namespace varnholt::rules::validation {
 namespace {
 
 ProfessionCosts Costs() {
@@ -84,4 +84,4 @@ TEST(PackageValue, StatGainRollsAreNeverDiscounted) {
 }
 
 }  // namespace
-}  // namespace varnholt::tools::validation
+}  // namespace varnholt::rules::validation

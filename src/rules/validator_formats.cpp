@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "validator_internal.h"
+#include "rules/validator_internal.h"
 
 #include "model/package_benefits.h"
 #include "model/package_stat_gains.h"
@@ -12,7 +12,7 @@
 #include "model/rules_codes.h"
 #include "model/skill_type_rules.h"
 
-namespace varnholt::tools::validation {
+namespace varnholt::rules::validation {
 
 namespace {
 
@@ -433,4 +433,4 @@ void CheckFormats(const RulesData& data, Report& report) {
     CheckTalentRows(data["Flaws"], report);
 }
 
-}  // namespace varnholt::tools::validation
+}  // namespace varnholt::rules::validation

@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
-#include "validator_internal.h"
+#include "rules/validator_internal.h"
 
-namespace varnholt::tools::validation {
+namespace varnholt::rules::validation {
 
 namespace {
 
@@ -104,4 +104,4 @@ void CheckSkillTypeLogic(const RulesData& data, Report& report) {
     CheckWholeCategoryRestrictions(data, "Skill_Type_Profession", "IDProfession", report);
 }
 
-}  // namespace varnholt::tools::validation
+}  // namespace varnholt::rules::validation

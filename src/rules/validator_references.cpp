@@ -5,9 +5,9 @@
 
 #include "model/rules_codes.h"
 
-#include "validator_internal.h"
+#include "rules/validator_internal.h"
 
-namespace varnholt::tools::validation {
+namespace varnholt::rules::validation {
 
 namespace {
 
@@ -198,4 +198,4 @@ void CheckReferences(const RulesData& data, Report& report) {
     }
 }
 
-}  // namespace varnholt::tools::validation
+}  // namespace varnholt::rules::validation

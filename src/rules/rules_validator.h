@@ -7,7 +7,7 @@
 
 #include "db/database.h"
 
-namespace varnholt::tools {
+namespace varnholt::rules {
 
 struct RulesViolation {
     std::string table;
@@ -19,4 +19,4 @@ struct RulesViolation {
 
 std::vector<RulesViolation> ValidateRules(db::Database& database);
 
-}  // namespace varnholt::tools
+}  // namespace varnholt::rules

@@ -8,9 +8,9 @@
 
 #include "model/browser_logic.h"
 #include "model/listing_width.h"
-#include "validator_internal.h"
+#include "rules/validator_internal.h"
 
-namespace varnholt::tools::validation {
+namespace varnholt::rules::validation {
 
 namespace {
 
@@ -124,4 +124,4 @@ void CheckNames(const RulesData& data, Report& report) {
     CheckSpellListNames(data, names, report);
 }
 
-}  // namespace varnholt::tools::validation
+}  // namespace varnholt::rules::validation

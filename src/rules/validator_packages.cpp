@@ -6,9 +6,9 @@
 #include <set>
 
 #include "model/progression.h"
-#include "package_value.h"
+#include "rules/package_value.h"
 
-namespace varnholt::tools::validation {
+namespace varnholt::rules::validation {
 
 namespace {
 
@@ -111,4 +111,4 @@ void CheckPackageValues(const RulesData& data, Report& report) {
     CheckPrices(rules, report);
 }
 
-}  // namespace varnholt::tools::validation
+}  // namespace varnholt::rules::validation

@@ -1,4 +1,4 @@
-#include "rules_validator.h"
+#include "rules/rules_validator.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include "db/database.h"
 #include "rules_builder.h"
 
-namespace varnholt::tools {
+namespace varnholt::rules {
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,7 +29,7 @@ protected:
         dir_ = fs::temp_directory_path() / ("varnholt_validator_test_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        BuildRulesDatabase(VARNHOLT_RULES_DIR, (dir_ / "shipped.mdb").string());
+        tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, (dir_ / "shipped.mdb").string());
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -266,9 +266,9 @@ TEST_F(RulesValidatorTest, BuilderRefusesContentThatBreaksARule) {
     std::ofstream(rules / "tables" / "Training_Packages_Special.txt", std::ios::app)
         << "1 | 9 | A broken promise | 0\n";
     try {
-        BuildRulesDatabase(rules.string(), (dir_ / "refused.mdb").string());
+        tools::BuildRulesDatabase(rules.string(), (dir_ / "refused.mdb").string());
         ADD_FAILURE() << "the build went through";
-    } catch (const RulesSourceError& error) {
+    } catch (const tools::RulesSourceError& error) {
         EXPECT_NE(
             std::string(error.what()).find("Training_Packages_Special row IDPackage=1, ItemOrder=9, column Chance"),
             std::string::npos)
@@ -277,4 +277,4 @@ TEST_F(RulesValidatorTest, BuilderRefusesContentThatBreaksARule) {
 }
 
 }  // namespace
-}  // namespace varnholt::tools
+}  // namespace varnholt::rules

@@ -1,4 +1,4 @@
-#include "package_value.h"
+#include "rules/package_value.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "model/rules_codes.h"
 #include "model/stat_rules.h"
 
-namespace varnholt::tools::validation {
+namespace varnholt::rules::validation {
 
 namespace {
 
@@ -204,4 +204,4 @@ PackageWorth WorthOf(const PackageContents& package, const ProfessionCosts& prof
     return worth;
 }
 
-}  // namespace varnholt::tools::validation
+}  // namespace varnholt::rules::validation

@@ -1,10 +1,10 @@
-#include "rules_validator.h"
+#include "rules/rules_validator.h"
 
 #include <charconv>
 
-#include "validator_internal.h"
+#include "rules/validator_internal.h"
 
-namespace varnholt::tools {
+namespace varnholt::rules {
 
 namespace validation {
 
@@ -139,4 +139,4 @@ std::vector<RulesViolation> ValidateRules(db::Database& database) {
     return report.take();
 }
 
-}  // namespace varnholt::tools
+}  // namespace varnholt::rules

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "db/database.h"
-#include "rules_validator.h"
+#include "rules/rules_validator.h"
 
-namespace varnholt::tools::validation {
+namespace varnholt::rules::validation {
 
 // One value as stored; an empty (NULL) value has null set.
 struct Cell {
@@ -102,4 +102,4 @@ void CheckNames(const RulesData& data, Report& report);           // printed wid
 void CheckSkillTypeLogic(const RulesData& data, Report& report);  // conditions, occupations, restrictions
 void CheckPackageValues(const RulesData& data, Report& report);   // price band, per-level caps
 
-}  // namespace varnholt::tools::validation
+}  // namespace varnholt::rules::validation

@@ -7,9 +7,9 @@
 
 #include "model/rules_codes.h"
 
-#include "validator_internal.h"
+#include "rules/validator_internal.h"
 
-namespace varnholt::tools::validation {
+namespace varnholt::rules::validation {
 
 namespace {
 
@@ -545,4 +545,4 @@ void CheckCoverage(const RulesData& data, Report& report) {
     CheckProgressionsOffered(data, report);
 }
 
-}  // namespace varnholt::tools::validation
+}  // namespace varnholt::rules::validation
