@@ -98,8 +98,9 @@ std::string ImportName(const CommandOptions& options, const db::ImportCheck& che
     }
     if (nameCheck != model::NameCheck::Valid) {
         options.err << "The name \"" << Escaped(name)
-                    << "\" given with --name is no character name: it can only contain the characters A-Z, a-z, "
-                       "0-9, -, ` and space, at most 128 of them. Nothing was imported.\n";
+                    << "\" given with --name is no character name: it can only contain "
+                    << model::kNameCharactersAllowed << ", at most " << model::kNameMaxLength
+                    << " of them. Nothing was imported.\n";
         return {};
     }
     if (db::NameTaken(name)) {

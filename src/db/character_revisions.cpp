@@ -66,7 +66,7 @@ void RequireAcceptableName(const std::string& name, const std::string& operation
         case model::NameCheck::RefusedCharacter:
             throw DbError(operation, "Characters",
                           "the name \"" + model::NormalizeName(name) +
-                              "\" holds characters a name may not hold (only A-Z, a-z, 0-9, -, ` and space)");
+                              "\" holds characters a name may not hold (only " + model::kNameCharactersAllowed + ")");
     }
 }
 

@@ -419,7 +419,8 @@ std::optional<std::string> CharacterValueProblem(std::string_view column, const 
             case NameCheck::TooLong:
                 return "is longer than " + std::to_string(kNameMaxLength) + " characters";
             case NameCheck::RefusedCharacter:
-                return Quoted(StoredText(value)) + " holds characters a name may not hold";
+                return Quoted(StoredText(value)) + " holds characters a name may not hold (only " +
+                       kNameCharactersAllowed + ")";
             case NameCheck::Valid:
                 break;
         }

@@ -21,9 +21,20 @@ std::string NormalizeName(std::string_view name);
 std::string NameKey(std::string_view name);
 
 // Checks a name as typed, read from a file or about to be stored, after NormalizeName: empty (or
-// only blanks) is Empty; more than kNameMaxLength characters is TooLong; any character but A-Z,
-// a-z, 0-9, the hyphen, the grave accent and the space (accented letters included) is
-// RefusedCharacter.
+// only blanks) is Empty; more than kNameMaxLength characters is TooLong; a character that is not
+// allowed (NameCharacterAllowed) is RefusedCharacter.
 NameCheck CheckName(std::string_view name);
+
+// Whether a name may hold the character c, after one that is a letter or mark (afterLetter) or
+// not: the space, "-", "`" and 0-9; the letters of the Latin, Greek, Cyrillic and Hebrew
+// scripts that the character sheet's font prints; and accents and points on such letters.
+// Control, format and markup characters, punctuation and symbols are refused.
+bool NameCharacterAllowed(char32_t c, bool afterLetter);
+
+// The characters a name may hold, in plain words, for the messages that refuse one:
+// "letters (Latin, Greek, Cyrillic or Hebrew, with or without accents), the digits 0-9, ...".
+inline constexpr const char* kNameCharactersAllowed =
+    "letters (Latin, Greek, Cyrillic or Hebrew, with or without accents), the digits 0-9, the hyphen (-), the "
+    "grave accent (`) and the space";
 
 }  // namespace varnholt::model

@@ -15,7 +15,8 @@ bool AcceptableName(QWidget* parent, const QString& name, int32_t idCharacter) {
             ui::ShowMessage(parent, "A character name can be at most 128 characters long.", "Name Too Long");
             return false;
         case model::NameCheck::RefusedCharacter:
-            ui::ShowMessage(parent, "Character name can only contain characters A-Z, a-z, 0-9, -, `, and space",
+            ui::ShowMessage(parent,
+                            QStringLiteral("Character name can only contain %1.").arg(model::kNameCharactersAllowed),
                             "Invalid Characters Entered");
             return false;
         case model::NameCheck::Valid:

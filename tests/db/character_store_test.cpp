@@ -380,7 +380,7 @@ TEST_F(CharacterStoreTest, FailingSaveLeavesTheSavedStateIntact) {
 TEST_F(CharacterStoreTest, NameTakenComparesNormalisedNamesAndIgnoresTheOwnRow) {
     SavedAsNew(MakeCharacter("Aldo"));
     SavedAsNew(MakeCharacter("Bryn"));
-    // The store refuses accented letters; a row written by another program may hold them.
+    // A row written by another program, in a spelling of its own.
     StoreRowNamed(SavedAsNew(MakeCharacter("Rene")).IDCharacter, "Ren\xC3\xA9");
     struct Case {
         const char* name;
@@ -445,8 +445,10 @@ TEST_F(CharacterStoreTest, NamesOutsideTheNameRuleAreRefused) {
         {" \t ", "may not be empty"},
         {longest + "a", "at most 128 characters long"},
         {"O'Brien", "holds characters a name may not hold"},
-        {"Ren\xC3\xA9", "holds characters a name may not hold"},
-        {"Rene\xCC\x81", "holds characters a name may not hold"},
+        {"\xD8\xB9\xD9\x84\xD9\x8A", "holds characters a name may not hold"},  // a script the sheet lacks
+        {"Al\xE2\x80\x8B"
+         "do",
+         "holds characters a name may not hold"},  // a zero-width space
         {"<h1>Huge</h1>", "holds characters a name may not hold"},
         // The whole reason, the name's control characters escaped.
         {std::string("Nul\0led\x1b", 8), "the name \"Nul\\0led\\x1B\" holds characters a name may not hold"},
@@ -480,16 +482,17 @@ TEST_F(CharacterStoreTest, NamesOutsideTheNameRuleAreRefused) {
 // A name another program stored is kept when the character is saved again under it, so a level
 // gained is not lost to the rule; renaming to it from another name is still refused.
 TEST_F(CharacterStoreTest, AStoredNameOutsideTheRuleIsKeptOnSave) {
+    const std::string outside = "Ren\xC3\xA9 \xD8\xB9\xD9\x84\xD9\x8A";  // with Arabic letters
     Character rene = SavedAsNew(MakeCharacter("Rene"));
-    StoreRowNamed(rene.IDCharacter, "Ren\xC3\xA9");
+    StoreRowNamed(rene.IDCharacter, outside);
     Character loaded;
     LoadCharacter(loaded, rene.IDCharacter);
     loaded.Level += 1;
     SaveCharacter(loaded);
     EXPECT_EQ(Query("SELECT Name || '/' || Level AS v FROM Characters"),
-              "Ren\xC3\xA9/" + std::to_string(loaded.Level) + ";");
+              outside + "/" + std::to_string(loaded.Level) + ";");
     Character other = SavedAsNew(MakeCharacter("Aldo"));
-    other.Name = "Ald\xC3\xB3";
+    other.Name = "Ald\xD8\xB9";
     EXPECT_THROW(SaveCharacter(other), DbError);
 }
 

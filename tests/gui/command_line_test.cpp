@@ -255,6 +255,17 @@ private slots:
             QVERIFY2(!badName.err.contains('\x1b'), qPrintable(badName.err));
         }
         QCOMPARE(testing::DumpCharacterTables(db::DatabasePath()), stored);
+        // The message says in plain words which characters a name may hold.
+        QVERIFY2(Run({"--import", aldoFile, "--name", "Aldo/2"})
+                     .err.contains("is no character name: it can only contain letters (Latin, Greek, Cyrillic or "
+                                   "Hebrew, with or without accents), the digits 0-9"),
+                 "the allowed characters");
+        // A name in the player's language; the file written for it keeps it.
+        const QString helene = QString::fromUtf8("Hélène");
+        QCOMPARE(Run({"--import", aldoFile, "--name", helene}).exitCode, 0);
+        QVERIFY(testing::StoredCharacterId(helene.toStdString()) != 0);
+        QCOMPARE(Run({"--export", helene, "-o", dir_.filePath("helene")}).exitCode, 0);
+        QVERIFY(QFile::exists(dir_.filePath("helene/" + helene + ".varnholt.json")));
     }
 
     // A file of other rules with an entry that matches nothing here: refused and listed, or with

@@ -45,7 +45,9 @@ QStringList StoredNames() {
 }
 
 const QString kNoName = "You must enter a name for your character.";
-const QString kInvalid = "Character name can only contain characters A-Z, a-z, 0-9, -, `, and space";
+const QString kInvalid =
+    "Character name can only contain letters (Latin, Greek, Cyrillic or Hebrew, with or without accents), the "
+    "digits 0-9, the hyphen (-), the grave accent (`) and the space.";
 const QString kTaken =
     "Another saved character already has this name (capital and small letters count as the same). Please choose a "
     "different name.";
@@ -70,6 +72,7 @@ private slots:
         QTest::newRow("blanks only") << "   " << kNoName;
         QTest::newRow("apostrophe") << "O'Brien" << kInvalid;
         QTest::newRow("markup") << "<b>Bold</b>" << kInvalid;
+        QTest::newRow("a script the sheet cannot print") << QString::fromUtf8("علي") << kInvalid;
         QTest::newRow("taken, other letter case") << "bRANNOC" << kTaken;
         QTest::newRow("taken, blanks around") << " Brannoc  " << kTaken;
     }
@@ -102,6 +105,27 @@ private slots:
         QCOMPARE(StoredNames(), QStringList({"Brannoc", "Aldric Vey-2`s"}));
         QVERIFY(character.IDCharacter != 0);  // the window's Character knows its row
         QCOMPARE(character.Revision, int64_t{1});
+    }
+
+    // Names in the player's language: letters of the scripts the sheet prints, accents included.
+    void doneSavesANameInThePlayersLanguage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("French") << QString::fromUtf8("Hélène d`Arcy");
+        QTest::newRow("decomposed accents") << QString::fromUtf8("He\u0301le\u0300ne");
+        QTest::newRow("Greek") << QString::fromUtf8("Ελένη");
+        QTest::newRow("Cyrillic") << QString::fromUtf8("Елена-2");
+        QTest::newRow("Hebrew") << QString::fromUtf8("שרה");
+    }
+    void doneSavesANameInThePlayersLanguage() {
+        QFETCH(QString, name);
+        model::Character character = NamedCharacter("");
+        wizard::frmName window(character);
+        window.show();
+        Child<QLineEdit>(&window, "txtName")->setText(name);
+        ClickButton(&window, "cmdOK");
+        QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
+        const QString kept = name.normalized(QString::NormalizationForm_C);
+        QCOMPARE(StoredNames(), QStringList({"Brannoc", kept}));
     }
 
     // Hobby ranks on a restricted skill are whole ranks: the saved character has no half rank.

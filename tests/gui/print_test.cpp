@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRawFont>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QTest>
@@ -18,11 +19,13 @@
 #include "db/rules_lists.h"
 #include "db/skill_catalogue.h"
 #include "model/browser_logic.h"
+#include "model/name_rules.h"
 #include "model/skill_rules.h"
 #include "model/skill_type_rules.h"
 #include "model/view_figures.h"
 #include "print/character_sheet.h"
 #include "print/page_one_table.h"
+#include "print/sheet_fonts.h"
 #include "print/sheet_page_one.h"
 #include "print/sheet_paper.h"
 #include "print/sheet_print_error.h"
@@ -394,6 +397,35 @@ private slots:
         for (const char* label : {"COMMONLY USED SKILLS", "COMMONLY USED EQUIPMENT", "ROLE TRAITS:",
                                   "BACKGROUND INFORMATION:", "Home Town/City:", "Patron/Lord:", "Alignment:"})
             QVERIFY2(page.contains(label), label);
+    }
+
+    // Every character a name may hold is one the sheet's font prints, and names in the scripts
+    // the rule allows read back from the sheet as they were given.
+    void namesInEveryAllowedScriptPrint() {
+        const QRawFont font = QRawFont::fromFont(print::SheetFont(10));
+        QVERIFY(font.isValid());
+        QStringList missing;
+        for (char32_t c = 1; c < 0x10000; ++c)
+            if (model::NameCharacterAllowed(c, true) && !font.supportsCharacter(static_cast<quint32>(c)))
+                missing << QString::number(c, 16);
+        QVERIFY2(missing.isEmpty(), qPrintable("the sheet's font lacks " + missing.join(' ')));
+
+        // pdftotext wraps right-to-left text in direction marks and may split it: compared
+        // without blanks and format characters.
+        const auto bare = [](QString text) {
+            text.removeIf([](QChar c) { return c.isSpace() || c.category() == QChar::Other_Format; });
+            return text;
+        };
+        for (const char* name : {"Hélène Ŝtrauß-Nguyễn", "Ελένη Παππά", "Елена Юрьевна", "שרה"}) {
+            model::Character character = SheetCharacter();
+            character.Name = name;
+            const QStringList pages = PdfPages(Write(character));
+            QVERIFY(!pages.isEmpty());
+            const QStringList lines = LinesWith(pages.first(), "Character Name:");
+            QVERIFY2(
+                lines.size() == 1 && bare(lines.first()).contains("CharacterName:" + bare(QString::fromUtf8(name))),
+                name);
+        }
     }
 
     void pageOneIsTheSameWhateverTheDesktopFont() {

@@ -23,8 +23,32 @@ TEST(NameRule, AcceptsAndRefuses) {
         {"Dot.", NameCheck::RefusedCharacter},
         {"@", NameCheck::RefusedCharacter},
         {"Tab\tName", NameCheck::RefusedCharacter},
-        {"Ren\xC3\xA9", NameCheck::RefusedCharacter},   // an accented letter
-        {"Rene\xCC\x81", NameCheck::RefusedCharacter},  // the same, decomposed
+        {"H\xC3\xA9l\xC3\xA8ne", NameCheck::Valid},    // Hélène
+        {"He\xCC\x81le\xCC\x80ne", NameCheck::Valid},  // the same, decomposed
+        {"Stra\xC3\x9F"
+         "e Nguy\xE1\xBB\x85n",
+         NameCheck::Valid},                                              // Straße Nguyễn
+        {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7", NameCheck::Valid},  // Ελένη
+        {"\xD0\x95\xD0\xBB\xD0\xB5\xD0\xBD\xD0\xB0", NameCheck::Valid},  // Елена
+        {"\xD7\xA9\xD7\xA8\xD7\x94", NameCheck::Valid},                  // שרה
+        {"\xD7\xA9\xD6\xB8\xD7\xA8\xD6\xB8\xD7\x94", NameCheck::Valid},  // with vowel points
+        {"\xCC\x81"
+         "Aldo",
+         NameCheck::RefusedCharacter},  // an accent on no letter
+        {"Al\xE2\x80\x8B"
+         "do",
+         NameCheck::RefusedCharacter},  // a zero-width space
+        {"Al\xE2\x80\xAE"
+         "do",
+         NameCheck::RefusedCharacter},  // a right-to-left override
+        {"Al\x7F"
+         "do",
+         NameCheck::RefusedCharacter},                              // a control character
+        {"\xD8\xB9\xD9\x84\xD9\x8A", NameCheck::RefusedCharacter},  // Arabic: the sheet's font has none
+        {"\xE6\x9D\x8E", NameCheck::RefusedCharacter},              // a Han character, neither
+        {"\xEA\x9E\xA0", NameCheck::RefusedCharacter},              // a Latin letter the font lacks
+        {"Aldo \xF0\x9F\x90\x89", NameCheck::RefusedCharacter},     // a symbol
+        {"\xC2\xB5", NameCheck::RefusedCharacter},                  // the micro sign: a symbol's letter
         {"<h1>Huge</h1>", NameCheck::RefusedCharacter},
         {"Robert'); DROP TABLE Characters;--", NameCheck::RefusedCharacter},
         {std::string(kNameMaxLength, 'a'), NameCheck::Valid},
