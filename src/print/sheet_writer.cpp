@@ -1,6 +1,6 @@
 #include "print/sheet_writer.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -10,6 +10,7 @@
 #include "print/sheet_page_one.h"
 #include "print/sheet_paper.h"
 #include "print/sheet_print_error.h"
+#include "session/whole_files.h"
 
 namespace varnholt::print {
 
@@ -39,8 +40,12 @@ void WriteSheet(const SheetContent& sheet, QPagedPaintDevice& device) {
 }
 
 QString SaveSheetPdf(const SheetContent& sheet, const QString& path, QPageSize::PageSizeId paper) {
+    // Drawn in memory, then written as a whole file: a failed write or sync leaves no part of a
+    // sheet under the name and an older file as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     try {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&pdf);
         writer.setResolution(1200);
         writer.setTitle(sheet.title);
         writer.setCreator(QStringLiteral("Varnholt"));
@@ -50,10 +55,11 @@ QString SaveSheetPdf(const SheetContent& sheet, const QString& path, QPageSize::
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
-    // QPdfWriter reports an unwritable file only by leaving it empty or absent.
-    const QFileInfo written(path);
-    if (!written.exists() || written.size() == 0) return QStringLiteral("The file could not be written.");
-    return QString();
+    const std::string error = session::WriteWholeFile(path.toStdString(), pdf.data().toStdString());
+    if (error.empty()) return QString();
+    QString sentence = QString::fromStdString(error);
+    sentence[0] = sentence[0].toUpper();
+    return sentence + QLatin1Char('.');
 }
 
 }  // namespace varnholt::print
