@@ -128,7 +128,7 @@ std::string WorthTable(const GuideData& data) {
     for (const validation::PackageContents& package : data.values.packages) {
         std::vector<std::string> row{package.name, std::to_string(package.statGainRolls)};
         for (const validation::ProfessionCosts& profession : data.values.professions)
-            row.push_back(OneDecimal(validation::WorthOf(package, profession, data.values.skillCategory).worth()));
+            row.push_back(OneDecimal(validation::WorthOf(package, profession, data.values.skills).worth()));
         rows.push_back(row);
     }
     std::vector<std::string> header = Header(data, "Package");

@@ -60,9 +60,9 @@ std::string PackageCostsSource(db::Database& database) {
     std::string text =
         "# Development-point cost of every package for every profession, by the package value model of\n"
         "# docs/rules.md: 8 for each stat gain roll, plus 80% of what the rest is worth to the profession\n"
-        "# (its ranks at the profession's rank costs, its money and its items), rounded. The validator\n"
-        "# keeps every cost within 70% to 90% of that worth, plus the rolls. rules_guide --package-costs\n"
-        "# writes this file from the model.\n"
+        "# (its ranks at what the profession pays for them by hand, skill types included, its money and\n"
+        "# its items), rounded. The validator keeps every cost within 70% to 90% of that worth, plus the\n"
+        "# rolls. rules_guide --package-costs writes this file from the model.\n"
         "IDProfession | IDPackage | Cost\n";
     auto pad = [](std::string value, size_t width) {
         value.resize(std::max(value.size(), width), ' ');
@@ -72,7 +72,7 @@ std::string PackageCostsSource(db::Database& database) {
         text += "\n# " + std::to_string(profession.id) + " " + profession.name + "\n";
         for (const validation::PackageContents& package : values.packages)
             text += pad(std::to_string(profession.id), 12) + " | " + pad(std::to_string(package.id), 9) + " | " +
-                    std::to_string(validation::WorthOf(package, profession, values.skillCategory).price()) + "\n";
+                    std::to_string(validation::WorthOf(package, profession, values.skills).price()) + "\n";
     }
     return text;
 }

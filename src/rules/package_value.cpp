@@ -35,14 +35,33 @@ ValueRules ReadValueRules(const RulesData& data) {
     for (const Row& row : data["Skills"].rows)
         if (const auto id = ParseWhole(row["IDSkill"].text))
             if (const auto category = ParseWhole(row["Skill_Category"].text)) {
-                rules.skillCategory[*id] = *category;
+                rules.skills.category[*id] = *category;
+                rules.skills.ofCategory[*category].push_back(*id);
+                rules.skills.ownType[*id] = row["Restricted"].text == "1" ? kRestricted : kOrdinary;
+                rules.skills.name[*id] = row["Skill_Name"].text;
                 if (*id >= model::spell_list_skill::kFirst && *id <= model::spell_list_skill::kLast)
                     rules.spellListCategories.insert(*category);
             }
     for (const Row& row : data["Professions"].rows) {
         const auto id = ParseWhole(row["IDProfession"].text);
         if (!id) continue;
-        rules.professions.push_back({*id, row["Name"].text, {}});
+        rules.professions.push_back({*id, row["Name"].text, {}, {}, {}});
+    }
+    for (const Row& row : data["Skill_Type_Profession"].rows) {
+        const auto profession = ParseWhole(row["IDProfession"].text);
+        const auto skill = ParseWhole(row["IDSkill"].text);
+        const auto type = ParseWhole(row["Type"].text);
+        if (!profession || !skill || !type || *type < kOccupational || *type > kOrdinary) continue;
+        const std::string& modifier = row["Modifier"].text;
+        for (ProfessionCosts& costs : rules.professions) {
+            if (costs.id != *profession) continue;
+            if (modifier.empty()) {
+                costs.usualType[*skill] = static_cast<int>(*type);
+                costs.weakestType[*skill] = static_cast<int>(*type);
+            } else if (!ChoiceGroupSize(modifier) && !costs.weakestType.count(*skill)) {
+                costs.usualType[*skill] = static_cast<int>(*type);  // a kind, a named kind, a realm
+            }
+        }
     }
     for (const Row& row : data["Skill_Costs"].rows) {
         const auto category = ParseWhole(row["IDSkillCat"].text);
@@ -93,11 +112,75 @@ ValueRules ReadValueRules(const RulesData& data) {
 
 bool IsChoiceCode(int64_t code) { return code == 8880 || code == 8881 || (code >= 9991 && code <= 9999); }
 
-std::vector<std::string> CandidateCosts(const PackageRankRow& row, const ProfessionCosts& profession,
-                                        const std::map<int64_t, int64_t>& skillCategory) {
+namespace {
+
+int TypeOf(const std::map<int64_t, int>& types, const SkillIndex& skills, int64_t skill) {
+    if (const auto found = types.find(skill); found != types.end()) return found->second;
+    const auto own = skills.ownType.find(skill);
+    return own == skills.ownType.end() ? kOrdinary : own->second;
+}
+
+// How much a purchase of the type brings, for comparing types: restricted the least.
+int Strength(int type) { return type == kRestricted ? 0 : type == kOrdinary ? 1 : type == kEveryman ? 2 : 3; }
+
+// The type shared ranks of a category are counted by: its weakest skill that is not restricted.
+int SharedType(const ProfessionCosts& profession, const SkillIndex& skills, int64_t category) {
+    int shared = kRestricted;
+    const auto found = skills.ofCategory.find(category);
+    if (found == skills.ofCategory.end()) return kOrdinary;
+    for (const int64_t skill : found->second) {
+        const int type = UsualType(profession, skills, skill);
+        if (type != kRestricted && (shared == kRestricted || Strength(type) < Strength(shared))) shared = type;
+    }
+    return shared;
+}
+
+}  // namespace
+
+int UsualType(const ProfessionCosts& profession, const SkillIndex& skills, int64_t skill) {
+    return TypeOf(profession.usualType, skills, skill);
+}
+
+int WeakestType(const ProfessionCosts& profession, const SkillIndex& skills, int64_t skill) {
+    return TypeOf(profession.weakestType, skills, skill);
+}
+
+double RanksPerPurchase(int type) {
+    switch (type) {
+        case kOccupational:
+            return 3;
+        case kEveryman:
+            return 2;
+        case kRestricted:
+            return 0.5;
+        default:
+            return 1;
+    }
+}
+
+double RanksInALevel(const std::string& cost, int type) {
+    return model::MaxRanksPerStep(cost) * RanksPerPurchase(type);
+}
+
+int PurchasesPrice(const std::string& cost, int purchases) {
+    const int perLevel = model::MaxRanksPerStep(cost);
+    if (perLevel <= 0 || purchases <= 0) return 0;
+    int level = 0;
+    for (int k = 0; k < perLevel; ++k) level += model::RankCostPart(cost, k);
+    int price = purchases / perLevel * level;
+    for (int k = 0; k < purchases % perLevel; ++k) price += model::RankCostPart(cost, k);
+    return price;
+}
+
+int RanksPrice(const std::string& cost, double ranks, int type) {
+    const int purchases = static_cast<int>(std::ceil(ranks / RanksPerPurchase(type) - 1e-9));
+    return PurchasesPrice(cost, purchases);
+}
+
+std::vector<int64_t> CandidateCategories(const PackageRankRow& row, const SkillIndex& skills) {
     std::vector<int64_t> categories;
     if (!row.category) {
-        if (const auto found = skillCategory.find(row.relevant); found != skillCategory.end())
+        if (const auto found = skills.category.find(row.relevant); found != skills.category.end())
             categories.push_back(found->second);
     } else if (row.relevant >= 9991 && row.relevant <= 9997) {
         // The weapon-cost slot: the profession's cost of weapon group (code - 9991) before the
@@ -110,38 +193,46 @@ std::vector<std::string> CandidateCosts(const PackageRankRow& row, const Profess
     } else {
         categories.push_back(row.relevant);
     }
+    return categories;
+}
+
+std::vector<std::string> CandidateCosts(const PackageRankRow& row, const ProfessionCosts& profession,
+                                        const SkillIndex& skills) {
     std::vector<std::string> costs;
-    for (const int64_t category : categories)
+    for (const int64_t category : CandidateCategories(row, skills))
         if (const auto found = profession.cost.find(category); found != profession.cost.end())
             costs.push_back(found->second);
     return costs;
 }
 
-int RanksPrice(const std::string& cost, int n) {
-    int price = 0;
-    for (int k = 0; k < n && k < 3; ++k) price += model::RankCostPart(cost, k);
-    return price;
-}
-
-double RankRowWorth(const PackageRankRow& row, const ProfessionCosts& profession,
-                    const std::map<int64_t, int64_t>& skillCategory) {
-    std::vector<std::string> costs = CandidateCosts(row, profession, skillCategory);
+double RankRowWorth(const PackageRankRow& row, const ProfessionCosts& profession, const SkillIndex& skills) {
+    std::vector<std::pair<int64_t, std::string>> candidates;  // category, its cost
+    for (const int64_t category : CandidateCategories(row, skills))
+        if (const auto found = profession.cost.find(category); found != profession.cost.end())
+            candidates.emplace_back(category, found->second);
     // A pick is priced at a cost that can take its ranks in one level (a shorter one breaks the
     // cap, which the validator reports).
-    std::vector<std::string> fitting;
-    for (const std::string& cost : costs)
-        if (model::MaxRanksPerStep(cost) >= std::max(row.ranks, row.shared)) fitting.push_back(cost);
-    if (!fitting.empty()) costs = std::move(fitting);
+    std::vector<std::pair<int64_t, std::string>> fitting;
+    for (const auto& candidate : candidates)
+        if (model::MaxRanksPerStep(candidate.second) >= std::max(row.ranks, row.shared)) fitting.push_back(candidate);
+    if (!fitting.empty()) candidates = std::move(fitting);
     double cheapest = std::numeric_limits<double>::infinity();
-    for (const std::string& cost : costs) {
-        int worth = RanksPrice(cost, row.ranks);
-        // Shared ranks spread over up to `choices` skills: each skill's ranks at its first parts.
-        if (row.choices > 0)
-            for (int skill = 0; skill < row.choices; ++skill)
-                worth += RanksPrice(cost, row.shared / row.choices + (skill < row.shared % row.choices ? 1 : 0));
+    for (const auto& [category, cost] : candidates) {
+        int worth = 0;
+        if (!row.category) {
+            worth = RanksPrice(cost, row.ranks, UsualType(profession, skills, row.relevant));
+        } else {
+            worth = RanksPrice(cost, row.ranks);
+            // Shared ranks spread over up to `choices` skills, each skill's ranks bought apart.
+            const int type = SharedType(profession, skills, category);
+            for (int skill = 0; skill < row.choices; ++skill) {
+                const int ranks = row.shared / row.choices + (skill < row.shared % row.choices ? 1 : 0);
+                worth += RanksPrice(cost, ranks, type);
+            }
+        }
         cheapest = std::min(cheapest, static_cast<double>(worth));
     }
-    return costs.empty() ? 0.0 : cheapest;
+    return candidates.empty() ? 0.0 : cheapest;
 }
 
 double AverageCoins(const std::string& money) {
@@ -192,10 +283,9 @@ int PackageWorth::highestPrice() const {
     return rollsPrice() + static_cast<int>(std::lround(kPackageShareHigh * worth()));
 }
 
-PackageWorth WorthOf(const PackageContents& package, const ProfessionCosts& profession,
-                     const std::map<int64_t, int64_t>& skillCategory) {
+PackageWorth WorthOf(const PackageContents& package, const ProfessionCosts& profession, const SkillIndex& skills) {
     PackageWorth worth;
-    for (const PackageRankRow& row : package.ranks) worth.ranks += RankRowWorth(row, profession, skillCategory);
+    for (const PackageRankRow& row : package.ranks) worth.ranks += RankRowWorth(row, profession, skills);
     worth.money = AverageCoins(package.money) / kCoinsPerDP;
     const std::vector<double> odds = ItemOdds(package.itemChances);
     for (size_t i = 0; i < odds.size(); ++i)

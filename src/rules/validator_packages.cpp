@@ -21,23 +21,73 @@ std::string Dps(double value) {
     return text;
 }
 
-// Ranks to one entry within what every profession can buy of it in one level. Shared ranks may
-// all go to one skill, so they count whole.
+std::string RanksText(double ranks) {
+    if (ranks == 0.5) return "half a rank";
+    char text[32];
+    std::snprintf(text, sizeof text, "%g rank%s", ranks, ranks == 1 ? "" : "s");
+    return text;
+}
+
+const char* TypeWord(int type) {
+    switch (type) {
+        case kOccupational:
+            return "occupational";
+        case kEveryman:
+            return "everyman";
+        case kRestricted:
+            return "restricted";
+        default:
+            return "ordinary";
+    }
+}
+
+// Ranks to one entry within what every profession reaches in it by hand in one level, by the
+// type it surely has there: a restricted skill takes half a rank a purchase. Shared ranks may all
+// go to one skill of the category, so they count whole against its weakest skill.
 void CheckCaps(const ValueRules& rules, const TableRows& table, Report& report) {
     for (const PackageContents& package : rules.packages)
         for (const PackageRankRow& row : package.ranks) {
-            const std::pair<const char*, int> counts[] = {{"BonusRanks", row.ranks},
-                                                          {"NumSkillBonusRanks", row.shared}};
-            for (const auto& [column, ranks] : counts) {
+            const bool skillRow = !row.category;
+            struct Limit {
+                const char* column;
+                int ranks;
+                bool skills;  // the ranks go to a skill (the row's, or one of the category's)
+            };
+            const Limit limits[] = {{"BonusRanks", row.ranks, skillRow}, {"NumSkillBonusRanks", row.shared, true}};
+            for (const Limit& limit : limits) {
+                if (limit.ranks <= 0) continue;
                 bool reported = false;
                 for (const ProfessionCosts& profession : rules.professions) {
                     if (reported) break;
-                    for (const std::string& cost : CandidateCosts(row, profession, rules.skillCategory)) {
-                        const int cap = model::MaxRanksPerStep(cost);
-                        if (ranks <= cap) continue;
-                        report.add(table, *row.row, column,
-                                   std::to_string(ranks) + " ranks to one entry; the " + profession.name + " can buy " +
-                                       std::to_string(cap) + " a level at the rank cost " + cost);
+                    for (const int64_t category : CandidateCategories(row, rules.skills)) {
+                        const auto cost = profession.cost.find(category);
+                        if (cost == profession.cost.end()) continue;
+                        std::vector<int64_t> skills;
+                        if (skillRow) {
+                            skills.push_back(row.relevant);
+                        } else if (limit.skills) {
+                            if (const auto found = rules.skills.ofCategory.find(category);
+                                found != rules.skills.ofCategory.end())
+                                skills = found->second;
+                        }
+                        // The category's own ranks, or the weakest skill the ranks can reach.
+                        std::string what = "the category";
+                        double reach = model::MaxRanksPerStep(cost->second);
+                        int weakest = -1;
+                        for (const int64_t skill : skills) {
+                            const int type = WeakestType(profession, rules.skills, skill);
+                            const double ranks = RanksInALevel(cost->second, type);
+                            if (weakest >= 0 && ranks >= reach) continue;
+                            reach = ranks;
+                            weakest = type;
+                            const auto name = rules.skills.name.find(skill);
+                            what = name == rules.skills.name.end() ? "skill " + std::to_string(skill) : name->second;
+                        }
+                        if (limit.ranks <= reach) continue;
+                        report.add(table, *row.row, limit.column,
+                                   std::to_string(limit.ranks) + " rank(s) to " + what + "; the " + profession.name +
+                                       " reaches " + RanksText(reach) + " a level there by hand (rank cost " +
+                                       cost->second + (weakest < 0 ? "" : std::string(", ") + TypeWord(weakest)) + ")");
                         reported = true;
                         break;
                     }
@@ -59,8 +109,8 @@ void CheckRowKinds(const RulesData& data, const ValueRules& rules, const TableRo
         for (const PackageRankRow& row : package.ranks) {
             int64_t category = row.relevant;
             if (!row.category) {
-                const auto found = rules.skillCategory.find(row.relevant);
-                category = found == rules.skillCategory.end() ? 0 : found->second;
+                const auto found = rules.skills.category.find(row.relevant);
+                category = found == rules.skills.category.end() ? 0 : found->second;
             }
             if (rules.spellListCategories.count(category))
                 report.add(table, *row.row, "IDRelevant",
@@ -87,7 +137,7 @@ void CheckPrices(const ValueRules& rules, Report& report) {
             if (found == rules.prices.end()) continue;  // coverage reports a missing cost
             const auto cost = ParseWhole((*found->second)["Cost"].text);
             if (!cost) continue;
-            const PackageWorth worth = WorthOf(package, profession, rules.skillCategory);
+            const PackageWorth worth = WorthOf(package, profession, rules.skills);
             if (*cost >= worth.lowestPrice() && *cost <= worth.highestPrice()) continue;
             report.add(
                 table, "IDProfession=" + std::to_string(profession.id) + ", IDPackage=" + std::to_string(package.id),
