@@ -76,7 +76,7 @@ std::string StatBlockText(const Character& character) {
 
     AddLine(out, "Resistance rolls");
     const auto n = [](int value) { return std::to_string(value); };
-    AddRollLine(out, {{"Channeling", n(figures.rrChanneling)},
+    AddRollLine(out, {{"Channelling", n(figures.rrChanneling)},
                       {"Essence", n(figures.rrEssence)},
                       {"Mentalism", n(figures.rrMentalism)}});
     AddRollLine(

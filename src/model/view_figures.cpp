@@ -107,11 +107,11 @@ std::optional<std::string> RealmText(int16_t realmCode) {
         case 3:
             return "Essence/Mentalism";
         case 4:
-            return "Channeling";
+            return "Channelling";
         case 5:
-            return "Channeling/Mentalism";
+            return "Channelling/Mentalism";
         case 6:
-            return "Channeling/Essence";
+            return "Channelling/Essence";
         case 8:
             return "Arcane";
         default:

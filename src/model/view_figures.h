@@ -40,7 +40,7 @@ struct ViewFigures {
     int16_t ppPerHourResting = 0, ppPerSleepCycle = 0;
 };
 
-// Realm name for a RealmCode ("Channeling/Essence" ...), or empty for codes without one.
+// Realm name for a RealmCode ("Channelling/Essence" ...), or empty for codes without one.
 std::optional<std::string> RealmText(int16_t realmCode);
 
 // A number in general number format: no thousands separator, a minus sign for negatives,

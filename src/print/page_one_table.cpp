@@ -80,7 +80,7 @@ std::vector<PageOneLine> BuildLines() {
         PageOneLine{Label(2, "Total DB:"), Blank(33, 4)} + SkillBlanks(),
         SkillBlanks(),
         PageOneLine{Label(2, "RESISTANCE ROLLS:"), Label(34, "Base")} + SkillBlanks(),
-        ResistanceRow("Channeling (3 x In):", kRrChanneling),
+        ResistanceRow("Channelling (3 x In):", kRrChanneling),
         ResistanceRow("Essence (3 x Em):", kRrEssence),
         ResistanceRow("Mentalism (3 x Pr):", kRrMentalism),
         ResistanceRow("Chan/Ess (In + Em):", kRrChanEss),

@@ -154,9 +154,9 @@ QGroupBox* GeneralInfoTab::buildResistanceRolls() {
     rolls->setObjectName(QStringLiteral("fraResistanceRolls"));
     auto* rollGrid = new QGridLayout(rolls);
     const std::pair<const char*, QLabel**> rollRows[] = {
-        {"Channeling:", &lblRRChanneling_}, {"Essence:", &lblRREssence_},    {"Mentalism:", &lblRRMentalism_},
-        {"Chan/Ess:", &lblRRChanEss_},      {"Chan/Ment:", &lblRRChanMent_}, {"Ess/Ment:", &lblRREssMent_},
-        {"Arcane:", &lblRRArcane_},         {"Poison/Dis.:", &lblRRPoison_}, {"Fear:", &lblRRFear_},
+        {"Channelling:", &lblRRChanneling_}, {"Essence:", &lblRREssence_},    {"Mentalism:", &lblRRMentalism_},
+        {"Chan/Ess:", &lblRRChanEss_},       {"Chan/Ment:", &lblRRChanMent_}, {"Ess/Ment:", &lblRREssMent_},
+        {"Arcane:", &lblRRArcane_},          {"Poison/Dis.:", &lblRRPoison_}, {"Fear:", &lblRRFear_},
     };
     const char* rollNames[] = {"lblRRChanneling", "lblRREssence", "lblRRMentalism", "lblRRChanEss", "lblRRChanMent",
                                "lblRREssMent",    "lblRRArcane",  "lblRRPoison",    "lblRRFear"};

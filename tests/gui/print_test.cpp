@@ -355,7 +355,7 @@ private slots:
         QVERIFY(HasLine(page, {"Experience Points:", "Level: 3", "Campaign:"}));
         QVERIFY(HasLine(page, {"Race:", "Lowland Hearthfolk", "Basic", "Racial", "Special", "Stat"}));
         QVERIFY(HasLine(page, {"Profession:", "Warden", "STAT", "Temp", "Pot", "Bonus", "Bonus", "Bonus", "Bonus"}));
-        QVERIFY(HasLine(page, {"Realm:", "Channeling/Essence", "Memory"}));
+        QVERIFY(HasLine(page, {"Realm:", "Channelling/Essence", "Memory"}));
 
         // Every stat row: temporary, potential, basic, racial, special and total bonus.
         const char* names[10] = {"Agility", "Constitution", "Memory",   "Reasoning", "Self-Discipline",
@@ -375,7 +375,7 @@ private slots:
 
         // The rolls (B(In) 2, B(Em) 3, B(Pr) 1, B(Co) 5, B(SD) -2) and their base column.
         const QList<QStringList> rolls = {
-            {"Channeling (3 x In):", "8", "2"},    {"Essence (3 x Em):", "12", "3"},
+            {"Channelling (3 x In):", "8", "2"},   {"Essence (3 x Em):", "12", "3"},
             {"Mentalism (3 x Pr):", "7", "4"},     {"Chan/Ess (In + Em):", "10", "5"},
             {"Chan/Ment (In + Pr):", "9", "6"},    {"Ess/Ment (Em + Pr):", "11", "7"},
             {"Arcane (Em + In + Pr):", "15", "9"}, {"Poison/Dis. (3 x Co):", "25/20", "10/5"},
@@ -459,12 +459,12 @@ private slots:
         QTest::addColumn<int>("realm");
         QTest::addColumn<QList<int>>("emPrIn");
         QTest::addColumn<QList<int>>("expected");  // hits/hour, hits/sleep, PP/hour, PP/sleep
-        QTest::newRow("Co +5, Channeling In 4") << 5 << 4 << QList<int>{0, 0, 4} << QList<int>{3, 10, 2, 8};
+        QTest::newRow("Co +5, Channelling In 4") << 5 << 4 << QList<int>{0, 0, 4} << QList<int>{3, 10, 2, 8};
         QTest::newRow("Co -5, Essence Em 3") << -5 << 2 << QList<int>{3, 0, 0} << QList<int>{-3, -10, 2, 6};
         QTest::newRow("Mentalism Pr -3") << 0 << 1 << QList<int>{0, -3, 0} << QList<int>{0, 0, -2, -6};
         QTest::newRow("Essence/Mentalism Em 5 Pr 8") << 0 << 3 << QList<int>{5, 8, 0} << QList<int>{0, 0, 4, 14};
-        QTest::newRow("Channeling/Mentalism In 3 Pr 4") << 0 << 5 << QList<int>{0, 4, 3} << QList<int>{0, 0, 2, 8};
-        QTest::newRow("Channeling/Essence In 1 Em 2") << 0 << 6 << QList<int>{2, 0, 1} << QList<int>{0, 0, 1, 4};
+        QTest::newRow("Channelling/Mentalism In 3 Pr 4") << 0 << 5 << QList<int>{0, 4, 3} << QList<int>{0, 0, 2, 8};
+        QTest::newRow("Channelling/Essence In 1 Em 2") << 0 << 6 << QList<int>{2, 0, 1} << QList<int>{0, 0, 1, 4};
         QTest::newRow("Arcane Em 5 Pr 8 In 3") << 0 << 8 << QList<int>{5, 8, 3} << QList<int>{0, 0, 3, 10};
         QTest::newRow("no realm") << 2 << 0 << QList<int>{5, 8, 3} << QList<int>{1, 4, 0, 0};
     }

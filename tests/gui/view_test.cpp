@@ -109,7 +109,7 @@ private slots:
         const std::pair<const char*, QString> labels[] = {
             {"lblRace", "Fjellmark Highlanders"},
             {"lblProf", "Stormcaller"},
-            {"lblRealm", "Channeling/Essence"},
+            {"lblRealm", "Channelling/Essence"},
             {"lblLevel", "Level 3"},
             {"lblAppearance", "77"},
             {"lblTemp(4)", "15"},
@@ -165,7 +165,7 @@ private slots:
         character.Profession.Realm = 0;
         character.TempStats[1] = 98;
         window.viewRefresh();
-        QCOMPARE(Child<QLabel>(&window, "lblRealm")->text(), QString("Channeling/Essence"));
+        QCOMPARE(Child<QLabel>(&window, "lblRealm")->text(), QString("Channelling/Essence"));
         QCOMPARE(Child<QLabel>(&window, "lblPPDevProg")->text(), QString("0 · 6 · 4 · 4 · 2"));
         QCOMPARE(Child<QLabel>(&window, "lblTemp(1)")->text(), QString("98"));
     }

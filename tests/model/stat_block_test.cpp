@@ -75,7 +75,7 @@ TEST(StatBlockTest, ShowsTheFiguresOfTheCharacterWindowInFixedColumns) {
     EXPECT_EQ(text.back(), '\n');
     EXPECT_EQ(lines[0], "Mira <i>of</i> the Fen");
     EXPECT_EQ(lines[2], "Race:       Fenfolk                       Level: 3");
-    EXPECT_EQ(lines[3], "Profession: Seer                          Realm: Channeling/Essence");
+    EXPECT_EQ(lines[3], "Profession: Seer                          Realm: Channelling/Essence");
     EXPECT_EQ(lines[4], "                                          Evil");
     EXPECT_EQ(lines[6], "Stat                Temp   Pot  Basic Racial  Spec.  Total");
     EXPECT_EQ(lines[7], "Agility               90    95      5      1      0      6");

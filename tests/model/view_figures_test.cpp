@@ -55,13 +55,13 @@ TEST(ViewFigures, RealmTextsAndPowerPointProgressions) {
         std::optional<std::string> text, pp;
     };
     const Case cases[] = {
-        {6, 2, "Channeling/Essence", "0 · 6 · 4 · 4 · 2"},
+        {6, 2, "Channelling/Essence", "0 · 6 · 4 · 4 · 2"},
         {8, 3, "Arcane", "0 · 3 · 3 · 3 · 3"},
-        {4, 1, "Channeling", "0 · 6 · 5 · 4 · 3"},
+        {4, 1, "Channelling", "0 · 6 · 5 · 4 · 3"},
         {1, 0, "Mentalism", "0 · 5 · 5 · 5 · 5"},
         {3, 2, "Essence/Mentalism", "0 · 5 · 4 · 4 · 2"},
         {0, 3, std::nullopt, std::nullopt},
-        {4, 2, "Channeling", std::nullopt},
+        {4, 2, "Channelling", std::nullopt},
     };
     for (const Case& c : cases) {
         Character character = characterWithBonuses({});
