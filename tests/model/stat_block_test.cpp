@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <vector>
 
@@ -92,12 +94,12 @@ TEST(StatBlockTest, ShowsTheFiguresOfTheCharacterWindowInFixedColumns) {
     for (const std::string& line : lines) EXPECT_LE(TextLength(line), kStatBlockWidth) << line;
 }
 
-// Every category, and under it its skills sorted as the browser sorts them, with ranks and
-// total bonus; a template still to be named is no skill of its own and is left out.
+// Every category, and under it its skills as the browser lists and sorts them, templates
+// marked "*", with ranks and total bonus.
 TEST(StatBlockTest, ListsEveryCategoryWithItsSkills) {
     const Character c = Sample();
     const std::vector<std::string> lines = Lines(StatBlockText(c));
-    std::vector<std::string> listing(lines.end() - 7, lines.end());
+    std::vector<std::string> listing(lines.end() - 8, lines.end());
     const int16_t loreTotal = CategoryTotalBonus(c.Categories[1]);
     const auto row = [](const std::string& name, int ranks, int total) {
         const std::string line = name + std::string(static_cast<size_t>(58 - TextLength(name)), ' ');
@@ -112,8 +114,61 @@ TEST(StatBlockTest, ListsEveryCategoryWithItsSkills) {
         row("  fauna Lore", 1, SkillTotalBonus(c.Skills[3], loreTotal)),
         row("  Language (Coastal)", 5, SkillTotalBonus(c.Skills[4], loreTotal)),
         row("  Language (Old Tongue)", 3, SkillTotalBonus(c.Skills[2], loreTotal)),
+        row("  Language*", 0, SkillTotalBonus(c.Skills[1], loreTotal)),
     };
     EXPECT_EQ(listing, expected);
+}
+
+// Names as long as the rules allow and figures at their extremes: every line keeps within the
+// width, no name loses a character and no two figures run together.
+TEST(StatBlockTest, WrapsLongNamesAndKeepsFiguresApart) {
+    const std::string words =
+        "Aldo of the Long Name and the Even Longer Title Who Came Down From the High Passes "
+        "At Dawn With Seven";
+    const std::vector<std::string> names = {std::string(128, 'W'), words.substr(0, 128)};
+    for (const std::string& name : names) {
+        Character c = Sample();
+        c.Name = name;
+        c.Race.Name = "Children of the Very Long Winter Night";
+        c.Profession.Name = "Wanderer of the Forty Roads Beneath the Hills";
+        c.TempStats.fill(-32768);
+        c.PotStats.fill(-32768);
+        c.Race.StatMods.fill(-32768);
+        c.Categories[1].Group = "A Group Whose Name Runs On And On Beyond Its Column";
+        c.Categories[1].Category = "And A Category Too";
+        c.Categories[1].BonusProf = -32768;
+        c.Skills[3].Name = "A Skill Named At Such Length That The Name Column Cannot Hold It";
+        c.Skills[3].SkillType = kRestricted;
+        c.Skills[3].HalfRank = true;
+        const std::string text = StatBlockText(c);
+        const std::vector<std::string> lines = Lines(text);
+        for (const std::string& line : lines) {
+            EXPECT_LE(TextLength(line), kStatBlockWidth) << line;
+            for (size_t i = 1; i + 1 < line.size(); ++i)
+                EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(line[i - 1])) && line[i] == '-' &&
+                             std::isdigit(static_cast<unsigned char>(line[i + 1])))
+                    << line;
+        }
+        // Every name whole, read across the lines it wraps onto (an entry's in its name column).
+        std::string joined, columns;
+        for (const std::string& line : lines) {
+            joined += line;
+            columns += TextPrefix(line, kStatBlockWidth - 14);
+        }
+        const auto squeezed = [](std::string t) {
+            t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+            return t;
+        };
+        for (const std::string& whole : {name, c.Race.Name, c.Profession.Name})
+            EXPECT_NE(squeezed(joined).find(squeezed(whole)), std::string::npos) << whole << "\n" << text;
+        for (const std::string& whole : {CategoryDisplayName(c.Categories[1]), c.Skills[3].Name})
+            EXPECT_NE(squeezed(columns).find(squeezed(whole)), std::string::npos) << whole << "\n" << text;
+        const auto atLine = std::find_if(lines.begin(), lines.end(),
+                                         [](const std::string& l) { return l.rfind("  A Skill Named", 0) == 0; });
+        ASSERT_NE(atLine, lines.end());
+        EXPECT_NE(atLine->find(" " + std::to_string(c.Skills[3].RanksCurrent) + "\u00bd "), std::string::npos)
+            << *atLine;
+    }
 }
 
 }  // namespace
