@@ -6,18 +6,21 @@
 #include <QLabel>
 
 #include "ui/accessible_names.h"
+#include "ui/accessible_text.h"
 
 namespace varnholt::ui {
 
 namespace {
 
-// A combo box as a reader gets it: its caption as name, its choice as value, the drop-down
-// list as its one child, and the press and show-menu actions that open the list.
-class DropDownAccessible final : public QAccessibleWidget {
+// A combo box as a reader gets it: its caption as name, its choice as value and as its text (an
+// AT-SPI reader reads a combo box's choice from its Text), the drop-down list as its one child,
+// and the press and show-menu actions that open the list.
+class DropDownAccessible final : public ReadOnlyTextAccessible {
 public:
-    explicit DropDownAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+    explicit DropDownAccessible(QWidget* widget) : ReadOnlyTextAccessible(widget, QAccessible::ComboBox) {}
 
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+    QString shownText() const override { return combo()->currentText(); }
 
     int childCount() const override { return combo()->view() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
@@ -33,7 +36,7 @@ public:
             case QAccessible::Name:
                 return AccessibleCaptionName(*combo());
             case QAccessible::Value:
-                return combo()->currentText();
+                return shownText();
             default:
                 return QAccessibleWidget::text(t);
         }
@@ -55,6 +58,7 @@ public:
             combo()->showPopup();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    using ReadOnlyTextAccessible::text;
 };
 
 QAccessibleInterface* DropDownFactory(const QString& className, QObject* object) {
@@ -75,6 +79,11 @@ DropDown::DropDown(QWidget* parent) : QComboBox(parent) {
     // Fusion drops a non-editable box's list as tall as the screen, ignoring maxVisibleItems;
     // this style property asks every style for the scrolling list instead.
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    // The arrows change the choice without opening the list: readers hear the new one.
+    connect(this, &QComboBox::currentTextChanged, this, [this, shown = QString()](const QString& now) mutable {
+        NotifyShownTextChanged(*this, shown, now);
+        shown = now;
+    });
 }
 
 }  // namespace varnholt::ui

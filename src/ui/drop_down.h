@@ -7,7 +7,8 @@
 namespace varnholt::ui {
 
 // A QComboBox whose accessible name is its accessibleName, else its caption (the label whose
-// buddy it is, without access mark and closing colon), and whose value is its current text.
+// buddy it is, without access mark and closing colon), and whose value and text (what AT-SPI
+// readers read) are its current text.
 // (Qt's own combo box on Linux reads its current text as its name.) Its list drops down as a
 // scrolling list of at most kDropDownLines lines, also in styles whose own popup is as tall as
 // the screen (Fusion).

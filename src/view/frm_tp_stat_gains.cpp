@@ -9,6 +9,7 @@
 #include "shared_windows/stat_gain_parts.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
+#include "ui/option_groups.h"
 #include "view/frm_tp_extra_money.h"
 
 namespace varnholt::view {
@@ -21,6 +22,7 @@ frmTPStatGains::frmTPStatGains(model::Character& character, const model::StatGai
 
     optStat_ = new QButtonGroup(this);
     QGridLayout* options = shared_windows::StatOptions(*optStat_, this);
+    ui::CheckWithArrows(*optStat_);
 
     QGridLayout* values = shared_windows::StatValueRow(values_, this);
 
@@ -49,6 +51,7 @@ void frmTPStatGains::showPhase() {
     }
     optStat_->setExclusive(true);
     if (rolls_.chosen() >= 0) optStat_->button(rolls_.chosen())->setChecked(true);
+    ui::KeepOneTabStop(*optStat_);  // the phase's stats are reached by Tab whichever are offered
     showRoll();
 }
 

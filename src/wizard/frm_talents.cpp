@@ -16,6 +16,8 @@
 #include "db/talent_reads.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
+#include "ui/option_groups.h"
+#include "ui/read_only_field.h"
 
 namespace varnholt::wizard {
 
@@ -27,16 +29,10 @@ constexpr const char* kModeCaptions[model::kModeCount] = {
     "Selected w/ Flaw", "Selected w/ no Flaw", "Selected w/ Flaw+1",
 };
 
-QLineEdit* readOnlyBox(const QString& name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    return box;
-}
-
 // A word-wrapped label under a box that says what its talent or flaw does; two lines high so
 // the window keeps its size as the texts change. Its description says what the text is (screen
-// readers read the text itself as its name).
+// readers read the text itself as its name). The mouse may select its text, but it takes no
+// focus: the keyboard reads the talent in its box; and it is hidden while empty.
 QLabel* effectLabel(const QString& name, const QString& description, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -44,8 +40,13 @@ QLabel* effectLabel(const QString& name, const QString& description, QWidget* pa
     label->setAccessibleDescription(description);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::NoFocus);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
+    QSizePolicy keepSpace = label->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(keepSpace);
+    label->hide();
     return label;
 }
 
@@ -66,6 +67,10 @@ frmTalents::frmTalents(model::Character& character, model::TalentTables tables, 
     setWindowTitle("Talents & Flaws");
     build();
     connectControls();
+    for (QButtonGroup* group : {degreeGroup_, modeGroup_}) {
+        ui::KeepOneTabStop(*group);
+        ui::CheckWithArrows(*group);
+    }
 }
 
 // The controls in the keyboard's order: the list, the talent and flaw boxes, the two frames of
@@ -93,7 +98,7 @@ void frmTalents::build() {
     auto* label4 = new QLabel("Cost:", this);
     label4->setTextFormat(Qt::PlainText);
     label4->setObjectName("Label4");
-    txtCost_ = readOnlyBox("txtCost", this);
+    txtCost_ = new ui::ReadOnlyField("txtCost", this);
     txtCost_->setMaximumWidth(60);
     label4->setBuddy(txtCost_);
 
@@ -131,12 +136,12 @@ QGridLayout* frmTalents::buildBoxes() {
     auto* label1 = new QLabel("Talent:", this);
     label1->setTextFormat(Qt::PlainText);
     label1->setObjectName("Label1");
-    txtTalent_ = readOnlyBox("txtTalent", this);
+    txtTalent_ = new ui::ReadOnlyField("txtTalent", this);
     label1->setBuddy(txtTalent_);
     auto* label2 = new QLabel("Flaw:", this);
     label2->setTextFormat(Qt::PlainText);
     label2->setObjectName("Label2");
-    txtFlaw_ = readOnlyBox("txtFlaw", this);
+    txtFlaw_ = new ui::ReadOnlyField("txtFlaw", this);
     label2->setBuddy(txtFlaw_);
     txtTalent_->setMinimumWidth(320);
     lblTalentEffect_ = effectLabel("lblTalentEffect", "What the talent does", this);
@@ -227,10 +232,15 @@ void frmTalents::refresh(bool refillList) {
     lstTalentsFlaws_->setVisible(choice_.listVisible());
     txtTalent_->setText(QString::fromStdString(choice_.talentText()));
     txtFlaw_->setText(QString::fromStdString(choice_.flawText()));
-    lblTalentEffect_->setText(QString::fromStdString(choice_.talentEffect()));
-    lblFlawEffect_->setText(QString::fromStdString(choice_.flawEffect()));
+    for (const auto& [label, effect] : {std::pair{lblTalentEffect_, choice_.talentEffect()},
+                                        std::pair{lblFlawEffect_, choice_.flawEffect()}}) {
+        label->setText(QString::fromStdString(effect));
+        label->setVisible(!effect.empty());
+    }
     txtCost_->setText(QString::fromStdString(choice_.costText()));
     cmdGenerate_->setEnabled(choice_.generateEnabled());
+    ui::KeepOneTabStop(*degreeGroup_);
+    ui::KeepOneTabStop(*modeGroup_);
     syncing_ = false;
 }
 

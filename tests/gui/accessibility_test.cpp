@@ -31,6 +31,7 @@
 #include "support/scripted_dice.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
+#include "ui/drop_down.h"
 #include "ui/message_box.h"
 #include "ui/rule.h"
 #include "view/frm_view.h"
@@ -148,6 +149,12 @@ private slots:
         auto* ok = new QPushButton("&OK");
         add(ok, "cmdOK");
         add(new ui::Rule("linRule"), "linRule");
+        auto* realm = new QLabel("&Realm:");
+        add(realm, "lblRealmCaption");
+        auto* dropDown = new ui::DropDown;
+        dropDown->addItems({"Arcane", "Essence"});
+        realm->setBuddy(dropDown);
+        add(dropDown, "cmbRealm");
         auto* list = new QListWidget;
         list->setAccessibleName("Skills");
         list->addItem("Climbing");
@@ -164,12 +171,14 @@ private slots:
         QVERIFY2(reported("lblHidden", "hides the text \"42\""), qPrintable(faults.join("\n")));
         QVERIFY2(reported("lblBare", "figure \"-15\" has no caption"), qPrintable(faults.join("\n")));
         QVERIFY2(reported("cmbNamedByValue", "named by its own value \"Arcane\""), qPrintable(faults.join("\n")));
+        QVERIFY2(reported("cmbNamedByValue", "no text interface"), qPrintable(faults.join("\n")));
         QVERIFY2(reported("shpGauge", "role Indicator is unknown"), qPrintable(faults.join("\n")));
         QVERIFY2(reported("lstBare", "List without a name"), qPrintable(faults.join("\n")));
         QVERIFY2(reported("linBare", "not as a separator"), qPrintable(faults.join("\n")));
-        for (const char* good : {"lblCaption", "lblLabelled", "lblDescribed", "cmdOK", "lstNamed", "linRule"})
+        for (const char* good :
+             {"lblCaption", "lblLabelled", "lblDescribed", "cmdOK", "cmbRealm", "lstNamed", "linRule"})
             QVERIFY2(faults.filter(QString("/%1:").arg(good)).isEmpty(), qPrintable(faults.join("\n")));
-        QCOMPARE(faults.size(), 8);  // the hidden figure is a bare figure too
+        QCOMPARE(faults.size(), 9);  // the hidden figure is a bare figure too
     }
 
     // Every window of the generation chain, walked when it appears and again once its choices
@@ -280,6 +289,12 @@ private slots:
         });
         script.then("frmTalents", [&](QWidget* window) {
             walk(window, "opened");
+            // Through the Selection frame once, then Lesser, which disables its first option.
+            Child<QRadioButton>(window, "optSelection(0)")->setFocus();
+            auto* lesser = Child<QRadioButton>(window, "optDegree(0)");
+            lesser->setFocus();
+            QTest::keyClick(lesser, Qt::Key_Space);
+            walk(window, "Lesser before a mode");
             Child<QRadioButton>(window, "optDegree(1)")->click();
             Child<QRadioButton>(window, "optSelection(3)")->click();
             Child<QListWidget>(window, "lstTalentsFlaws")->setCurrentRow(0);

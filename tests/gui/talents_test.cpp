@@ -1,4 +1,6 @@
 // The talents and flaws dialog, offscreen, with scripted dice and a small fixture database.
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +72,80 @@ private slots:
 
         Choose(&dialog, "optSelection(1)");  // a Random mode hides the list
         QVERIFY(!list->isVisible());
+    }
+
+    // Tab reaches both frames whatever is checked or disabled: Lesser before a mode disables the
+    // Selection frame's first option, and Tab still goes to its first enabled one; the arrows
+    // move and check within a frame, and Shift+Tab comes back to the checked option.
+    void everyFrameIsReachedByTab() {
+        model::Character character;
+        character.BackgroundOptionsLeft = 3;
+        wizard::frmTalents dialog(character, varnholt::testing::SmallTalentTables());
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const auto option = [&dialog](const char* name) { return Child<QRadioButton>(&dialog, name); };
+        const auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+        };
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        // The player has been through the Selection frame before (Qt then keeps only its first
+        // option in the Tab chain), comes back and chooses Lesser, which disables that option.
+        option("optDegree(0)")->setFocus();
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QString("optSelection(0)"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QString("optDegree(0)"));
+        press(Qt::Key_Space);  // Lesser
+        QVERIFY(!option("optSelection(0)")->isEnabled());
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QString("optSelection(1)"));
+        press(Qt::Key_Down);  // past the two disabled ones
+        QCOMPARE(focused(), QString("optSelection(4)"));
+        QVERIFY(option("optSelection(4)")->isChecked());
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QString("txtCost"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QString("optSelection(4)"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QString("optDegree(0)"));
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), QString("optDegree(1)"));
+        QVERIFY(option("optDegree(1)")->isChecked());
+    }
+
+    // The talent, flaw and cost boxes read as text named by their captions, not as fields to type
+    // in; the effect labels take no focus and are not there before there is an effect.
+    void boxesReadAsTextAndEmptyEffectsAreNotThere() {
+        model::Character character;
+        character.BackgroundOptionsLeft = 3;
+        wizard::frmTalents dialog(character, varnholt::testing::SmallTalentTables());
+        dialog.show();
+        for (const char* effect : {"lblTalentEffect", "lblFlawEffect"}) {
+            QVERIFY(!Child<QLabel>(&dialog, effect)->isVisible());
+            QCOMPARE(Child<QLabel>(&dialog, effect)->focusPolicy(), Qt::NoFocus);
+        }
+        Choose(&dialog, "optDegree(1)");
+        Choose(&dialog, "optSelection(5)");
+        auto* list = Child<QListWidget>(&dialog, "lstTalentsFlaws");
+        list->setCurrentItem(list->item(1));
+        QVERIFY(Child<QLabel>(&dialog, "lblTalentEffect")->isVisible());
+        const struct {
+            const char* box;
+            const char* name;
+            const char* text;
+        } boxes[] = {{"txtTalent", "Talent", "Night Eyes"}, {"txtFlaw", "Flaw", ""}, {"txtCost", "Cost", "1"}};
+        for (const auto& box : boxes) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Child<QLineEdit>(&dialog, box.box));
+            QCOMPARE(iface->role(), QAccessible::StaticText);
+            QVERIFY(iface->state().readOnly && !iface->state().editable);
+            QCOMPARE(iface->text(QAccessible::Name), QString(box.name));
+            QAccessibleTextInterface* text = iface->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), QString(box.text));
+        }
     }
 
     void generateRollsTalentAndFlawAndOkPays() {

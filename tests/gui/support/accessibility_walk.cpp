@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeySequence>
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
 
 namespace varnholt::testing {
 
@@ -122,6 +124,13 @@ void CheckValue(const AccessibleNode& node, QAccessibleInterface* iface, QString
     if (auto* combo = qobject_cast<QComboBox*>(object)) {
         if (node.value != combo->currentText())
             fault(QString("value reads \"%1\", the box shows \"%2\"").arg(node.value, combo->currentText()));
+        // An AT-SPI reader takes a combo box's choice from its text, not from the value.
+        QAccessibleTextInterface* textIface = iface ? iface->textInterface() : nullptr;
+        if (!textIface)
+            fault("no text interface: a reader does not hear the choice");
+        else if (textIface->text(0, textIface->characterCount()) != combo->currentText())
+            fault(QString("text reads \"%1\", the box shows \"%2\"")
+                      .arg(textIface->text(0, textIface->characterCount()), combo->currentText()));
         return;
     }
     int shown = 0;
@@ -248,6 +257,21 @@ QStringList KeyboardFaults(QWidget& window) {
     }
     for (auto it = keys.cbegin(); it != keys.cend(); ++it)
         if (it.value().size() > 1) faults << "access key " + it.key() + " shared by " + it.value().join(", ");
+    // A group of option buttons is one Tab stop: one of its usable buttons must take Tab.
+    QMap<QObject*, QList<QRadioButton*>> groups;
+    for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+        if (!option->isVisibleTo(&window) || !option->isEnabled() || option->window() != &window) continue;
+        if (QObject* group = option->group()           ? static_cast<QObject*>(option->group())
+                             : option->autoExclusive() ? option->parent()
+                                                       : nullptr)
+            groups[group] << option;
+    }
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        const bool reached = std::any_of(it.value().cbegin(), it.value().cend(), [](const QRadioButton* option) {
+            return option->focusPolicy() & Qt::TabFocus;
+        });
+        if (!reached) faults << PathPart(it.value().front()) + ": its group of options is not reached by Tab";
+    }
     return faults;
 }
 

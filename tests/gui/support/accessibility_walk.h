@@ -40,7 +40,8 @@ QString DumpAccessibleTree(QWidget& window);
 //   description, so it would be read as a bare number;
 // - a list line of figures set apart by blanks (a fixed-pitch line) without a reading of its own;
 // - a control named by its own value (a combo box reading out its choice as its name);
-// - a combo box, bar, slider or edit field whose interface does not give its current value;
+// - a combo box, bar, slider or edit field whose interface does not give its current value (a
+//   combo box both as its value and as its text, where AT-SPI readers look);
 // - a check box or option button that does not say it can be checked.
 // - a rule (a line drawn between rows) read as an empty frame instead of a separator.
 QStringList AccessibilityFaults(QWidget& window);
@@ -48,7 +49,7 @@ QStringList AccessibilityFaults(QWidget& window);
 // What stops the keyboard in window, one line per fault; empty when none: a shown, enabled
 // control (button, box, list, bar, edit field) that Tab never reaches; an access key that two
 // shown controls share (the key then only moves between them); a caption whose access key has
-// no control to go to.
+// no control to go to; a group of option buttons none of whose enabled buttons takes Tab.
 QStringList KeyboardFaults(QWidget& window);
 
 }  // namespace varnholt::testing
