@@ -136,6 +136,7 @@ std::vector<RulesViolation> ValidateRules(db::Database& database) {
     validation::CheckNames(data, report);
     validation::CheckSkillTypeLogic(data, report);
     validation::CheckPackageValues(data, report);
+    validation::CheckTalentDegrees(data, report);
     return report.take();
 }
 

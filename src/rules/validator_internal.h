@@ -101,5 +101,6 @@ void CheckCoverage(const RulesData& data, Report& report);
 void CheckNames(const RulesData& data, Report& report);           // printed widths, distinct spell lists
 void CheckSkillTypeLogic(const RulesData& data, Report& report);  // conditions, occupations, restrictions
 void CheckPackageValues(const RulesData& data, Report& report);   // price band, per-level caps
+void CheckTalentDegrees(const RulesData& data, Report& report);   // no degree milder than one below
 
 }  // namespace varnholt::rules::validation

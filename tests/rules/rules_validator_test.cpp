@@ -250,6 +250,13 @@ const BrokenCase kBrokenCases[] = {
      "Training_Packages_Bonus_Ranks", "IDPackage=14, SkillCategory=0, IDRelevant=193", "IDRelevant"},
     {"ranks to a category that takes none", "INSERT INTO Training_Packages_Bonus_Ranks VALUES (3, 1, 13, 1, 0, 0)",
      "Training_Packages_Bonus_Ranks", "IDPackage=3, SkillCategory=1, IDRelevant=13", "BonusRanks"},
+    {"a Greater talent milder than a Major one",
+     "UPDATE Talents SET Description = '+15 to Power Point Development.' WHERE Type = 4 AND LowerBound = 31", "Talents",
+     "Type=4, LowerBound=31", "Description"},
+    {"a Greater curse that comes more rarely than a Major one",
+     "UPDATE Flaws SET Description = 'Once a level the Game Master has a roll of theirs made again.' WHERE Type = 4 "
+     "AND LowerBound = 1",
+     "Flaws", "Type=4, LowerBound=1", "Description"},
     {"talent without an effect", "UPDATE Talents SET Description = '' WHERE Type = 2 AND LowerBound = 15", "Talents",
      "Type=2, LowerBound=15", "Description"},
     {"flaw without an effect", "UPDATE Flaws SET Description = '' WHERE Type = 4 AND LowerBound = 91", "Flaws",
