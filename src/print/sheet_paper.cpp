@@ -5,6 +5,17 @@
 
 namespace varnholt::print {
 
+QLocale PaperLocale() {
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        QString name = QString::fromLocal8Bit(qgetenv(variable));
+        if (name.isEmpty()) continue;
+        // "de_DE.UTF-8@euro": the language and territory only.
+        name = name.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
+        return name == QLatin1String("POSIX") ? QLocale::c() : QLocale(name);
+    }
+    return QLocale::c();
+}
+
 QPageSize::PageSizeId LocalPaperSize(const QLocale& locale) {
     switch (locale.territory()) {
         case QLocale::UnitedStates:

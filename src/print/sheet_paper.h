@@ -8,9 +8,13 @@
 
 namespace varnholt::print {
 
+// The locale whose paper is the local one, as the C library chooses it for LC_PAPER: the first
+// of the environment's LC_ALL, LC_PAPER and LANG that is set ("en_US.UTF-8"); C when none is.
+QLocale PaperLocale();
+
 // US Letter in the territories where it is the usual paper (the United States, Canada, Mexico,
 // the Philippines and a few more in the Americas), A4 everywhere else.
-QPageSize::PageSizeId LocalPaperSize(const QLocale& locale = QLocale());
+QPageSize::PageSizeId LocalPaperSize(const QLocale& locale = PaperLocale());
 
 // The margins the sheet leaves on each side of the paper: a quarter inch.
 inline constexpr qreal kSheetMarginInch = 0.25;

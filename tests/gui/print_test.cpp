@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "db/database_path.h"
 #include "db/rules_lists.h"
@@ -761,6 +764,47 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(int, paper);
         QCOMPARE(int(print::LocalPaperSize(QLocale(locale))), paper);
+    }
+
+    // The local paper follows LC_PAPER where it is set, as the C library's does; LC_ALL still wins.
+    void thePaperFollowsLcPaper_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcPaper");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("LC_PAPER over LANG")
+            << QByteArray() << QByteArray("en_US.UTF-8") << QByteArray("de_DE.UTF-8") << int(QPageSize::Letter);
+        QTest::newRow("LC_PAPER over LANG, A4")
+            << QByteArray() << QByteArray("de_DE.UTF-8@euro") << QByteArray("en_US.UTF-8") << int(QPageSize::A4);
+        QTest::newRow("LC_ALL over LC_PAPER") << QByteArray("en_GB.UTF-8") << QByteArray("en_US.UTF-8")
+                                              << QByteArray("en_US.UTF-8") << int(QPageSize::A4);
+        QTest::newRow("LANG alone") << QByteArray() << QByteArray() << QByteArray("es_MX") << int(QPageSize::Letter);
+        QTest::newRow("LC_PAPER of C") << QByteArray() << QByteArray("POSIX") << QByteArray("en_US.UTF-8")
+                                       << int(QPageSize::A4);
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << int(QPageSize::A4);
+    }
+    void thePaperFollowsLcPaper() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcPaper);
+        QFETCH(QByteArray, lang);
+        QFETCH(int, paper);
+        const std::pair<const char*, QByteArray> variables[] = {
+            {"LC_ALL", lcAll}, {"LC_PAPER", lcPaper}, {"LANG", lang}};
+        std::vector<std::pair<const char*, std::optional<QByteArray>>> before;
+        for (const auto& [name, value] : variables) {
+            before.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+        const int local = int(print::LocalPaperSize());
+        for (const auto& [name, value] : before)
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        QCOMPARE(local, paper);
     }
 
     void theSaveDialogOffersBothPapers_data() {
