@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "db/skill_catalogue.h"
+#include "session/catalogue_build.h"
 #include "support/first_choice_prompts.h"
 #include "support/interleaved_rounds.h"
 #include "support/shipped_rules.h"
+#include "support/test_database.h"
 
 using namespace varnholt;
 
@@ -84,9 +86,9 @@ void BM_CatalogueConstruction(benchmark::State& state) {
         state,
         [&] {
             model::Character& character = rules.characters[next++ % rules.characters.size()];
-            db::CatalogueReads reads;
-            db::BuildCategoryTable(reads, character, quiet.prompts());
-            db::BuildSkillTable(reads, character, quiet.prompts());
+            const auto campaign = testing::OpenCampaign();
+            session::BuildCategoryTable(*campaign, character, quiet.prompts());
+            session::BuildSkillTable(*campaign, character, quiet.prompts());
             benchmark::DoNotOptimize(character.Skills.data());
         },
         [&] { bytes += ScanRulesTables(rules.path); });

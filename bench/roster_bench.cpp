@@ -18,6 +18,7 @@
 #include "model/character.h"
 #include "support/bench_fixture.h"
 #include "support/interleaved_rounds.h"
+#include "support/test_database.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ size_t RawLoad(const std::string& path, int64_t id, int64_t race, int64_t profes
 void BM_RefreshRosterRepainted(benchmark::State& state) {
     const std::string path = bench::CharacterFileIn(bench::BenchDir(), static_cast<int>(state.range(0)));
     model::Character character;
-    app::frmMain roster(character);
+    app::frmMain roster(testing::OpenCampaign(), character);
     roster.show();
     QApplication::processEvents();
     auto* list = roster.findChild<QListView*>("lstCharacters");
@@ -95,7 +96,7 @@ void BM_RefreshRosterRepainted(benchmark::State& state) {
 void BM_RefreshRosterEveryRowRead(benchmark::State& state) {
     const std::string path = bench::CharacterFileIn(bench::BenchDir(), static_cast<int>(state.range(0)));
     model::Character character;
-    app::frmMain roster(character);
+    app::frmMain roster(testing::OpenCampaign(), character);
     auto* model = roster.findChild<QListView*>("lstCharacters")->model();
     size_t seen = 0;
     bench::RunInterleaved(
@@ -113,13 +114,13 @@ void BM_LoadCharacter(benchmark::State& state) {
     const std::string path = bench::CharacterFileIn(bench::BenchDir(), static_cast<int>(state.range(0)));
     const int32_t id = bench::LargestCharacter(path);
     model::Character loaded;
-    db::LoadCharacter(loaded, id);
+    db::LoadCharacter(*testing::Connect(), loaded, id);
     const int64_t race = loaded.Race.IDRace, profession = loaded.Profession.IDProfession;
     size_t seen = 0;
     bench::RunInterleaved(
         state,
         [&] {
-            db::LoadCharacter(loaded, id);
+            db::LoadCharacter(*testing::Connect(), loaded, id);
             benchmark::DoNotOptimize(loaded.Skills.data());
         },
         [&] { seen += RawLoad(path, id, race, profession); });

@@ -14,6 +14,7 @@
 #include "model/character.h"
 #include "print/character_sheet.h"
 #include "support/bench_fixture.h"
+#include "support/test_database.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using namespace varnholt;
 model::Character LargestSavedCharacter() {
     const std::string path = bench::CharacterFileIn(bench::BenchDir(), 1000);
     model::Character character;
-    db::LoadCharacter(character, bench::LargestCharacter(path));
+    db::LoadCharacter(*testing::Connect(), character, bench::LargestCharacter(path));
     return character;
 }
 

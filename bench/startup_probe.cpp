@@ -12,7 +12,6 @@
 #include <cstdlib>
 
 #include "app/application.h"
-#include "db/database_path.h"
 #include "support/first_paint.h"
 
 using varnholt::bench::MonotonicNs;
@@ -50,6 +49,5 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         static_cast<QDialog*>(view)->reject();
     });
-    varnholt::db::SetDatabasePath(argv[1]);
-    return varnholt::app::RunFromSplash(app);
+    return varnholt::app::RunFromSplash(app, argv[1]);
 }

@@ -9,10 +9,10 @@
 
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/character.h"
 #include "support/schema_fixture.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ public:
         // The same definitions (tables and indexes) under other names.
         const std::string schema = testing::ReadTextFile(std::string(VARNHOLT_RULES_DIR) + "/schema_characters.sql");
         db::Database(path_).execScript(std::regex_replace(schema, std::regex("\\bCharacters"), "BaselineCharacters"));
-        db::SetDatabasePath(path_);
+        testing::SetDatabasePath(path_);
     }
     ~StoreFixture() { std::remove(path_.c_str()); }
     const std::string& path() const { return path_; }
@@ -95,7 +95,7 @@ void BM_SaveCharacter(benchmark::State& state) {
     // The first round adds the character; every later one rewrites it, as Save in the character
     // window does. Static: the library runs this function more than once.
     static model::Character character = MakeFullCharacter();
-    for (auto _ : state) db::SaveCharacter(character);
+    for (auto _ : state) db::SaveCharacter(*testing::Connect(), character);
     state.counters["rows"] = 1 + kCategories + kBaseSkills + kVariants;
 }
 BENCHMARK(BM_SaveCharacter)->Unit(benchmark::kMillisecond);
@@ -105,12 +105,12 @@ void BM_LoadCharacter(benchmark::State& state) {
     static const int32_t id = [] {
         model::Character character = MakeFullCharacter();
         character.Name += " Loaded";  // not the one the save benchmark wrote
-        db::SaveNewCharacter(character);
+        db::SaveNewCharacter(*testing::Connect(), character);
         return character.IDCharacter;
     }();
     model::Character loaded;
     for (auto _ : state) {
-        db::LoadCharacter(loaded, id);
+        db::LoadCharacter(*testing::Connect(), loaded, id);
         benchmark::DoNotOptimize(loaded.Skills.data());
     }
 }

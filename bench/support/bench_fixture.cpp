@@ -9,12 +9,13 @@
 #include "db/adolescence_reads.h"
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/rules_lists.h"
 #include "db/skill_catalogue.h"
 #include "model/name_rules.h"
+#include "session/catalogue_build.h"
 #include "support/first_choice_prompts.h"
 #include "support/shipped_rules.h"
+#include "support/test_database.h"
 
 namespace varnholt::bench {
 
@@ -75,17 +76,17 @@ void CopyCharacters(const std::string& path, int made, int count) {
 model::Character MakeCharacter(const std::string& name, int32_t idRace, int32_t idProfession) {
     model::Character character;
     character.Name = name;
-    character.Race = db::ReadRaceChoice(idRace, model::RaceRecord{}).value();
-    character.Profession = db::ReadProfession(idProfession).value();
+    character.Race = db::ReadRaceChoice(*testing::Connect(), idRace, model::RaceRecord{}).value();
+    character.Profession = db::ReadProfession(*testing::Connect(), idProfession).value();
     if (character.Profession.Spell_User_Type == 0) character.Profession.Realm = 4;
     character.TempStats.fill(60);
     character.PotStats.fill(80);
     character.Appearance = 50;
     testing::FirstChoicePrompts answers("Bench");
-    db::CatalogueReads reads;
-    db::BuildCategoryTable(reads, character, answers.prompts());
-    db::BuildSkillTable(reads, character, answers.prompts());
-    db::ApplyAdolescenceRanks(character, answers);
+    const auto campaign = testing::OpenCampaign();
+    session::BuildCategoryTable(*campaign, character, answers.prompts());
+    session::BuildSkillTable(*campaign, character, answers.prompts());
+    db::ApplyAdolescenceRanks(*testing::Connect(), character, answers);
     return character;
 }
 
@@ -100,7 +101,7 @@ void MakeCharacterFile(const std::string& path, int count) {
         const int32_t race = races[static_cast<size_t>(number) % races.size()];
         const int32_t profession = professions[static_cast<size_t>(number) % professions.size()];
         model::Character character = MakeCharacter(HeroName(number), race, profession);
-        db::SaveNewCharacter(character);
+        db::SaveNewCharacter(*testing::Connect(), character);
     }
     if (count > made) CopyCharacters(path, made, count);
 }
@@ -122,7 +123,7 @@ std::string CharacterFileIn(const std::string& dir, int count) {
         MakeCharacterFile(path + ".part", count);
         fs::rename(path + ".part", path);
     }
-    db::SetDatabasePath(path);
+    testing::SetDatabasePath(path);
     return path;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/character.h"
+#include "support/test_database.h"
 
 namespace varnholt::bench {
 
@@ -18,7 +19,7 @@ inline constexpr int kMadeCharacters = 16;
 // Points the program's database path at it.
 void MakeCharacterFile(const std::string& path, int count);
 
-// A character as generation leaves it, over the rules at DatabasePath(): race and profession by
+// A character as generation leaves it, over the rules at testing::DatabasePath(): race and profession by
 // key, every choice its first lines, stats 60 (temporary) and 80 (potential).
 model::Character MakeCharacter(const std::string& name, int32_t idRace, int32_t idProfession);
 

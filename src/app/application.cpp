@@ -11,8 +11,8 @@
 #include "db/database.h"
 #include "db/database_check.h"
 #include "db/database_location.h"
-#include "db/database_path.h"
 #include "model/character.h"
+#include "session/campaign.h"
 #include "ui/message_box.h"
 
 namespace varnholt::app {
@@ -31,7 +31,7 @@ QString StrayJournalTexts(const std::string& path, const std::vector<db::StrayJo
     return unmoved.join("\n\n");
 }
 
-QString LocateDatabase(QStringList& notices) {
+QString LocateDatabase(std::string& path, QStringList& notices) {
     const QString programDir = QCoreApplication::applicationDirPath();
     db::DatabaseLocationInput where;
     where.programDirectory = localPath(programDir);
@@ -44,33 +44,41 @@ QString LocateDatabase(QStringList& notices) {
     }
     if (location.source == db::DatabaseSource::NotFound)
         return QString::fromStdString(db::DatabaseNotFoundText(location));
-    db::SetDatabasePath(location.path);
+    path = location.path;
     return StrayJournalTexts(location.path, location.strayJournals, notices);
 }
 
 int RunApplication(QApplication& qtApp) {
     qtApp.setApplicationName("Varnholt");
     QStringList notices;
-    const QString problem = LocateDatabase(notices);
+    std::string path;
+    const QString problem = LocateDatabase(path, notices);
     for (const QString& notice : notices) ui::ShowError(nullptr, notice);
     if (!problem.isEmpty()) {
         ui::ShowError(nullptr, problem + "\n\nVarnholt will now close.");
         return 1;
     }
-    return RunFromSplash(qtApp);
+    return RunFromSplash(qtApp, path);
 }
 
-int RunFromSplash(QApplication& qtApp) {
-    const std::string problem = db::CheckRulesDatabase(db::DatabasePath());
+int RunFromSplash(QApplication& qtApp, const std::string& path) {
+    const std::string problem = db::CheckRulesDatabase(path);
     if (!problem.empty()) {
         ui::ShowError(nullptr, QString::fromStdString(problem) + "\n\nVarnholt will now close.");
         return 1;
     }
     try {
-        db::PrepareCharacterTables(db::DatabasePath());
+        db::PrepareCharacterTables(path);
     } catch (const db::DbError& error) {
         // Each save tries again and reports its own failure; viewing works without it.
         ui::ShowFailure(nullptr, "The saved characters could not be brought up to date for this version.", error);
+    }
+    std::unique_ptr<session::Campaign> campaign;
+    try {
+        campaign = std::make_unique<session::Campaign>(path);
+    } catch (const db::DbError& error) {
+        ui::ShowFailure(nullptr, "Varnholt could not open its database.", error);
+        return 1;
     }
     // Between the splash closing and the roster showing no window is open; that moment must
     // not end the program.
@@ -84,7 +92,7 @@ int RunFromSplash(QApplication& qtApp) {
         }
     }
     model::Character character;  // the one Character every window works on
-    frmMain roster(character);
+    frmMain roster(std::move(campaign), character);
     roster.show();
     qtApp.setQuitOnLastWindowClosed(quitOnLastWindow);
     return qtApp.exec();

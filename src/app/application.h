@@ -17,16 +17,17 @@ namespace varnholt::app {
 int RunApplication(QApplication& qtApp);
 
 // Finds the database (beside the program, else in the user's data folder, prepared there) and
-// points DatabasePath() at it. Empty, or what is wrong in the words the windows show. Journals
-// found beside it and moved aside are told in notices.
-QString LocateDatabase(QStringList& notices);
+// sets path to it. Empty, or what is wrong in the words the windows show. Journals found beside
+// it and moved aside are told in notices.
+QString LocateDatabase(std::string& path, QStringList& notices);
 
 // The texts about journals found beside the database at path: the moved ones go to notices; the
 // ones that could not be moved are returned, as the reason the database may not be opened.
 QString StrayJournalTexts(const std::string& path, const std::vector<db::StrayJournal>& journals, QStringList& notices);
 
-// Checks the database at DatabasePath(); when it is unusable shows what is wrong and returns 1.
-// Otherwise shows the splash, then the roster until the program ends, and returns 0.
-int RunFromSplash(QApplication& qtApp);
+// Checks the database at path; when it is unusable shows what is wrong and returns 1. Otherwise
+// opens it as the campaign, shows the splash, then the roster until the program ends, and
+// returns 0.
+int RunFromSplash(QApplication& qtApp, const std::string& path);
 
 }  // namespace varnholt::app

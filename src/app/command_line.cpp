@@ -9,8 +9,8 @@
 #include "app/application.h"
 #include "app/command_line_actions.h"
 #include "db/database_check.h"
-#include "db/database_path.h"
 #include "db/stray_journals.h"
+#include "session/campaign.h"
 #include "ui/message_box.h"
 
 namespace varnholt::app {
@@ -63,10 +63,12 @@ struct Parser {
     }
 };
 
-// The database the command line works on: --database, or the one the windows would open.
-bool UseDatabase(const Parser& p, std::ostream& err) {
+// The database the command line works on: --database, or the one the windows would open. Its
+// path once it passed the checks; empty after saying what is wrong.
+std::string UseDatabase(const Parser& p, std::ostream& err) {
     QStringList notices;
     QString journalProblem;
+    std::string path;
     const bool named = p.parser.isSet(p.database);
     const db::DatabaseOrigin origin = named ? db::DatabaseOrigin::Named : db::DatabaseOrigin::Found;
     if (named) {
@@ -74,29 +76,51 @@ bool UseDatabase(const Parser& p, std::ostream& err) {
         // Journals are set aside only beside a database: never beside a file of another kind.
         if (const std::string problem = db::DatabaseFileProblem(absolute, origin); !problem.empty()) {
             err << problem << "\n";
-            return false;
+            return {};
         }
-        db::SetDatabasePath(absolute);
+        path = absolute;
         journalProblem = StrayJournalTexts(absolute, db::SetAsideStrayJournals(absolute), notices);
     } else {
-        journalProblem = LocateDatabase(notices);
+        journalProblem = LocateDatabase(path, notices);
     }
     for (const QString& notice : notices) err << notice.toStdString() << "\n";
     if (!journalProblem.isEmpty()) {
         err << journalProblem.toStdString() << "\n";
-        return false;
+        return {};
     }
-    const std::string problem = db::CheckRulesDatabase(db::DatabasePath(), origin);
+    const std::string problem = db::CheckRulesDatabase(path, origin);
     if (!problem.empty()) {
         err << problem << "\n";
-        return false;
+        return {};
     }
-    return true;
+    return path;
 }
 
 int Usage(std::ostream& err, const std::string& message) {
     err << message << "\nTry \"varnholt --help\" for the options.\n";
     return kExitUsage;
+}
+
+// The one action asked for, over the open campaign.
+int RunAction(const Parser& p, session::Campaign& campaign, std::ostream& out, std::ostream& err) {
+    CommandOptions options{out, err, campaign, QString(), false, false, std::nullopt};
+    options.output = p.parser.value(p.output);
+    options.overwrite = p.parser.isSet(p.overwrite);
+    options.acceptUnmatched = p.parser.isSet(p.acceptUnmatched);
+    if (p.parser.isSet(p.name)) options.importName = p.parser.value(p.name);
+    const QStringList positional = p.parser.positionalArguments();
+    if (p.parser.isSet(p.list)) return ListCharacters(options);
+    if (p.parser.isSet(p.importFiles)) return ImportFiles(options, positional);
+    std::vector<db::RosterEntry> selected;
+    if (!SelectCharacters(options, positional, p.parser.isSet(p.all), selected)) return kExitFailed;
+    if (selected.empty()) {
+        err << "There are no saved characters.\n";
+        return kExitFailed;
+    }
+    const CharacterOutput kind = p.parser.isSet(p.pdf)    ? CharacterOutput::Sheet
+                                 : p.parser.isSet(p.text) ? CharacterOutput::StatBlock
+                                                          : CharacterOutput::CharacterFile;
+    return WriteCharacters(options, selected, kind);
 }
 
 }  // namespace
@@ -150,25 +174,11 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     if (p.parser.isSet(p.name) && (!p.parser.isSet(p.importFiles) || positional.size() != 1))
         return Usage(err, "--name goes with --import of one file.");
 
-    if (!UseDatabase(p, err)) return kExitFailed;
-    CommandOptions options{out, err, QString(), false, false, std::nullopt};
-    options.output = p.parser.value(p.output);
-    options.overwrite = p.parser.isSet(p.overwrite);
-    options.acceptUnmatched = p.parser.isSet(p.acceptUnmatched);
-    if (p.parser.isSet(p.name)) options.importName = p.parser.value(p.name);
+    const std::string path = UseDatabase(p, err);
+    if (path.empty()) return kExitFailed;
     try {
-        if (p.parser.isSet(p.list)) return ListCharacters(options);
-        if (p.parser.isSet(p.importFiles)) return ImportFiles(options, positional);
-        std::vector<db::RosterEntry> selected;
-        if (!SelectCharacters(options, positional, all, selected)) return kExitFailed;
-        if (selected.empty()) {
-            err << "There are no saved characters.\n";
-            return kExitFailed;
-        }
-        const CharacterOutput kind = p.parser.isSet(p.pdf)    ? CharacterOutput::Sheet
-                                     : p.parser.isSet(p.text) ? CharacterOutput::StatBlock
-                                                              : CharacterOutput::CharacterFile;
-        return WriteCharacters(options, selected, kind);
+        session::Campaign campaign(path);
+        return RunAction(p, campaign, out, err);
     } catch (const std::exception& error) {
         err << ui::FailureText("Varnholt could not read the saved characters.", error).toStdString() << "\n";
         return kExitFailed;

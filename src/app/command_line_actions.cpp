@@ -103,7 +103,7 @@ std::string ImportName(const CommandOptions& options, const db::ImportCheck& che
                     << " of them. Nothing was imported.\n";
         return {};
     }
-    if (db::NameTaken(name)) {
+    if (db::NameTaken(options.campaign.database(), name)) {
         options.err << "Another saved character is already named \"" << Escaped(name)
                     << "\" (capital and small letters count as the same). Nothing was imported.\n";
         return {};
@@ -119,7 +119,7 @@ bool ImportOne(const CommandOptions& options, const QString& path) {
         options.err << file << ": the file could not be read: " << S(readError) << "\n";
         return false;
     }
-    db::ImportCheck check = db::CheckCharacterImport(*text);
+    db::ImportCheck check = db::CheckCharacterImport(options.campaign.database(), *text);
     if (check.refused()) {
         options.err << file
                     << (check.characterFile ? ": the file cannot be imported"
@@ -140,7 +140,7 @@ bool ImportOne(const CommandOptions& options, const QString& path) {
     const std::string name = ImportName(options, check, file);
     if (name.empty()) return false;
     check.character.Name = name;
-    db::ImportCharacter(check.character);
+    db::ImportCharacter(options.campaign.database(), check.character);
     options.out << "Imported \"" << name << "\" from " << file << "\n";
     if (!check.unmatched.empty())
         options.out << "These of its entries match nothing in this database and were kept as the file has them:\n"
@@ -155,7 +155,7 @@ bool ImportOne(const CommandOptions& options, const QString& path) {
 }  // namespace
 
 int ListCharacters(const CommandOptions& options) {
-    std::vector<db::RosterDetails> characters = db::ReadRosterDetails();
+    std::vector<db::RosterDetails> characters = db::ReadRosterDetails(options.campaign.database());
     for (db::RosterDetails& c : characters) c.name = model::EscapedText(c.name);
     size_t nameWidth = 4, raceWidth = 4;
     for (const db::RosterDetails& c : characters) {
@@ -173,7 +173,7 @@ int ListCharacters(const CommandOptions& options) {
 
 bool SelectCharacters(const CommandOptions& options, const QStringList& names, bool all,
                       std::vector<db::RosterEntry>& selected) {
-    const std::vector<db::RosterEntry> roster = db::ReadRoster();
+    const std::vector<db::RosterEntry> roster = db::ReadRoster(options.campaign.database());
     if (all) {
         selected = roster;
         return true;
@@ -211,7 +211,7 @@ int WriteCharacters(const CommandOptions& options, const std::vector<db::RosterE
         first = false;
         options.out << text;
     };
-    const std::vector<session::ExportFailure> failures = session::ExportSavedCharacters(request);
+    const std::vector<session::ExportFailure> failures = session::ExportSavedCharacters(options.campaign, request);
     size_t failure = 0;
     for (size_t i = 0; i < selected.size(); ++i) {
         const std::string& path = request.files[i];

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "db/character_roster.h"
+#include "session/campaign.h"
 
 namespace varnholt::app {
 
 struct CommandOptions {
     std::ostream& out;
     std::ostream& err;
+    session::Campaign& campaign;        // the open campaign every action works on
     QString output;                     // --output: a folder, or with one character a file name; empty: here
     bool overwrite = false;             // --overwrite: replace files already there
     bool acceptUnmatched = false;       // --accept-unmatched

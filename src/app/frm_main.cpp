@@ -14,9 +14,8 @@
 #include "app/roster_import.h"
 #include "app/roster_model.h"
 #include "db/character_roster.h"
-#include "db/character_store.h"
-#include "db/database.h"
 #include "print/character_sheet.h"
+#include "session/character_session.h"
 #include "ui/accessible_names.h"
 #include "ui/message_box.h"
 #include "view/view_flow.h"
@@ -24,8 +23,8 @@
 
 namespace varnholt::app {
 
-frmMain::frmMain(model::Character& character, QWidget* parent)
-    : DialogBase(parent, ui::Frame::Normal), character_(character) {
+frmMain::frmMain(std::unique_ptr<session::Campaign> campaign, model::Character& character, QWidget* parent)
+    : DialogBase(parent, ui::Frame::Normal), campaign_(std::move(campaign)), character_(character) {
     setObjectName("frmMain");
     setWindowTitle("Varnholt");
 
@@ -38,6 +37,7 @@ frmMain::frmMain(model::Character& character, QWidget* parent)
     Label1->setFont(bold);
 
     roster_ = new RosterModel(this);
+    roster_->setCampaign(*campaign_);
     roster_->setReadFailureHandler([this](const std::exception& error) {
         ui::ShowFailure(this, "The list of saved characters could not be read.", error);
     });
@@ -123,7 +123,7 @@ void frmMain::RefreshRoster() {
 
 void frmMain::generate() {
     try {
-        wizard::RunGeneration(character_, this);
+        wizard::RunGeneration(*campaign_, character_, this);
     } catch (const std::exception& error) {
         ui::ShowFailure(this, "Character generation stopped because of an error.", error);
     }
@@ -146,13 +146,13 @@ void frmMain::viewSelected() {
     const QString name = selected.data().toString();
     const int32_t id = selected.data(Qt::UserRole).toInt();
     try {
-        db::LoadCharacter(character_, id);
+        session::CharacterSession(*campaign_).load(character_, id);
     } catch (const std::exception& error) {
         ui::ShowFailure(this, "The character " + name + " could not be loaded.", error);
         return;
     }
     try {
-        view::ShowView(character_, this);
+        view::ShowView(*campaign_, character_, this);
     } catch (const std::exception& error) {
         ui::ShowFailure(this, "The character window closed because of an error.", error);
     }
@@ -167,8 +167,8 @@ void frmMain::deleteSelected() {
     const int64_t revision = selected.data(RosterModel::kRevisionRole).toLongLong();
     if (ui::AskYesNo(this, "Are you sure you want to delete " + name + "?", "Delete Confirmation")) {
         try {
-            db::DeleteCharacter(id, revision);
-        } catch (const db::CharacterConflict&) {
+            session::CharacterSession(*campaign_).remove(id, revision);
+        } catch (const session::CharacterConflict&) {
             ui::ShowMessage(this,
                             "The character " + name +
                                 " was changed by another copy of Varnholt after this list was read, so it was not "
@@ -188,11 +188,11 @@ void frmMain::exportSelected() {
     std::vector<db::RosterEntry> entries;
     for (const QModelIndex& index : selected)
         entries.push_back({index.data(Qt::UserRole).toInt(), index.data().toString().toStdString()});
-    ExportRosterCharacters(entries, this);
+    ExportRosterCharacters(*campaign_, entries, this);
 }
 
 void frmMain::importFiles() {
-    const std::vector<int32_t> imported = ImportCharacterFiles(this);
+    const std::vector<int32_t> imported = ImportCharacterFiles(*campaign_, this);
     RefreshRoster();
     if (imported.empty()) return;
     // The characters imported are the ones selected afterwards, the last of them current.

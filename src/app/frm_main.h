@@ -4,8 +4,10 @@
 // Owned by RunApplication for the whole run; works on the application's one Character.
 
 #include <QModelIndex>
+#include <memory>
 
 #include "model/character.h"
+#include "session/campaign.h"
 #include "ui/dialog_base.h"
 
 class QListView;
@@ -18,7 +20,10 @@ class RosterModel;
 class frmMain : public ui::DialogBase {
     Q_OBJECT
 public:
-    explicit frmMain(model::Character& character, QWidget* parent = nullptr);
+    // The roster over the open campaign, which it owns from now on.
+    frmMain(std::unique_ptr<session::Campaign> campaign, model::Character& character, QWidget* parent = nullptr);
+
+    session::Campaign& campaign() { return *campaign_; }
 
     // Refills lstCharacters from the Characters table; a database error becomes a message.
     void RefreshRoster();
@@ -40,6 +45,7 @@ private:
     QModelIndex currentSelected() const;
     void exitProgram();
 
+    std::unique_ptr<session::Campaign> campaign_;
     model::Character& character_;
     QListView* lstCharacters_;
     RosterModel* roster_;

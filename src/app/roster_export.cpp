@@ -23,18 +23,19 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-void ExportRosterCharacters(const std::vector<db::RosterEntry>& selected, QWidget* parent) {
+void ExportRosterCharacters(session::Campaign& campaign, const std::vector<db::RosterEntry>& selected,
+                            QWidget* parent) {
     if (selected.empty()) return;
     if (selected.size() == 1) {
         model::Character character;
         try {
-            db::LoadCharacter(character, selected.front().idCharacter);
+            db::LoadCharacter(campaign.database(), character, selected.front().idCharacter);
         } catch (const std::exception& error) {
             ui::ShowFailure(parent, "The character " + Q(selected.front().name) + " could not be loaded.", error,
                             kTitle);
             return;
         }
-        shared_windows::ExportWithDialog(character, parent);
+        shared_windows::ExportWithDialog(campaign, character, parent);
         return;
     }
 
@@ -62,7 +63,7 @@ void ExportRosterCharacters(const std::vector<db::RosterEntry>& selected, QWidge
     std::vector<session::ExportFailure> failures;
     try {
         ui::WaitCursor hourglass;
-        failures = session::ExportSavedCharacters(request);
+        failures = session::ExportSavedCharacters(campaign, request);
     } catch (const std::exception& error) {
         ui::ShowFailure(parent, "The characters could not be exported to " + QDir::toNativeSeparators(folder) + ".",
                         error, kTitle);

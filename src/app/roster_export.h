@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/character_roster.h"
+#include "session/campaign.h"
 
 class QWidget;
 
@@ -12,6 +13,6 @@ namespace varnholt::app {
 
 // Loads each character on its own (the application's Character is left alone) and writes it;
 // files already in the folder are replaced only when the player agrees. Failures are shown.
-void ExportRosterCharacters(const std::vector<db::RosterEntry>& selected, QWidget* parent);
+void ExportRosterCharacters(session::Campaign& campaign, const std::vector<db::RosterEntry>& selected, QWidget* parent);
 
 }  // namespace varnholt::app

@@ -43,7 +43,7 @@ bool AgreesToUnmatched(const db::ImportCheck& check, const QString& shownPath, Q
 
 // The name to import under: the file's, or a new one when another saved character bears it.
 // Empty when the player cancels.
-QString ImportName(const db::ImportCheck& check, QWidget* parent) {
+QString ImportName(session::Campaign& campaign, const db::ImportCheck& check, QWidget* parent) {
     QString fileName = Q(check.character.Name);
     if (!check.nameTaken) return fileName;
     QString name = fileName;
@@ -53,23 +53,23 @@ QString ImportName(const db::ImportCheck& check, QWidget* parent) {
             "Another saved character is already named " + fileName + ". Enter a new name for the imported character:",
             kTitle, name);
         if (name.isEmpty()) return QString();
-        if (shared_windows::AcceptableName(parent, name, 0)) return name;
+        if (shared_windows::AcceptableName(parent, campaign, name, 0)) return name;
     }
 }
 
 }  // namespace
 
-std::vector<int32_t> ImportCharacterFiles(QWidget* parent) {
+std::vector<int32_t> ImportCharacterFiles(session::Campaign& campaign, QWidget* parent) {
     const QStringList paths =
         ui::AskOpenFileNames(parent, QStringLiteral("Import Characters"), QDir::homePath(),
                              {shared_windows::kCharacterFileFilter, QStringLiteral("All files (*)")});
     std::vector<int32_t> imported;
     for (const QString& path : paths)
-        if (const auto id = ImportCharacterFile(path, parent)) imported.push_back(*id);
+        if (const auto id = ImportCharacterFile(campaign, path, parent)) imported.push_back(*id);
     return imported;
 }
 
-std::optional<int32_t> ImportCharacterFile(const QString& path, QWidget* parent) {
+std::optional<int32_t> ImportCharacterFile(session::Campaign& campaign, const QString& path, QWidget* parent) {
     const QString shownPath = QDir::toNativeSeparators(path);
     QString readError;
     const auto text = ui::ReadTextFile(path, static_cast<qint64>(model::kCharacterFileMaxBytes), &readError);
@@ -79,7 +79,7 @@ std::optional<int32_t> ImportCharacterFile(const QString& path, QWidget* parent)
     }
     db::ImportCheck check;
     try {
-        check = db::CheckCharacterImport(*text);
+        check = db::CheckCharacterImport(campaign.database(), *text);
     } catch (const std::exception& error) {
         ui::ShowFailure(parent, "The file " + shownPath + " could not be checked against the database.", error, kTitle);
         return std::nullopt;
@@ -92,11 +92,11 @@ std::optional<int32_t> ImportCharacterFile(const QString& path, QWidget* parent)
         return std::nullopt;
     }
     if (!AgreesToUnmatched(check, shownPath, parent)) return std::nullopt;
-    const QString name = ImportName(check, parent);
+    const QString name = ImportName(campaign, check, parent);
     if (name.isEmpty()) return std::nullopt;
     check.character.Name = name.toStdString();
     try {
-        return db::ImportCharacter(check.character);
+        return db::ImportCharacter(campaign.database(), check.character);
     } catch (const std::exception& error) {
         ui::ShowFailure(parent, "The character " + name + " could not be imported.", error, kTitle);
         return std::nullopt;

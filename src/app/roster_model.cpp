@@ -10,7 +10,7 @@ void RosterModel::refresh() {
     total_ = 0;
     blocks_.clear();
     try {
-        db::RosterBlock first = db::ReadRosterBlock(0, kBlockRows);
+        db::RosterBlock first = db::ReadRosterBlock(campaign_->database(), 0, kBlockRows);
         total_ = first.total;
         blocks_.emplace(0, std::move(first.entries));
     } catch (...) {
@@ -46,9 +46,10 @@ const db::RosterEntry* RosterModel::entry(int row) const {
         try {
             // Scrolling on reads on from the block before; a jump counts its way there.
             const auto before = blocks_.find(number - 1);
-            std::vector<db::RosterEntry> read = before != blocks_.end() && !before->second.empty()
-                                                    ? db::ReadRosterAfter(before->second.back(), kBlockRows)
-                                                    : db::ReadRosterBlock(number * kBlockRows, kBlockRows).entries;
+            std::vector<db::RosterEntry> read =
+                before != blocks_.end() && !before->second.empty()
+                    ? db::ReadRosterAfter(campaign_->database(), before->second.back(), kBlockRows)
+                    : db::ReadRosterBlock(campaign_->database(), number * kBlockRows, kBlockRows).entries;
             block = blocks_.emplace(number, std::move(read)).first;
         } catch (...) {
             // Said once the drawing is over; these rows stay blank until the next refresh.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "db/character_roster.h"
+#include "session/campaign.h"
 
 namespace varnholt::app {
 
@@ -24,6 +25,8 @@ public:
 
     static constexpr int kBlockRows = 2048;
 
+    // The campaign whose saved characters the list shows; set before the first refresh.
+    void setCampaign(session::Campaign& campaign) { campaign_ = &campaign; }
     // Rereads the count and the first block; throws DbError (the list is then empty).
     void refresh();
     void clear();
@@ -37,6 +40,7 @@ private:
     const db::RosterEntry* entry(int row) const;
     void report(std::exception_ptr failure) const;
 
+    session::Campaign* campaign_ = nullptr;
     int total_ = 0;
     // Blocks read so far, by block number; mutable because the list reads them through data().
     mutable std::unordered_map<int, std::vector<db::RosterEntry>> blocks_;

@@ -1,7 +1,6 @@
 #include "db/adolescence_reads.h"
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/rules_rows.h"
 #include "db/skill_catalogue.h"
 #include "model/skill_rules.h"
@@ -42,10 +41,9 @@ struct HobbyRow {
 
 }  // namespace
 
-void ApplyAdolescenceRanks(model::Character& character, model::SpecificSkillPrompt& prompt) {
+void ApplyAdolescenceRanks(Database& database, model::Character& character, model::SpecificSkillPrompt& prompt) {
     std::vector<AdolescenceRow> rows;
     {
-        Database database(DatabasePath(), OpenMode::ReadOnly);
         Statement select(database,
                          "SELECT IDSkillCat, IDSkill, Rank FROM Adolescence_Ranks WHERE IDRace = ? ORDER BY rowid",
                          "Adolescence_Ranks");
@@ -87,10 +85,9 @@ void ApplyAdolescenceRanks(model::Character& character, model::SpecificSkillProm
     }
 }
 
-void ReadRaceLanguages(model::Character& character) {
+void ReadRaceLanguages(Database& database, model::Character& character) {
     std::vector<LanguageRow> rows;
     {
-        Database database(DatabasePath(), OpenMode::ReadOnly);
         Statement select(database, "SELECT Modifier, Rank, Time FROM Language_Race WHERE IDRace = ? ORDER BY rowid",
                          "Language_Race");
         select.bind(1, character.Race.IDRace);
@@ -118,15 +115,14 @@ void ReadRaceLanguages(model::Character& character) {
     }
 }
 
-void PrepareLanguages(model::Character& character, model::LanguageWindow& window) {
-    ReadRaceLanguages(character);
+void PrepareLanguages(Database& database, model::Character& character, model::LanguageWindow& window) {
+    ReadRaceLanguages(database, character);
     window.showLanguages(character);
 }
 
-void BuildHobbySkills(model::Character& character) {
+void BuildHobbySkills(Database& database, model::Character& character) {
     std::vector<HobbyRow> rows;
     {
-        Database database(DatabasePath(), OpenMode::ReadOnly);
         Statement select(database,
                          "SELECT rowid AS RowNumber, IDSkill, Qualifier FROM Skill_Hobby_Race WHERE IDRace = ? "
                          "ORDER BY rowid",

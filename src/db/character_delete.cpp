@@ -3,12 +3,10 @@
 #include "db/character_store.h"
 #include "db/character_tables_upgrade.h"
 #include "db/database.h"
-#include "db/database_path.h"
 
 namespace varnholt::db {
 
-void DeleteCharacter(int32_t idCharacter, int64_t revision) {
-    Database database(DatabasePath());
+void DeleteCharacter(Database& database, int32_t idCharacter, int64_t revision) {
     Transaction transaction(database);
     UpgradeCharacterTables(database);
     const int64_t stored = StoredRevision(database, idCharacter);

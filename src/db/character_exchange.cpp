@@ -10,7 +10,6 @@
 
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/saved_category_moves.h"
 #include "model/browser_logic.h"
 #include "model/category_moves.h"
@@ -182,10 +181,7 @@ void MatchEntries(Database& database, const model::CharacterFile& file, ImportCh
 
 }  // namespace
 
-int64_t RulesVersion() {
-    Database database(DatabasePath(), OpenMode::ReadOnly);
-    return UserVersion(database);
-}
+int64_t RulesVersion(Database& database) { return UserVersion(database); }
 
 CharacterFileWriter::CharacterFileWriter(Database& database) : rulesVersion_(UserVersion(database)) {
     Statement lists(database, "SELECT IDSpell, Name FROM Spell_Lists", "Spell_Lists");
@@ -207,12 +203,11 @@ std::string CharacterFileWriter::text(const model::Character& character) const {
     return model::WriteCharacterFile(file);
 }
 
-std::string CharacterFileText(const model::Character& character) {
-    Database database(DatabasePath(), OpenMode::ReadOnly);
+std::string CharacterFileText(Database& database, const model::Character& character) {
     return CharacterFileWriter(database).text(character);
 }
 
-ImportCheck CheckCharacterImport(std::string_view text) {
+ImportCheck CheckCharacterImport(Database& database, std::string_view text) {
     ImportCheck check;
     model::CharacterFileRead read = model::ReadCharacterFile(text);
     if (!read.ok) {
@@ -221,18 +216,17 @@ ImportCheck CheckCharacterImport(std::string_view text) {
         return check;
     }
     check.character = std::move(read.file.character);
-    Database database(DatabasePath(), OpenMode::ReadOnly);
     check.otherRulesVersion = read.file.rulesVersion != UserVersion(database);
     // A file of earlier rules first follows the renumbered categories, as saved characters did.
     if (check.otherRulesVersion && RulesHaveMovedCategories(database)) model::ApplyCategoryMoves(check.character);
     MatchEntries(database, read.file, check);
-    check.nameTaken = NameTaken(check.character.Name);
+    check.nameTaken = NameTaken(database, check.character.Name);
     return check;
 }
 
-int32_t ImportCharacter(const model::Character& character) {
+int32_t ImportCharacter(Database& database, const model::Character& character) {
     model::Character imported = character;
-    SaveNewCharacter(imported);  // a new row whatever the file says; the name as names are kept
+    SaveNewCharacter(database, imported);  // a new row whatever the file says; the name as names are kept
     return imported.IDCharacter;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Character files against the database: the file of a character (with the rules version and the
-// names of what it refers to), and the check and import of a file. Each call opens and closes the
-// database at DatabasePath(); engine errors are DbError.
+// names of what it refers to), and the check and import of a file. Each call works on the
+// connection it is given; engine errors are DbError.
 
 #include <cstdint>
 #include <map>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/database.h"
 #include "model/character.h"
 #include "model/character_file.h"
 
@@ -19,10 +20,10 @@ class Database;
 namespace varnholt::db {
 
 // The rules version of the database: its PRAGMA user_version, which the rules builder sets.
-int64_t RulesVersion();
+int64_t RulesVersion(Database& database);
 
 // The file text of a character as it is in memory (the stored part, as a save would write it).
-std::string CharacterFileText(const model::Character& character);
+std::string CharacterFileText(Database& database, const model::Character& character);
 
 // The file texts of many characters over one connection: the rules version and the spell-list
 // names are read once, when it is made.
@@ -58,10 +59,10 @@ struct ImportCheck {
 };
 
 // Reads and checks a file's text completely; writes nothing.
-ImportCheck CheckCharacterImport(std::string_view text);
+ImportCheck CheckCharacterImport(Database& database, std::string_view text);
 
 // Saves a checked character as a new one in one transaction and returns its IDCharacter;
 // refuses (DbError) a name that a saved character bears.
-int32_t ImportCharacter(const model::Character& character);
+int32_t ImportCharacter(Database& database, const model::Character& character);
 
 }  // namespace varnholt::db

@@ -5,22 +5,19 @@
 #include "db/character_store.h"
 #include "db/character_tables_upgrade.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/name_rules.h"
 
 namespace varnholt::db {
 
-bool NameTaken(const std::string& name, int32_t exceptIDCharacter) {
-    Database database(DatabasePath(), OpenMode::ReadOnly);
+bool NameTaken(Database& database, const std::string& name, int32_t exceptIDCharacter) {
     return NameTakenIn(database, name, exceptIDCharacter);
 }
 
-void RenameCharacter(model::Character& character, const std::string& newName) {
+void RenameCharacter(Database& database, model::Character& character, const std::string& newName) {
     if (character.IDCharacter == 0) return;  // never saved: no row to rename
     const std::string name = model::NormalizeName(newName);
     const std::string operation = "rename character \"" + character.Name + "\"";
     RequireAcceptableName(name, operation);
-    Database database(DatabasePath());
     Transaction transaction(database);
     UpgradeCharacterTables(database);
     RequireRevision(database, character.IDCharacter, character.Revision, character.Name);

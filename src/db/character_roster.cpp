@@ -2,7 +2,6 @@
 
 #include "db/character_tables_upgrade.h"
 #include "db/database.h"
-#include "db/database_path.h"
 
 namespace varnholt::db {
 
@@ -26,18 +25,16 @@ const char* RevisionColumn(Database& database) {
 
 }  // namespace
 
-std::vector<RosterEntry> ReadRoster() {
+std::vector<RosterEntry> ReadRoster(Database& database) {
     std::vector<RosterEntry> entries;
-    Database database(DatabasePath(), OpenMode::ReadOnly);
     Transaction reading(database, TransactionKind::Read);
     Statement rows(database, RosterQuery(database), "Characters");
     ReadEntries(rows, entries);
     return entries;
 }
 
-RosterBlock ReadRosterBlock(int32_t first, int32_t count) {
+RosterBlock ReadRosterBlock(Database& database, int32_t first, int32_t count) {
     RosterBlock block;
-    Database database(DatabasePath(), OpenMode::ReadOnly);
     Transaction reading(database, TransactionKind::Read);  // one snapshot for the count and the rows
     Statement total(database, "SELECT COUNT(*) AS n FROM Characters", "Characters");
     if (total.next()) block.total = total.getInt32("n");
@@ -49,9 +46,8 @@ RosterBlock ReadRosterBlock(int32_t first, int32_t count) {
     return block;
 }
 
-std::vector<RosterEntry> ReadRosterAfter(const RosterEntry& after, int32_t count) {
+std::vector<RosterEntry> ReadRosterAfter(Database& database, const RosterEntry& after, int32_t count) {
     std::vector<RosterEntry> entries;
-    Database database(DatabasePath(), OpenMode::ReadOnly);
     Transaction reading(database, TransactionKind::Read);
     // Name compares without regard to case (its column's collation), as the roster sorts.
     Statement rows(database,

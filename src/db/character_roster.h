@@ -1,10 +1,12 @@
 #pragma once
 // The roster's view of the saved characters: key, name and revision of every Characters row, in
-// the order the roster shows them. Opens and closes the database at DatabasePath().
+// the order the roster shows them. Read over the connection given.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "db/database.h"
 
 namespace varnholt::db {
 
@@ -23,18 +25,18 @@ inline constexpr const char* kRosterQueryWithoutRevisions =
 
 // Every saved character, sorted by name without regard to letter case; equal names keep
 // the order in which the characters were saved. Throws DbError.
-std::vector<RosterEntry> ReadRoster();
+std::vector<RosterEntry> ReadRoster(Database& database);
 
-// How many characters are saved, and the entries of ReadRoster() from position first on (at most
+// How many characters are saved, and the entries of ReadRoster(Database& database) from position first on (at most
 // count of them), read together so the two agree.
 struct RosterBlock {
     int32_t total = 0;
     std::vector<RosterEntry> entries;
 };
-RosterBlock ReadRosterBlock(int32_t first, int32_t count);
+RosterBlock ReadRosterBlock(Database& database, int32_t first, int32_t count);
 
-// The entries of ReadRoster() that follow after (at most count of them): the next block of a
+// The entries of ReadRoster(Database& database) that follow after (at most count of them): the next block of a
 // list read in order, found through the index instead of counting the rows before it.
-std::vector<RosterEntry> ReadRosterAfter(const RosterEntry& after, int32_t count);
+std::vector<RosterEntry> ReadRosterAfter(Database& database, const RosterEntry& after, int32_t count);
 
 }  // namespace varnholt::db

@@ -11,7 +11,6 @@
 #include "db/character_revisions.h"
 #include "db/character_tables_upgrade.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/race_profession_reads.h"
 #include "db/stored_rows.h"
 #include "model/category_rules.h"
@@ -53,7 +52,8 @@ struct RowRef {
     } catch (const model::BadRulesData& error) {
         throw DbError(operation + ": read rules", error.table(), "row " + error.row() + ": " + error.fault());
     } catch (const DbError& error) {
-        throw DbError(operation + ": " + error.operation(), error.table(), error.engineMessage(), error.code());
+        throw DbError(operation + ": " + error.operation(), error.table(), error.engineMessage(), error.code(),
+                      error.path());
     } catch (const std::exception& error) {
         throw DbError(operation, "", error.what());
     }
@@ -232,9 +232,8 @@ void WriteChildRows(Database& database, const model::StoredTable<Record>& table,
     }
 }
 
-void Save(Character& character, bool asNew) {
+void Save(Database& database, Character& character, bool asNew) {
     const std::string name = model::NormalizeName(character.Name);
-    Database database(DatabasePath());
     Transaction transaction(database);
     UpgradeCharacterTables(database);
     const bool inserting = asNew || character.IDCharacter == 0;
@@ -293,18 +292,16 @@ void CharacterReader::load(Character& character, int32_t idCharacter) {
     model::AssignStoredPart(character, std::move(loaded));
 }
 
-void LoadCharacter(Character& character, int32_t idCharacter) {
-    std::optional<Database> database;
+void LoadCharacter(Database& database, Character& character, int32_t idCharacter) {
     std::optional<Transaction> reading;
     try {
-        database.emplace(DatabasePath());
         // One read transaction: the row, its rules and its child rows come from one saved state,
         // even while another copy of the program saves this character.
-        reading.emplace(*database, TransactionKind::Read);
+        reading.emplace(database, TransactionKind::Read);
     } catch (...) {
         Rethrow("load character");
     }
-    CharacterReader(*database).load(character, idCharacter);
+    CharacterReader(database).load(character, idCharacter);
     try {
         reading->commit();
     } catch (...) {
@@ -312,17 +309,17 @@ void LoadCharacter(Character& character, int32_t idCharacter) {
     }
 }
 
-void SaveCharacter(Character& character) {
+void SaveCharacter(Database& database, Character& character) {
     try {
-        Save(character, false);
+        Save(database, character, false);
     } catch (...) {
         Rethrow("save character \"" + character.Name + "\"");
     }
 }
 
-void SaveNewCharacter(Character& character) {
+void SaveNewCharacter(Database& database, Character& character) {
     try {
-        Save(character, true);
+        Save(database, character, true);
     } catch (...) {
         Rethrow("save character \"" + character.Name + "\"");
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Saved characters: the Characters, Characters_Skill_Categories and Characters_Skills tables.
-// Each operation opens and closes the database at DatabasePath(); errors are db::DbError.
+// Each operation works on the connection it is given; errors are db::DbError.
 //
 // Every Characters row carries a revision that each save and rename raises. A character in
 // memory remembers the row it came from and that row's revision (IDCharacter, Revision); a
@@ -33,7 +33,7 @@ private:
 
 // Replaces the stored part of the character with saved character id, read as one consistent
 // state however another copy writes meanwhile; a DbError when there is no such row.
-void LoadCharacter(model::Character& character, int32_t idCharacter);
+void LoadCharacter(Database& database, model::Character& character, int32_t idCharacter);
 
 // Loads saved characters one after another over the caller's connection, inside the read
 // transaction the caller holds: the statements are prepared once, and each race and profession
@@ -59,23 +59,23 @@ private:
 // (otherwise CharacterConflict); a character never saved becomes a new row. A name another
 // saved character bears (see NameTaken) is refused. On success the character holds its row,
 // the new revision and its name as stored (NormalizeName).
-void SaveCharacter(model::Character& character);
+void SaveCharacter(Database& database, model::Character& character);
 // Saves the character as a new row whatever row it came from: a finished generation, or "save
 // as a copy" under another name. Refuses a name that a saved character already bears.
-void SaveNewCharacter(model::Character& character);
+void SaveNewCharacter(Database& database, model::Character& character);
 
 // Removes the character's row and all its child rows, if the row still has the revision the
 // caller read (the roster's); CharacterConflict otherwise. A row already gone is no error.
-void DeleteCharacter(int32_t idCharacter, int64_t revision);
+void DeleteCharacter(Database& database, int32_t idCharacter, int64_t revision);
 
 // Renames the character's stored row (IDCharacter) and the character's Name, and raises the
 // revision; refuses a name another saved character bears, and a row changed or deleted since
 // it was read (CharacterConflict). A character never saved has no row: nothing changes.
-void RenameCharacter(model::Character& character, const std::string& newName);
+void RenameCharacter(Database& database, model::Character& character, const std::string& newName);
 
 // Whether a saved character other than the row exceptIDCharacter already bears name, names
 // compared by model::NameKey (blanks around, Unicode spelling and letter case do not count).
 // Pass 0 for a character never saved.
-bool NameTaken(const std::string& name, int32_t exceptIDCharacter = 0);
+bool NameTaken(Database& database, const std::string& name, int32_t exceptIDCharacter = 0);
 
 }  // namespace varnholt::db

@@ -56,18 +56,19 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-DbError::DbError(std::string operation, std::string table, std::string engineMessage, int code)
+DbError::DbError(std::string operation, std::string table, std::string engineMessage, int code, std::string path)
     : std::runtime_error(describe(operation, table, engineMessage)),
       operation_(std::move(operation)),
       table_(std::move(table)),
       engineMessage_(std::move(engineMessage)),
-      code_(code) {}
+      code_(code),
+      path_(std::move(path)) {}
 
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     // Refused before the engine opens it: opening a named pipe would wait for ever.
     if (!IsEngineName(path))
         if (const std::string kind = SpecialFileKind(path); !kind.empty())
-            throw DbError("open database " + path, "", "the path names " + kind + ", not a database file");
+            throw DbError("open database " + path, "", "the path names " + kind + ", not a database file", 0, path);
     // URI names ("file:...?vfs=...") let tests open a file through a fault-injecting VFS; a
     // plain path, which never starts with "file:", opens as before.
     int flags = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI;
@@ -91,7 +92,7 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
         std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DbError("open database " + path, "", message, rc);
+        throw DbError("open database " + path, "", message, rc, path);
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -101,7 +102,7 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
         const int code = sqlite3_extended_errcode(db_);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DbError("open database " + path + " for reading", "", message, code);
+        throw DbError("open database " + path + " for reading", "", message, code, path);
     }
 }
 
@@ -113,7 +114,7 @@ void Database::execScript(const std::string& sql, const std::string& what) {
     if (rc != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errmsg(db_);
         sqlite3_free(error);
-        throw DbError(what, "", message, rc);
+        throw DbError(what, "", message, rc, path_);
     }
 }
 
@@ -136,7 +137,7 @@ Statement::Statement(Database& db, std::string_view sql, std::string table)
         const std::string message = sqlite3_errmsg(db.handle());
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        throw DbError("prepare to " + verb_, table_, message, rc);
+        throw DbError("prepare to " + verb_, table_, message, rc, db_.path());
     }
     if (!stmt_) throw DbError("prepare", table_, "the SQL text holds no statement");
     if (tail) {
@@ -158,7 +159,7 @@ Statement::Statement(Database& db, std::string_view sql, std::string table)
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 void Statement::fail(const std::string& operation, int code) const {
-    throw DbError(operation, table_, sqlite3_errmsg(db_.handle()), code);
+    throw DbError(operation, table_, sqlite3_errmsg(db_.handle()), code, db_.path());
 }
 
 Statement& Statement::bind(int position, int64_t value) {
@@ -191,7 +192,7 @@ bool Statement::next() {
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return hasRow_;
     const std::string message = sqlite3_errmsg(db_.handle());
     sqlite3_reset(stmt_);
-    throw DbError(verb_, table_, message, rc);
+    throw DbError(verb_, table_, message, rc, db_.path());
 }
 
 void Statement::run() {
@@ -200,7 +201,7 @@ void Statement::run() {
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         const std::string message = sqlite3_errmsg(db_.handle());
         sqlite3_reset(stmt_);
-        throw DbError(verb_, table_, message, rc);
+        throw DbError(verb_, table_, message, rc, db_.path());
     }
     sqlite3_reset(stmt_);
 }
@@ -223,7 +224,7 @@ int Statement::columnIndex(const std::string& column) const {
     // every row, so this stays a hash lookup rather than a walk over the names.
     const auto found = columnsByName_.find(FoldCase(column));
     if (found != columnsByName_.end()) return found->second;
-    throw DbError("read column " + column, table_, "no such column: " + column);
+    throw DbError("read column " + column, table_, "no such column: " + column, 0, db_.path());
 }
 
 bool Statement::hasColumn(const std::string& column) const {

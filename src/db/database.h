@@ -15,20 +15,23 @@ struct sqlite3_stmt;
 
 namespace varnholt::db {
 
-// An engine error with what was being done (operation, table) and the engine's own words.
+// An engine error with what was being done (operation, table), the engine's own words and the
+// file it happened to (empty for faults of the data read rather than of the file).
 class DbError : public std::runtime_error {
 public:
-    DbError(std::string operation, std::string table, std::string engineMessage, int code = 0);
+    DbError(std::string operation, std::string table, std::string engineMessage, int code = 0, std::string path = {});
     const std::string& operation() const { return operation_; }
     const std::string& table() const { return table_; }
     const std::string& engineMessage() const { return engineMessage_; }
     int code() const { return code_; }
+    const std::string& path() const { return path_; }
 
 private:
     std::string operation_;
     std::string table_;
     std::string engineMessage_;
     int code_;
+    std::string path_;
 };
 
 enum class OpenMode { ReadWrite, ReadOnly, Create };

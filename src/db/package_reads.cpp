@@ -3,7 +3,6 @@
 #include <string>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/rules_rows.h"
 
 namespace varnholt::db {
@@ -14,9 +13,8 @@ std::string PackageRow(int32_t idPackage) { return "IDPackage " + std::to_string
 
 }  // namespace
 
-std::vector<model::PackageRecord> ReadPackageList(int32_t idProfession) {
+std::vector<model::PackageRecord> ReadPackageList(Database& database, int32_t idProfession) {
     std::vector<model::PackageRecord> packages;
-    Database database(DatabasePath(), OpenMode::ReadOnly);
     {
         Statement select(
             database, "SELECT IDPackage, Name, Time, Money, StatGains, Vocation FROM Training_Packages ORDER BY rowid",
@@ -57,8 +55,7 @@ std::vector<model::PackageRecord> ReadPackageList(int32_t idProfession) {
     return priced;
 }
 
-std::vector<model::BonusRankRow> ReadBonusRankRows(int32_t idPackage) {
-    Database database(DatabasePath(), OpenMode::ReadOnly);
+std::vector<model::BonusRankRow> ReadBonusRankRows(Database& database, int32_t idPackage) {
     Statement select(database,
                      "SELECT SkillCategory, IDRelevant, BonusRanks, NumSkillChoices, NumSkillBonusRanks "
                      "FROM Training_Packages_Bonus_Ranks WHERE IDPackage = ? ORDER BY rowid",
@@ -78,8 +75,7 @@ std::vector<model::BonusRankRow> ReadBonusRankRows(int32_t idPackage) {
         PackageRow(idPackage));
 }
 
-std::vector<model::SpecialItemRow> ReadSpecialItems(int32_t idPackage) {
-    Database database(DatabasePath(), OpenMode::ReadOnly);
+std::vector<model::SpecialItemRow> ReadSpecialItems(Database& database, int32_t idPackage) {
     Statement select(database,
                      "SELECT Description, Chance FROM Training_Packages_Special WHERE IDPackage = ? "
                      "ORDER BY ItemOrder, rowid",

@@ -1,12 +1,10 @@
 #include "db/roster_details.h"
 
 #include "db/database.h"
-#include "db/database_path.h"
 
 namespace varnholt::db {
 
-std::vector<RosterDetails> ReadRosterDetails() {
-    Database database(DatabasePath(), OpenMode::ReadOnly);
+std::vector<RosterDetails> ReadRosterDetails(Database& database) {
     Statement rows(database,
                    "SELECT c.IDCharacter, c.Name, c.Level, COALESCE(r.Name, '') AS RaceName, "
                    "COALESCE(p.Name, '') AS ProfessionName FROM Characters c "

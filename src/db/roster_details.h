@@ -1,10 +1,12 @@
 #pragma once
 // The saved characters with their level, race and profession names, in roster order, for the
-// command line's list. Opens and closes the database at DatabasePath(); errors are DbError.
+// command line's list. Errors are DbError.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "db/database.h"
 
 namespace varnholt::db {
 
@@ -16,6 +18,6 @@ struct RosterDetails {
     std::string profession;  // empty when the rules lack the profession
 };
 
-std::vector<RosterDetails> ReadRosterDetails();
+std::vector<RosterDetails> ReadRosterDetails(Database& database);
 
 }  // namespace varnholt::db

@@ -3,14 +3,13 @@
 #include <array>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/race_profession_reads.h"
 
 namespace varnholt::db {
 
 namespace {
-std::vector<NamedRow> readNamedRows(const std::string& sql, const std::string& table, const std::string& idColumn) {
-    Database database(DatabasePath(), OpenMode::ReadOnly);
+std::vector<NamedRow> readNamedRows(Database& database, const std::string& sql, const std::string& table,
+                                    const std::string& idColumn) {
     Statement select(database, sql, table);
     std::vector<NamedRow> rows;
     while (select.next()) rows.push_back({select.getInt32(idColumn), select.getText("Name")});
@@ -18,17 +17,16 @@ std::vector<NamedRow> readNamedRows(const std::string& sql, const std::string& t
 }
 }  // namespace
 
-std::vector<NamedRow> ReadRaceNames() {
-    return readNamedRows("SELECT IDRace, Name FROM Races ORDER BY IDRace", "Races", "IDRace");
+std::vector<NamedRow> ReadRaceNames(Database& database) {
+    return readNamedRows(database, "SELECT IDRace, Name FROM Races ORDER BY IDRace", "Races", "IDRace");
 }
 
-std::vector<NamedRow> ReadProfessionNames() {
-    return readNamedRows("SELECT IDProfession, Name FROM Professions ORDER BY IDProfession", "Professions",
+std::vector<NamedRow> ReadProfessionNames(Database& database) {
+    return readNamedRows(database, "SELECT IDProfession, Name FROM Professions ORDER BY IDProfession", "Professions",
                          "IDProfession");
 }
 
-std::optional<model::RaceRecord> ReadRaceChoice(int32_t idRace, const model::RaceRecord& current) {
-    Database database(DatabasePath(), OpenMode::ReadOnly);
+std::optional<model::RaceRecord> ReadRaceChoice(Database& database, int32_t idRace, const model::RaceRecord& current) {
     Statement select(database, "SELECT * FROM Races WHERE IDRace = ?", "Races");
     select.bind(1, idRace);
     if (!select.next()) return std::nullopt;
@@ -37,8 +35,7 @@ std::optional<model::RaceRecord> ReadRaceChoice(int32_t idRace, const model::Rac
     return race;
 }
 
-std::optional<model::ProfessionRecord> ReadProfession(int32_t idProfession) {
-    Database database(DatabasePath(), OpenMode::ReadOnly);
+std::optional<model::ProfessionRecord> ReadProfession(Database& database, int32_t idProfession) {
     Statement select(database, "SELECT * FROM Professions WHERE IDProfession = ?", "Professions");
     select.bind(1, idProfession);
     if (!select.next()) return std::nullopt;
@@ -47,8 +44,7 @@ std::optional<model::ProfessionRecord> ReadProfession(int32_t idProfession) {
     return profession;
 }
 
-std::vector<NamedRow> ReadAdditionalBaseLists(int16_t realmIndex) {
-    Database database(DatabasePath(), OpenMode::ReadOnly);
+std::vector<NamedRow> ReadAdditionalBaseLists(Database& database, int16_t realmIndex) {
     Statement select(database,
                      "SELECT IDSpell, Name FROM Spell_Lists WHERE Type IN (-1, -2) AND Realm = ? ORDER BY IDSpell",
                      "Spell_Lists");

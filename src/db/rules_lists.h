@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "db/database.h"
 #include "model/character.h"
 
 namespace varnholt::db {
@@ -18,16 +19,16 @@ struct NamedRow {
 };
 
 // Races and professions in key order.
-std::vector<NamedRow> ReadRaceNames();
-std::vector<NamedRow> ReadProfessionNames();
+std::vector<NamedRow> ReadRaceNames(Database& database);
+std::vector<NamedRow> ReadProfessionNames(Database& database);
 
 // The Races row with this key as the wizard copies it (every field but Soul_Departure and
 // Recovery_Multiplier, which stay as they were); nothing when no row has the key.
-std::optional<model::RaceRecord> ReadRaceChoice(int32_t idRace, const model::RaceRecord& current);
+std::optional<model::RaceRecord> ReadRaceChoice(Database& database, int32_t idRace, const model::RaceRecord& current);
 // The Professions row with this key; Realm holds its Realm_Power.
-std::optional<model::ProfessionRecord> ReadProfession(int32_t idProfession);
+std::optional<model::ProfessionRecord> ReadProfession(Database& database, int32_t idProfession);
 
 // General realm lists (Type -1 or -2) of one RealmIndex, in key order.
-std::vector<NamedRow> ReadAdditionalBaseLists(int16_t realmIndex);
+std::vector<NamedRow> ReadAdditionalBaseLists(Database& database, int16_t realmIndex);
 
 }  // namespace varnholt::db

@@ -3,30 +3,12 @@
 #include <cctype>
 #include <unordered_map>
 
-#include "db/database_path.h"
-#include "db/skill_types.h"
-#include "db/spell_list_skills.h"
 #include "model/category_rules.h"
 #include "model/progression.h"
-#include "model/weapon_costs.h"
 
 namespace varnholt::db {
 
 namespace {
-
-// Progress is closed when construction stops on an error.
-template <typename Work>
-void WithProgress(model::ProgressReporter& progress, Work work) {
-    try {
-        work();
-    } catch (const model::BadRulesData& error) {
-        progress.finish();
-        throw BadRulesRow(error.table(), error.row(), error.fault());
-    } catch (...) {
-        progress.finish();
-        throw;
-    }
-}
 
 int CountRows(Database& db, const char* sql, const char* table) {
     Statement count(db, sql, table);
@@ -96,142 +78,112 @@ DbError BadRulesRow(const std::string& table, const std::string& row, const std:
     return DbError("Unusable rules data", table, "row " + row + ": " + fault);
 }
 
-CatalogueReads::CatalogueReads() : database_(DatabasePath(), OpenMode::ReadOnly) {}
+std::vector<model::SkillCategory> ReadCategoryTable(Database& db, const model::Character& character,
+                                                    model::ProgressReporter& progress) {
+    const int rowCount = CountRows(db, "SELECT COUNT(*) AS n FROM Skill_Categories", "Skill_Categories");
+    progress.beginPhase("Reading Skill Categories...", rowCount);
 
-void BuildCategoryTable(model::Character& character, const model::CataloguePrompts& prompts) {
-    CatalogueReads reads;
-    BuildCategoryTable(reads, character, prompts);
-}
+    Statement rows(db,
+                   "SELECT IDSkillCat, Skill_Cat_Name_A, Skill_Cat_Name_B, AppStat1, AppStat2, AppStat3, "
+                   "Cat_Rank_Bonus, Skill_Rank_Bonus, Classification FROM Skill_Categories ORDER BY IDSkillCat",
+                   "Skill_Categories");
+    const int32_t profession = character.Profession.IDProfession;
+    const int32_t race = character.Race.IDRace;
+    const auto costs = ReadOwnerRows<std::string>(
+        db, "SELECT IDSkillCat, Cost FROM Skill_Costs WHERE IDProfession = ? ORDER BY rowid", "Skill_Costs", profession,
+        [](const Statement& row, int32_t) { return row.getText(1); });
+    const BonusLookup professionBonus(db, "Skill_Cat_Bonus_Profession", "IDSkillCat", "IDProfession", profession);
+    const BonusLookup raceBonus(db, "Skill_Cat_Bonus_Race", "IDSkillCat", "IDRace", race);
+    // Columns in the order of the SELECT above.
+    enum { kId, kNameA, kNameB, kStat1, kStat2, kStat3, kCatRank, kSkillRank, kClass };
 
-void BuildSkillTable(model::Character& character, const model::CataloguePrompts& prompts) {
-    CatalogueReads reads;
-    BuildSkillTable(reads, character, prompts);
-}
-
-void BuildCategoryTable(CatalogueReads& reads, model::Character& character, const model::CataloguePrompts& prompts) {
-    WithProgress(prompts.progress, [&] {
-        std::vector<model::SkillCategory> categories;
-        {
-            Database& db = reads.database();
-            const int rowCount = CountRows(db, "SELECT COUNT(*) AS n FROM Skill_Categories", "Skill_Categories");
-            prompts.progress.beginPhase("Reading Skill Categories...", rowCount);
-
-            Statement rows(db,
-                           "SELECT IDSkillCat, Skill_Cat_Name_A, Skill_Cat_Name_B, AppStat1, AppStat2, AppStat3, "
-                           "Cat_Rank_Bonus, Skill_Rank_Bonus, Classification FROM Skill_Categories ORDER BY IDSkillCat",
-                           "Skill_Categories");
-            const int32_t profession = character.Profession.IDProfession;
-            const int32_t race = character.Race.IDRace;
-            const auto costs = ReadOwnerRows<std::string>(
-                db, "SELECT IDSkillCat, Cost FROM Skill_Costs WHERE IDProfession = ? ORDER BY rowid", "Skill_Costs",
-                profession, [](const Statement& row, int32_t) { return row.getText(1); });
-            const BonusLookup professionBonus(db, "Skill_Cat_Bonus_Profession", "IDSkillCat", "IDProfession",
-                                              profession);
-            const BonusLookup raceBonus(db, "Skill_Cat_Bonus_Race", "IDSkillCat", "IDRace", race);
-            // Columns in the order of the SELECT above.
-            enum { kId, kNameA, kNameB, kStat1, kStat2, kStat3, kCatRank, kSkillRank, kClass };
-
-            categories.reserve(static_cast<size_t>(rowCount));
-            while (rows.next()) {
-                model::SkillCategory entry;
-                const int32_t id = rows.getInt32(kId);
-                try {
-                    entry.IDSkillCat = id;
-                    entry.Group = rows.getText(kNameA);
-                    entry.Category = rows.getText(kNameB);
-                    if (!model::IsRealmStatCategory(id)) {  // those take the realm's (DeriveCategoryFields)
-                        entry.AppStat1 = rows.getInt16(kStat1);
-                        entry.AppStat2 = rows.getInt16(kStat2);
-                        entry.AppStat3 = rows.getInt16(kStat3);
-                    }
-                    entry.SkillClass = rows.getByte(kClass);
-                } catch (const DbError& error) {
-                    throw BadRulesRow("Skill_Categories", CategoryRowName(id), error.what());
-                }
-                entry.ProgCategory = ReadProgressionText(rows.getText(kCatRank), "Cat_Rank_Bonus", id);
-                const std::string skillRank = rows.getText(kSkillRank);
-                entry.ProgSkill = skillRank == model::kProgressionMarker
-                                      ? model::RaceProgression(character, entry)
-                                      : ReadProgressionText(skillRank, "Skill_Rank_Bonus", id);
-                entry.BonusProf = professionBonus.find(id);
-                entry.BonusRace = raceBonus.find(id);
-                model::DeriveCategoryFields(character, entry);
-
-                if (const auto cost = costs.find(id); cost != costs.end()) {
-                    const std::string& text = cost->second;
-                    if (!model::IsRankCostText(text))
-                        throw BadRulesRow(
-                            "Skill_Costs", CategoryRowName(id) + ", IDProfession " + std::to_string(profession),
-                            "Cost \"" + text + "\" is not a rank cost (one to three numbers joined by \"/\")");
-                    entry.RankCost = model::ParseRankCost(text);
-                }
-                categories.push_back(std::move(entry));
-                prompts.progress.setProgress(static_cast<int>(categories.size()));
+    std::vector<model::SkillCategory> categories;
+    categories.reserve(static_cast<size_t>(rowCount));
+    while (rows.next()) {
+        model::SkillCategory entry;
+        const int32_t id = rows.getInt32(kId);
+        try {
+            entry.IDSkillCat = id;
+            entry.Group = rows.getText(kNameA);
+            entry.Category = rows.getText(kNameB);
+            if (!model::IsRealmStatCategory(id)) {  // those take the realm's (DeriveCategoryFields)
+                entry.AppStat1 = rows.getInt16(kStat1);
+                entry.AppStat2 = rows.getInt16(kStat2);
+                entry.AppStat3 = rows.getInt16(kStat3);
             }
+            entry.SkillClass = rows.getByte(kClass);
+        } catch (const DbError& error) {
+            throw BadRulesRow("Skill_Categories", CategoryRowName(id), error.what());
         }
-        character.Categories = std::move(categories);
-        if (model::WeaponCategoryCount(character) != model::kWeaponGroupCount)
-            throw BadRulesRow("Skill_Categories", "IDSkillCat 51 to 57",
-                              "the seven weapon categories must all be present");
-        prompts.weaponCosts.assignWeaponCosts(character);
-    });
+        entry.ProgCategory = ReadProgressionText(rows.getText(kCatRank), "Cat_Rank_Bonus", id);
+        const std::string skillRank = rows.getText(kSkillRank);
+        entry.ProgSkill = skillRank == model::kProgressionMarker
+                              ? model::RaceProgression(character, entry)
+                              : ReadProgressionText(skillRank, "Skill_Rank_Bonus", id);
+        entry.BonusProf = professionBonus.find(id);
+        entry.BonusRace = raceBonus.find(id);
+        model::DeriveCategoryFields(character, entry);
+
+        if (const auto cost = costs.find(id); cost != costs.end()) {
+            const std::string& text = cost->second;
+            if (!model::IsRankCostText(text))
+                throw BadRulesRow("Skill_Costs", CategoryRowName(id) + ", IDProfession " + std::to_string(profession),
+                                  "Cost \"" + text + "\" is not a rank cost (one to three numbers joined by \"/\")");
+            entry.RankCost = model::ParseRankCost(text);
+        }
+        categories.push_back(std::move(entry));
+        progress.setProgress(static_cast<int>(categories.size()));
+    }
+    return categories;
 }
 
-void BuildSkillTable(CatalogueReads& reads, model::Character& character, const model::CataloguePrompts& prompts) {
-    WithProgress(prompts.progress, [&] {
-        {
-            Database& db = reads.database();
-            const int rowCount = CountRows(db, "SELECT COUNT(*) AS n FROM Skills", "Skills");
-            prompts.progress.beginPhase("Reading Skills...", rowCount);
+std::vector<model::Skill> ReadSkillTable(Database& db, const model::Character& character,
+                                         model::ProgressReporter& progress) {
+    const int rowCount = CountRows(db, "SELECT COUNT(*) AS n FROM Skills", "Skills");
+    progress.beginPhase("Reading Skills...", rowCount);
 
-            Statement rows(
-                db, "SELECT IDSkill, Skill_Category, Skill_Name, Multiple, Restricted FROM Skills ORDER BY IDSkill",
-                "Skills");
-            const BonusLookup professionBonus(db, "Skill_Bonus_Profession", "IDSkill", "IDProfession",
-                                              character.Profession.IDProfession);
-            const BonusLookup raceBonus(db, "Skill_Bonus_Race", "IDSkill", "IDRace", character.Race.IDRace);
+    Statement rows(db, "SELECT IDSkill, Skill_Category, Skill_Name, Multiple, Restricted FROM Skills ORDER BY IDSkill",
+                   "Skills");
+    const BonusLookup professionBonus(db, "Skill_Bonus_Profession", "IDSkill", "IDProfession",
+                                      character.Profession.IDProfession);
+    const BonusLookup raceBonus(db, "Skill_Bonus_Race", "IDSkill", "IDRace", character.Race.IDRace);
 
-            // The first category entry of each key, as a skill finds its category.
-            std::unordered_map<int32_t, size_t> categoryIndex;
-            for (size_t i = 0; i < character.Categories.size(); ++i)
-                categoryIndex.emplace(character.Categories[i].IDSkillCat, i);
+    // The first category entry of each key, as a skill finds its category.
+    std::unordered_map<int32_t, size_t> categoryIndex;
+    for (size_t i = 0; i < character.Categories.size(); ++i)
+        categoryIndex.emplace(character.Categories[i].IDSkillCat, i);
 
-            // Columns in the order of the SELECT above.
-            enum { kId, kCategory, kName, kMultiple, kRestricted };
-            std::vector<model::Skill> skills;
-            skills.reserve(static_cast<size_t>(rowCount) + 64);
-            while (rows.next()) {
-                model::Skill entry;
-                const int32_t id = rows.getInt32(kId);
-                try {
-                    entry.IDSkill = id;
-                    entry.IDSkillCat = rows.getInt32(kCategory);
-                    entry.Name = rows.getText(kName);
-                    entry.Qualifier = rows.getYesNo(kMultiple) ? "" : model::kNotMultiple;
-                    entry.SkillType = rows.getYesNo(kRestricted) ? model::kRestricted : model::kNoSkillType;
-                } catch (const DbError& error) {
-                    throw BadRulesRow("Skills", "IDSkill " + std::to_string(id), error.what());
-                }
-                const auto category = categoryIndex.find(entry.IDSkillCat);
-                if (category == categoryIndex.end())
-                    throw BadRulesRow("Skills", "IDSkill " + std::to_string(id) + " (" + entry.Name + ")",
-                                      "its Skill_Category " + std::to_string(entry.IDSkillCat) +
-                                          " is not a category of Skill_Categories");
-                const model::SkillCategory& owner = character.Categories[category->second];
-                entry.ProgSkill = owner.ProgSkill;
-                entry.RankCost = owner.RankCost;
-                entry.BonusRank = model::RankBonus(entry.ProgSkill, 0);
-                entry.BonusProf = professionBonus.find(id);
-                entry.BonusRace = raceBonus.find(id);
-                skills.push_back(std::move(entry));
-                prompts.progress.setProgress(static_cast<int>(skills.size()));
-            }
-            character.Skills = std::move(skills);
-            AddSpellListSkills(db, character);
+    // Columns in the order of the SELECT above.
+    enum { kId, kCategory, kName, kMultiple, kRestricted };
+    std::vector<model::Skill> skills;
+    skills.reserve(static_cast<size_t>(rowCount) + 64);
+    while (rows.next()) {
+        model::Skill entry;
+        const int32_t id = rows.getInt32(kId);
+        try {
+            entry.IDSkill = id;
+            entry.IDSkillCat = rows.getInt32(kCategory);
+            entry.Name = rows.getText(kName);
+            entry.Qualifier = rows.getYesNo(kMultiple) ? "" : model::kNotMultiple;
+            entry.SkillType = rows.getYesNo(kRestricted) ? model::kRestricted : model::kNoSkillType;
+        } catch (const DbError& error) {
+            throw BadRulesRow("Skills", "IDSkill " + std::to_string(id), error.what());
         }
-        ApplySkillTypes(reads.database(), character, prompts.specificSkill, prompts.skillSelection);
-        prompts.progress.finish();
-    });
+        const auto category = categoryIndex.find(entry.IDSkillCat);
+        if (category == categoryIndex.end())
+            throw BadRulesRow(
+                "Skills", "IDSkill " + std::to_string(id) + " (" + entry.Name + ")",
+                "its Skill_Category " + std::to_string(entry.IDSkillCat) + " is not a category of Skill_Categories");
+        const model::SkillCategory& owner = character.Categories[category->second];
+        entry.ProgSkill = owner.ProgSkill;
+        entry.RankCost = owner.RankCost;
+        entry.BonusRank = model::RankBonus(entry.ProgSkill, 0);
+        entry.BonusProf = professionBonus.find(id);
+        entry.BonusRace = raceBonus.find(id);
+        skills.push_back(std::move(entry));
+        progress.setProgress(static_cast<int>(skills.size()));
+    }
+    return skills;
 }
 
 }  // namespace varnholt::db

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/rules_rows.h"
 
 namespace varnholt::db {
@@ -31,9 +30,8 @@ void readTable(Database& database, const std::string& table, std::array<std::vec
 
 }  // namespace
 
-model::TalentTables ReadTalentTables() {
+model::TalentTables ReadTalentTables(Database& database) {
     model::TalentTables tables;
-    Database database(DatabasePath(), OpenMode::ReadOnly);
     readTable(database, "Talents", tables.Talents);
     readTable(database, "Flaws", tables.Flaws);
     return tables;

@@ -6,24 +6,25 @@
 #include "db/character_exchange.h"
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/character.h"
 #include "model/stat_block.h"
 #include "session/whole_files.h"
 
 namespace varnholt::session {
 
-std::string ExportText(const model::Character& character, ExportKind kind) {
-    return kind == ExportKind::StatBlock ? model::StatBlockText(character) : db::CharacterFileText(character);
+std::string ExportText(Campaign& campaign, const model::Character& character, ExportKind kind) {
+    return kind == ExportKind::StatBlock ? model::StatBlockText(character)
+                                         : db::CharacterFileText(campaign.database(), character);
 }
 
-std::string ExportCharacter(const model::Character& character, const std::string& path, ExportKind kind) {
-    return WriteWholeFile(path, ExportText(character, kind));
+std::string ExportCharacter(Campaign& campaign, const model::Character& character, const std::string& path,
+                            ExportKind kind) {
+    return WriteWholeFile(path, ExportText(campaign, character, kind));
 }
 
-std::vector<ExportFailure> ExportSavedCharacters(const ExportRequest& request) {
+std::vector<ExportFailure> ExportSavedCharacters(Campaign& campaign, const ExportRequest& request) {
     std::vector<ExportFailure> failures;
-    db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+    db::Database& database = campaign.database();
     // One state of the file for the whole batch, however another copy saves meanwhile.
     db::Transaction reading(database, db::TransactionKind::Read);
     db::CharacterReader reader(database);

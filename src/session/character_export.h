@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "session/campaign.h"
 #include "session/export_plan.h"
 
 namespace varnholt::model {
@@ -24,12 +25,13 @@ using SheetWriter = std::function<std::string(const model::Character& character,
 
 // The character's text as kind (CharacterFile or StatBlock), the rules version and spell-list
 // names read from the database. Throws DbError.
-std::string ExportText(const model::Character& character, ExportKind kind);
+std::string ExportText(Campaign& campaign, const model::Character& character, ExportKind kind);
 
 // Writes the character as kind to path, replacing a file there only once all of it is written.
 // Empty, or what went wrong with the file in plain words; DbError when the rules version or the
 // spell-list names could not be read.
-std::string ExportCharacter(const model::Character& character, const std::string& path, ExportKind kind);
+std::string ExportCharacter(Campaign& campaign, const model::Character& character, const std::string& path,
+                            ExportKind kind);
 
 struct SavedCharacter {
     int32_t idCharacter = 0;
@@ -51,8 +53,9 @@ struct ExportFailure {
     std::exception_ptr loadError;  // or, when set, the database error that kept it from loading
 };
 
-// Loads and writes each character of the request; the others go on when one fails. Throws
-// DbError only when the database cannot be read at all (nothing is written then).
-std::vector<ExportFailure> ExportSavedCharacters(const ExportRequest& request);
+// Loads and writes each character of the request over the campaign's connection; the others go
+// on when one fails. Throws DbError only when the database cannot be read at all (nothing is
+// written then).
+std::vector<ExportFailure> ExportSavedCharacters(Campaign& campaign, const ExportRequest& request);
 
 }  // namespace varnholt::session

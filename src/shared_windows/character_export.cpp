@@ -36,7 +36,7 @@ QString ExportFailureText(const session::ExportFailure& failure) {
     return Sentence(failure.reason);
 }
 
-void ExportWithDialog(const model::Character& character, QWidget* parent) {
+void ExportWithDialog(session::Campaign& campaign, const model::Character& character, QWidget* parent) {
     const std::string suggested =
         session::FilePathsForNames(QDir::homePath().toStdString(), {character.Name},
                                    session::ExportExtension(session::ExportKind::CharacterFile))
@@ -52,7 +52,7 @@ void ExportWithDialog(const model::Character& character, QWidget* parent) {
                                          : session::ExportKind::CharacterFile;
     const QString lead = "The character could not be exported to " + QDir::toNativeSeparators(choice.path) + ".";
     try {
-        const std::string error = session::ExportCharacter(character, path, kind);
+        const std::string error = session::ExportCharacter(campaign, character, path, kind);
         if (!error.empty()) ui::ShowError(parent, lead + "\n\n" + Sentence(error), kTitle);
     } catch (const std::exception& error) {
         ui::ShowFailure(parent, lead, error, kTitle);

@@ -17,7 +17,7 @@ namespace varnholt::shared_windows {
 
 // The save dialog (character file or text stat block), then the file written; a failure is
 // shown. The character is written as the window holds it.
-void ExportWithDialog(const model::Character& character, QWidget* parent);
+void ExportWithDialog(session::Campaign& campaign, const model::Character& character, QWidget* parent);
 
 // Why one character of a batch was not written, as a sentence for a message.
 QString ExportFailureText(const session::ExportFailure& failure);

@@ -1,12 +1,12 @@
 #include "shared_windows/name_check.h"
 
-#include "db/character_store.h"
 #include "model/name_rules.h"
+#include "session/character_session.h"
 #include "ui/message_box.h"
 
 namespace varnholt::shared_windows {
 
-bool AcceptableName(QWidget* parent, const QString& name, int32_t idCharacter) {
+bool AcceptableName(QWidget* parent, session::Campaign& campaign, const QString& name, int32_t idCharacter) {
     switch (model::CheckName(name.toStdString())) {
         case model::NameCheck::Empty:
             ui::ShowMessage(parent, "You must enter a name for your character.", "No Name Entered");
@@ -23,7 +23,7 @@ bool AcceptableName(QWidget* parent, const QString& name, int32_t idCharacter) {
             break;
     }
     // One saved character per name: a name another character bears would write into its row.
-    if (db::NameTaken(name.toStdString(), idCharacter)) {
+    if (session::CharacterSession(campaign).nameTaken(name.toStdString(), idCharacter)) {
         ui::ShowMessage(parent,
                         "Another saved character already has this name (capital and small letters count as "
                         "the same). Please choose a different name.",

@@ -13,9 +13,7 @@
 #include <deque>
 #include <vector>
 
-#include "db/database.h"
-#include "db/database_path.h"
-#include "db/db_error_text.h"
+#include "session/failure_detail.h"
 #include "ui/window_services.h"
 
 namespace varnholt::ui {
@@ -67,9 +65,7 @@ void ShowError(QWidget* parent, const QString& text, const QString& title) {
 }
 
 QString FailureText(const QString& lead, const std::exception& error) {
-    const auto* dbError = dynamic_cast<const db::DbError*>(&error);
-    const std::string detail = dbError ? db::DbErrorText(*dbError, db::DatabasePath()) : std::string(error.what());
-    return lead + "\n\n" + QString::fromStdString(detail);
+    return lead + "\n\n" + QString::fromStdString(session::FailureDetail(error));
 }
 
 void ShowFailure(QWidget* parent, const QString& lead, const std::exception& error, const QString& title) {

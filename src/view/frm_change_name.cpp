@@ -6,17 +6,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "db/character_store.h"
-#include "db/database.h"
 #include "model/name_rules.h"
+#include "session/character_session.h"
 #include "shared_windows/name_check.h"
 #include "ui/message_box.h"
 
 namespace varnholt::view {
 
 // No control box; Esc and a close request do what Cancel does: nothing changes.
-frmChangeName::frmChangeName(model::Character& character, QWidget* parent)
-    : DialogBase(parent, ui::Frame::NoControlBox), character_(character) {
+frmChangeName::frmChangeName(session::Campaign& campaign, model::Character& character, QWidget* parent)
+    : DialogBase(parent, ui::Frame::NoControlBox), campaign_(campaign), character_(character) {
     setObjectName("frmChangeName");
     setWindowTitle("Change Character's Name");
 
@@ -61,21 +60,21 @@ void frmChangeName::firstShown() {
 void frmChangeName::okClicked() {
     const QString name = txtName_->text();
     try {
-        if (!shared_windows::AcceptableName(this, name, character_.IDCharacter)) {
+        if (!shared_windows::AcceptableName(this, campaign_, name, character_.IDCharacter)) {
             txtName_->setFocus();
             return;
         }
-        db::RenameCharacter(character_, name.toStdString());
-    } catch (const db::DbError& error) {
+        session::CharacterSession(campaign_).rename(character_, name.toStdString());
+    } catch (const session::DataError& error) {
         ui::ShowFailure(this, "The character could not be renamed.", error);
         return;
     }
     accept();
 }
 
-bool ShowChangeName(model::Character& character, QWidget* parent) {
+bool ShowChangeName(session::Campaign& campaign, model::Character& character, QWidget* parent) {
     const std::string before = character.Name;
-    frmChangeName dialog(character, parent);
+    frmChangeName dialog(campaign, character, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     if (parent) parent->window()->setWindowTitle(QString::fromStdString(character.Name));
     return character.Name != before;

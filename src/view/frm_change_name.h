@@ -3,6 +3,7 @@
 // Created by ShowChangeName over the application's Character.
 
 #include "model/character.h"
+#include "session/campaign.h"
 #include "ui/dialog_base.h"
 
 class QLineEdit;
@@ -13,7 +14,7 @@ namespace varnholt::view {
 class frmChangeName : public ui::DialogBase {
     Q_OBJECT
 public:
-    explicit frmChangeName(model::Character& character, QWidget* parent = nullptr);
+    frmChangeName(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr);
 
 protected:
     // The name takes the focus, all of it selected, so typing replaces it.
@@ -22,6 +23,7 @@ protected:
 private:
     void okClicked();
 
+    session::Campaign& campaign_;
     model::Character& character_;
     QLineEdit* txtName_;
     QPushButton* cmdOK_;
@@ -30,6 +32,6 @@ private:
 
 // Shows the rename dialog. On OK the stored row and character.Name take the new name and the
 // parent window's caption becomes character.Name. Returns whether the name changed.
-bool ShowChangeName(model::Character& character, QWidget* parent = nullptr);
+bool ShowChangeName(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr);
 
 }  // namespace varnholt::view

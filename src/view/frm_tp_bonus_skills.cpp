@@ -9,11 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "db/database.h"
-#include "db/package_reads.h"
 #include "model/browser_logic.h"
 #include "model/line_readings.h"
 #include "model/training_packages.h"
+#include "session/package_purchase.h"
 #include "shared_windows/skill_browser.h"
 #include "ui/column_heading.h"
 #include "ui/dialog_buttons.h"
@@ -27,10 +26,11 @@ namespace varnholt::view {
 
 // The ranks are always allocated: Esc and a close request do nothing.
 frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<model::BonusChoice> choices,
-                                   QWidget* parent)
+                                   model::PackageRecord package, QWidget* parent)
     : DialogBase(parent, ui::Frame::NoCloseBox, ui::Leaving::Ignored),
       character_(character),
-      choices_(std::move(choices)) {
+      choices_(std::move(choices)),
+      package_(std::move(package)) {
     setObjectName(QStringLiteral("frmTPBonusSkills"));
     setWindowTitle(QStringLiteral("Allocate Bonus Skill Ranks"));
 
@@ -112,13 +112,12 @@ bool frmTPBonusSkills::setUpFrom(size_t index) {
                 character_, PickBonusCategory(character_, resolved.candidates, choice.BonusRanks, owner));
         if (category < 0) {
             // Nothing to pick from, or no such category: these ranks cannot be given.
-            const model::PackageRecord* package = model::ChosenPackageRecord(character_);
             ui::ShowError(owner,
                           QStringLiteral("Training package %1 (%2) gives ranks to the category of code %3 in table "
                                          "Training_Packages_Bonus_Ranks, which this character does not "
                                          "have; those ranks are skipped.")
-                              .arg(package ? package->IDPackage : 0)
-                              .arg(package ? QString::fromStdString(package->Name) : QString())
+                              .arg(package_.IDPackage)
+                              .arg(QString::fromStdString(package_.Name))
                               .arg(choice.IDRelevant));
             continue;
         }
@@ -194,19 +193,14 @@ void frmTPBonusSkills::ok() {
     if (!setUpFrom(current_ + 1)) accept();
 }
 
-void ShowTPBonusSkills(model::Character& character, QWidget* parent) {
-    const model::PackageRecord* package = model::ChosenPackageRecord(character);
-    if (!package) return;
-    std::vector<model::BonusRankRow> rows;
-    try {
-        rows = db::ReadBonusRankRows(package->IDPackage);
-    } catch (const db::DbError& error) {
-        ui::ShowFailure(parent, QStringLiteral("The bonus ranks of the training package could not be read."), error);
+void ShowTPBonusSkills(model::Character& character, const session::PackagePurchase& purchase, QWidget* parent) {
+    if (const auto& error = purchase.bonusRanksError()) {
+        ui::ShowFailure(parent, QStringLiteral("The bonus ranks of the training package could not be read."), *error);
         return;
     }
-    std::vector<model::BonusChoice> choices = model::GiveDirectBonusRanks(character, rows);
+    std::vector<model::BonusChoice> choices = model::GiveDirectBonusRanks(character, purchase.bonusRanks());
     if (choices.empty()) return;
-    frmTPBonusSkills dialog(character, std::move(choices), parent);
+    frmTPBonusSkills dialog(character, std::move(choices), purchase.package(), parent);
     if (dialog.start()) dialog.exec();
 }
 

@@ -10,6 +10,10 @@
 #include "model/package_benefits.h"
 #include "ui/dialog_base.h"
 
+namespace varnholt::session {
+class PackagePurchase;
+}
+
 class QLabel;
 class QListWidget;
 
@@ -18,7 +22,9 @@ namespace varnholt::view {
 class frmTPBonusSkills : public ui::DialogBase {
     Q_OBJECT
 public:
-    frmTPBonusSkills(model::Character& character, std::vector<model::BonusChoice> choices, QWidget* parent = nullptr);
+    // package: the package that gives the ranks, named when some of them cannot be given.
+    frmTPBonusSkills(model::Character& character, std::vector<model::BonusChoice> choices,
+                     model::PackageRecord package = {}, QWidget* parent = nullptr);
 
     // Sets up the first choice that has a category; false when none has (nothing to allocate).
     bool start();
@@ -33,6 +39,7 @@ private:
 
     model::Character& character_;
     std::vector<model::BonusChoice> choices_;
+    model::PackageRecord package_;
     size_t current_ = 0;
     std::optional<model::BonusSkillAllocation> allocation_;
     QListWidget* lstSkills_ = nullptr;
@@ -40,8 +47,9 @@ private:
     QLabel* lblCategory_ = nullptr;
 };
 
-// Reads the chosen package's bonus-rank rows, gives the direct ranks and, when choices are
-// left, shows frmTPBonusSkills. A read failure is reported and the package gives no ranks.
-void ShowTPBonusSkills(model::Character& character, QWidget* parent = nullptr);
+// Gives the direct ranks of the purchase's bonus-rank rows and, when choices are left, shows
+// frmTPBonusSkills. A failed read of the rows is reported and the package gives no ranks.
+void ShowTPBonusSkills(model::Character& character, const session::PackagePurchase& purchase,
+                       QWidget* parent = nullptr);
 
 }  // namespace varnholt::view

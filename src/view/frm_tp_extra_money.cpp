@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/training_packages.h"
+#include "session/package_purchase.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
 
@@ -53,13 +54,12 @@ QString BadPackageTextMessage(const model::PackageRecord& package, const QString
         .arg(column, text, QString::number(package.IDPackage), QString::fromStdString(package.Name), what);
 }
 
-void ShowTPExtraMoney(const model::Character& character, QWidget* parent) {
-    const model::PackageRecord* package = model::ChosenPackageRecord(character);
-    if (!package) return;
-    const std::optional<model::MoneyRule> rule = model::ParseMoney(package->Money);
+void ShowTPExtraMoney(const session::PackagePurchase& purchase, QWidget* parent) {
+    const model::PackageRecord& package = purchase.package();
+    const std::optional<model::MoneyRule>& rule = purchase.money();
     if (!rule) {
-        ui::ShowError(parent, BadPackageTextMessage(*package, QStringLiteral("Money"),
-                                                    QString::fromStdString(package->Money), QStringLiteral("money")));
+        ui::ShowError(parent, BadPackageTextMessage(package, QStringLiteral("Money"),
+                                                    QString::fromStdString(package.Money), QStringLiteral("money")));
         return;
     }
     if (rule->kind == model::MoneyRule::Kind::None) return;

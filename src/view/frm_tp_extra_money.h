@@ -6,6 +6,10 @@
 #include "model/package_benefits.h"
 #include "ui/dialog_base.h"
 
+namespace varnholt::session {
+class PackagePurchase;
+}
+
 class QLabel;
 
 namespace varnholt::view {
@@ -22,9 +26,9 @@ private:
     QLabel* lblExtraMoney_ = nullptr;
 };
 
-// Shows frmTPExtraMoney for the chosen package; nothing for "0-". A Money text that cannot be
+// Shows frmTPExtraMoney for the purchase's money; nothing for "0-". A Money text that cannot be
 // read is reported (naming table and package) and gives no money.
-void ShowTPExtraMoney(const model::Character& character, QWidget* parent = nullptr);
+void ShowTPExtraMoney(const session::PackagePurchase& purchase, QWidget* parent = nullptr);
 
 // "The <column> text "<text>" of training package <id> (<name>) in table Training_Packages
 // cannot be read; the package gives no <what>."

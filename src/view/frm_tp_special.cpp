@@ -6,9 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "db/database.h"
-#include "db/package_reads.h"
 #include "model/training_packages.h"
+#include "session/package_purchase.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
 
@@ -49,17 +48,12 @@ void frmTPSpecial::roll() {
     for (const std::string& item : model::RollSpecialItems(rows_)) lstSpecial_->addItem(QString::fromStdString(item));
 }
 
-void ShowTPSpecial(const model::Character& character, QWidget* parent) {
-    const model::PackageRecord* package = model::ChosenPackageRecord(character);
-    if (!package) return;
-    std::vector<model::SpecialItemRow> rows;
-    try {
-        rows = db::ReadSpecialItems(package->IDPackage);
-    } catch (const db::DbError& error) {
-        ui::ShowFailure(parent, QStringLiteral("The special items of the training package could not be read."), error);
+void ShowTPSpecial(const session::PackagePurchase& purchase, QWidget* parent) {
+    if (const auto& error = purchase.specialItemsError()) {
+        ui::ShowFailure(parent, QStringLiteral("The special items of the training package could not be read."), *error);
         return;
     }
-    frmTPSpecial dialog(std::move(rows), parent);
+    frmTPSpecial dialog(purchase.specialItems(), parent);
     dialog.exec();
 }
 

@@ -8,6 +8,10 @@
 #include "model/package_benefits.h"
 #include "ui/dialog_base.h"
 
+namespace varnholt::session {
+class PackagePurchase;
+}
+
 class QListWidget;
 
 namespace varnholt::view {
@@ -24,8 +28,8 @@ private:
     QListWidget* lstSpecial_ = nullptr;
 };
 
-// Reads the chosen package's special items and shows frmTPSpecial. A read failure is reported
-// and the package gives no items.
-void ShowTPSpecial(const model::Character& character, QWidget* parent = nullptr);
+// Shows frmTPSpecial over the purchase's special items. A failed read of them is reported and
+// the package gives no items.
+void ShowTPSpecial(const session::PackagePurchase& purchase, QWidget* parent = nullptr);
 
 }  // namespace varnholt::view

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "model/training_packages.h"
+#include "session/package_purchase.h"
 #include "shared_windows/stat_gain_parts.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
@@ -79,15 +80,13 @@ void frmTPStatGains::take() {
     showPhase();
 }
 
-void ShowTPStatGains(model::Character& character, QWidget* parent) {
-    const model::PackageRecord* package = model::ChosenPackageRecord(character);
-    if (!package) return;
-    const std::optional<model::StatGainSets> sets =
-        model::ParseStatGains(package->StatGains, character.Profession.Realm);
+void ShowTPStatGains(model::Character& character, const session::PackagePurchase& purchase, QWidget* parent) {
+    const model::PackageRecord& package = purchase.package();
+    const std::optional<model::StatGainSets>& sets = purchase.statGains();
     if (!sets) {
         ui::ShowError(parent,
-                      BadPackageTextMessage(*package, QStringLiteral("StatGains"),
-                                            QString::fromStdString(package->StatGains), QStringLiteral("stat gains")));
+                      BadPackageTextMessage(package, QStringLiteral("StatGains"),
+                                            QString::fromStdString(package.StatGains), QStringLiteral("stat gains")));
         return;
     }
     if (sets->none) return;

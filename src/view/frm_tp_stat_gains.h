@@ -7,6 +7,10 @@
 #include "shared_windows/stat_gain_parts.h"
 #include "ui/dialog_base.h"
 
+namespace varnholt::session {
+class PackagePurchase;
+}
+
 class QButtonGroup;
 
 namespace varnholt::view {
@@ -28,8 +32,9 @@ private:
     shared_windows::StatValues values_;
 };
 
-// Shows frmTPStatGains for the chosen package; nothing when its StatGains begins with "0". A
-// StatGains text that cannot be read is reported (naming table and package) and gives no rolls.
-void ShowTPStatGains(model::Character& character, QWidget* parent = nullptr);
+// Shows frmTPStatGains for the purchase's stat gains; nothing when its StatGains begins with
+// "0". A StatGains text that cannot be read is reported (naming table and package) and gives no
+// rolls.
+void ShowTPStatGains(model::Character& character, const session::PackagePurchase& purchase, QWidget* parent = nullptr);
 
 }  // namespace varnholt::view

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "db/database.h"
-#include "db/package_reads.h"
 #include "model/training_packages.h"
+#include "session/data_error.h"
+#include "session/rules_reads.h"
 #include "shared_windows/skill_browser.h"
 #include "ui/dialog_buttons.h"
 #include "ui/fonts.h"
@@ -17,7 +17,8 @@
 
 namespace varnholt::view {
 
-frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent)
+frmTrainingPackage::frmTrainingPackage(session::Campaign& campaign, model::Character& character, int16_t& dpsLeft,
+                                       QWidget* parent)
     : DialogBase(parent, ui::Frame::NoCloseBox), character_(character), dpsLeft_(dpsLeft) {
     setObjectName(QStringLiteral("frmTrainingPackage"));
     setWindowTitle(QStringLiteral("Select Training Package"));
@@ -51,8 +52,8 @@ frmTrainingPackage::frmTrainingPackage(model::Character& character, int16_t& dps
     character_.ChosenPackage = -1;
     character_.PackageList.clear();
     try {
-        character_.PackageList = db::ReadPackageList(character_.Profession.IDProfession);
-    } catch (const db::DbError& error) {
+        character_.PackageList = session::ReadPackageList(campaign, character_.Profession.IDProfession);
+    } catch (const session::DataError& error) {
         ui::ShowFailure(parent, QStringLiteral("The training packages could not be read."), error);
     }
     for (const model::PackageOfferLine& line : model::PackageOffer(character_, dpsLeft_)) {
@@ -71,8 +72,8 @@ void frmTrainingPackage::buy() {
     if (model::BuyPackage(character_, item->data(Qt::UserRole).toInt(), dpsLeft_)) accept();
 }
 
-bool ShowTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent) {
-    frmTrainingPackage dialog(character, dpsLeft, parent);
+bool ShowTrainingPackage(session::Campaign& campaign, model::Character& character, int16_t& dpsLeft, QWidget* parent) {
+    frmTrainingPackage dialog(campaign, character, dpsLeft, parent);
     dialog.exec();
     return model::ChosenPackageRecord(character) != nullptr;
 }

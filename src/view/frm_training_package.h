@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/character.h"
+#include "session/campaign.h"
 #include "ui/dialog_base.h"
 
 class QListWidget;
@@ -15,7 +16,8 @@ class frmTrainingPackage : public ui::DialogBase {
     Q_OBJECT
 public:
     // Reads PackageList for the profession and lists the offer; dpsLeft is lowered on OK.
-    frmTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent = nullptr);
+    frmTrainingPackage(session::Campaign& campaign, model::Character& character, int16_t& dpsLeft,
+                       QWidget* parent = nullptr);
 
 private:
     void buy();
@@ -26,6 +28,7 @@ private:
 };
 
 // Shows frmTrainingPackage modally; true when a package was bought.
-bool ShowTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent = nullptr);
+bool ShowTrainingPackage(session::Campaign& campaign, model::Character& character, int16_t& dpsLeft,
+                         QWidget* parent = nullptr);
 
 }  // namespace varnholt::view

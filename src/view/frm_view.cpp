@@ -10,14 +10,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "db/character_store.h"
-#include "db/database.h"
 #include "model/bought_stat_gain.h"
 #include "model/category_rules.h"
-#include "model/name_rules.h"
 #include "model/stat_block.h"
 #include "print/character_sheet.h"
 #include "print/sheet_page_one.h"
+#include "session/character_session.h"
 #include "shared_windows/character_export.h"
 #include "shared_windows/frm_stat_gain.h"
 #include "shared_windows/name_check.h"
@@ -41,8 +39,8 @@ using ui::MakeButton;
 }  // namespace
 
 // No control box: the window is left through its buttons.
-frmView::frmView(model::Character& character, QWidget* parent)
-    : DialogBase(parent, ui::Frame::NoControlBox), character_(character), advancement_(character) {
+frmView::frmView(session::Campaign& campaign, model::Character& character, QWidget* parent)
+    : DialogBase(parent, ui::Frame::NoControlBox), campaign_(campaign), character_(character), advancement_(character) {
     setObjectName(QStringLiteral("frmView"));
 
     SSTab1_ = new QTabWidget(this);
@@ -109,7 +107,8 @@ frmView::frmView(model::Character& character, QWidget* parent)
           QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [turnTab] { turnTab(-1); });
     connect(cmdName, &QPushButton::clicked, this, &frmView::onChangeName);
-    connect(cmdExport, &QPushButton::clicked, this, [this] { shared_windows::ExportWithDialog(character_, this); });
+    connect(cmdExport, &QPushButton::clicked, this,
+            [this] { shared_windows::ExportWithDialog(campaign_, character_, this); });
     connect(cmdCopyText, &QPushButton::clicked, this, &frmView::onCopyText);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmView::onUpdate);
     connect(cmdPrint, &QPushButton::clicked, this, &frmView::onPrint);
@@ -168,7 +167,7 @@ void frmView::onTabChanged(int index) {
     if (index == 1 && !browser_->hasSelectedCategory()) browser_->selectFirstCategory();
 }
 
-void frmView::onChangeName() { view::ShowChangeName(character_, this); }
+void frmView::onChangeName() { view::ShowChangeName(campaign_, character_, this); }
 
 std::vector<QWidget*> frmView::levelControls() const {
     std::vector<QWidget*> controls{lblDPsRemaining_, lblNumDPsLeft_, cmdBuyTP_, cmdBuyStatGain_};
@@ -222,11 +221,11 @@ void frmView::onBuyStatGain() {
 
 void frmView::onBuyTrainingPackage() {
     try {
-        BuyTrainingPackage(character_, advancement_.host().pointsLeft(), this, [this] {
+        BuyTrainingPackage(campaign_, character_, advancement_.host().pointsLeft(), this, [this] {
             advancement_.recordChange();  // the points are spent as soon as the package is chosen
             showPointsLeft();
         });
-    } catch (const db::DbError& error) {
+    } catch (const session::DataError& error) {
         // The window stays open: the level-up made so far is kept.
         ui::ShowFailure(this, QStringLiteral("The training package could not be bought."), error);
     }
@@ -243,11 +242,11 @@ void frmView::onPrint() { print::PrintCharacterSheet(character_, this); }
 void frmView::onSave() {
     try {
         ui::WaitCursor hourglass;
-        db::SaveCharacter(character_);
-    } catch (const db::CharacterConflict& conflict) {
+        session::CharacterSession(campaign_).save(character_);
+    } catch (const session::CharacterConflict& conflict) {
         onSaveConflict(conflict);
         return;
-    } catch (const db::DbError& error) {
+    } catch (const session::DataError& error) {
         // Nothing is lost: the window stays open with the level-up as it was.
         ui::ShowFailure(this, QStringLiteral("The character could not be saved."), error);
         return;
@@ -256,55 +255,62 @@ void frmView::onSave() {
     accept();
 }
 
-void frmView::onSaveConflict(const db::CharacterConflict& conflict) {
+void frmView::onSaveConflict(const session::CharacterConflict& conflict) {
     const QString name = QString::fromStdString(character_.Name);
-    const bool deleted = conflict.kind() == db::CharacterConflict::Kind::Deleted;
+    const bool deleted = conflict.kind() == session::CharacterConflict::Kind::Deleted;
     const QString what = deleted ? " was deleted by another copy of Varnholt after you opened it."
                                  : " was changed by another copy of Varnholt after you opened it.";
-    QStringList buttons;
     QString text = "The character " + name + what + " Saving now would overwrite that, so nothing was saved.\n\n";
-    if (!deleted) {
-        buttons << QStringLiteral("&Reload");
-        text += "Reload shows the saved character and drops the changes made here. ";
-    }
-    buttons << QStringLiteral("Save as &Copy...") << QStringLiteral("&Cancel");
-    text += "Save as Copy keeps both, saving yours under another name. Cancel goes back to the character window.";
+    const std::vector<session::ConflictAnswer> answers = session::ConflictAnswers(conflict);
+    QStringList buttons;
+    for (const session::ConflictAnswer answer : answers) switch (answer) {
+            case session::ConflictAnswer::Reload:
+                buttons << QStringLiteral("&Reload");
+                text += "Reload shows the saved character and drops the changes made here. ";
+                break;
+            case session::ConflictAnswer::SaveAsCopy:
+                buttons << QStringLiteral("Save as &Copy...");
+                text += "Save as Copy keeps both, saving yours under another name. ";
+                break;
+            case session::ConflictAnswer::Cancel:
+                buttons << QStringLiteral("&Cancel");
+                text += "Cancel goes back to the character window.";
+                break;
+        }
     // Enter answers Cancel: Reload would drop the changes made here.
-    const QString choice = buttons.value(
-        ui::AskChoice(this, text, QStringLiteral("Character Changed"), buttons, static_cast<int>(buttons.size()) - 1));
-    if (choice == "&Reload") {
+    const int chosen =
+        ui::AskChoice(this, text, QStringLiteral("Character Changed"), buttons, static_cast<int>(buttons.size()) - 1);
+    const session::ConflictAnswer answer = chosen >= 0 && static_cast<size_t>(chosen) < answers.size()
+                                               ? answers[static_cast<size_t>(chosen)]
+                                               : session::ConflictAnswer::Cancel;
+    if (answer == session::ConflictAnswer::Reload) {
         reloadRequested_ = true;
         reject();
         return;
     }
-    if (choice != "Save as &Copy...") return;
+    if (answer != session::ConflictAnswer::SaveAsCopy) return;
     const QString copyName = ui::AskText(this, QStringLiteral("Save a copy of the character under the name:"),
                                          QStringLiteral("Save as Copy"), name);
-    if (copyName.isEmpty() || !shared_windows::AcceptableName(this, copyName, 0)) return;
-    model::Character copy = character_;
-    copy.Name = model::NormalizeName(copyName.toStdString());
+    if (copyName.isEmpty() || !shared_windows::AcceptableName(this, campaign_, copyName, 0)) return;
     try {
         ui::WaitCursor hourglass;
-        db::SaveNewCharacter(copy);
-    } catch (const db::DbError& error) {
+        session::CharacterSession(campaign_).saveAsCopy(character_, copyName.toStdString());
+    } catch (const session::DataError& error) {
         ui::ShowFailure(this, QStringLiteral("The character could not be saved."), error);
         return;
     }
-    character_.Name = copy.Name;
-    character_.IDCharacter = copy.IDCharacter;
-    character_.Revision = copy.Revision;
     setLevelControlsVisible(false);
     accept();
 }
 
-void ShowView(model::Character& character, QWidget* parent) {
+void ShowView(session::Campaign& campaign, model::Character& character, QWidget* parent) {
     for (;;) {
-        frmView window(character, parent);
+        frmView window(campaign, character, parent);
         window.exec();
         if (!window.reloadRequested()) return;
         try {
-            db::LoadCharacter(character, character.IDCharacter);
-        } catch (const db::DbError& error) {
+            session::CharacterSession(campaign).reload(character);
+        } catch (const session::DataError& error) {
             ui::ShowFailure(parent, QStringLiteral("The character could not be loaded."), error);
             return;
         }

@@ -4,9 +4,10 @@
 
 #include <vector>
 
-#include "db/character_store.h"
 #include "model/character.h"
 #include "model/level_advancement.h"
+#include "session/campaign.h"
+#include "session/data_error.h"
 #include "ui/dialog_base.h"
 
 class QLabel;
@@ -24,7 +25,7 @@ class GeneralInfoTab;
 class frmView : public ui::DialogBase {
     Q_OBJECT
 public:
-    explicit frmView(model::Character& character, QWidget* parent = nullptr);
+    frmView(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr);
 
     // Recomputes and shows the caption and everything on the "General Information" tab.
     void viewRefresh();
@@ -51,7 +52,7 @@ private:
     void onSave();
     // Save refused because another copy of the program changed or deleted the character: the
     // player reloads it, saves this one as a copy under another name, or goes back.
-    void onSaveConflict(const db::CharacterConflict& conflict);
+    void onSaveConflict(const session::CharacterConflict& conflict);
 
 public:
     // Whether the window closed for Reload: the caller loads the character and shows it afresh.
@@ -67,6 +68,7 @@ private:
     // bonuses, the points left and the shown category.
     void afterPurchase();
 
+    session::Campaign& campaign_;
     model::Character& character_;
     model::LevelAdvancement advancement_;
     QTabWidget* SSTab1_ = nullptr;

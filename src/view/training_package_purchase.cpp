@@ -1,5 +1,7 @@
 #include "view/training_package_purchase.h"
 
+#include "model/training_packages.h"
+#include "session/package_purchase.h"
 #include "view/frm_tp_bonus_skills.h"
 #include "view/frm_tp_extra_money.h"
 #include "view/frm_tp_special.h"
@@ -8,15 +10,18 @@
 
 namespace varnholt::view {
 
-bool BuyTrainingPackage(model::Character& character, int16_t& dpsLeft, QWidget* parent,
+bool BuyTrainingPackage(session::Campaign& campaign, model::Character& character, int16_t& dpsLeft, QWidget* parent,
                         const std::function<void()>& pointsSpent) {
-    if (!ShowTrainingPackage(character, dpsLeft, parent)) return false;
+    if (!ShowTrainingPackage(campaign, character, dpsLeft, parent)) return false;
+    const model::PackageRecord* chosen = model::ChosenPackageRecord(character);
+    if (!chosen) return false;
+    const session::PackagePurchase purchase(campaign, character, *chosen);
     if (pointsSpent) pointsSpent();
     // The points are spent: every benefit follows, in this order, and none can cancel.
-    ShowTPExtraMoney(character, parent);
-    ShowTPStatGains(character, parent);
-    ShowTPBonusSkills(character, parent);
-    ShowTPSpecial(character, parent);
+    ShowTPExtraMoney(purchase, parent);
+    ShowTPStatGains(character, purchase, parent);
+    ShowTPBonusSkills(character, purchase, parent);
+    ShowTPSpecial(purchase, parent);
     return true;
 }
 

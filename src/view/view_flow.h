@@ -4,9 +4,10 @@
 #include <QWidget>
 
 #include "model/character.h"
+#include "session/campaign.h"
 
 namespace varnholt::view {
 
-void ShowView(model::Character& character, QWidget* parent = nullptr);
+void ShowView(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr);
 
 }  // namespace varnholt::view

@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "db/adolescence_reads.h"
-#include "db/skill_catalogue.h"
+#include "session/catalogue_build.h"
 #include "shared_windows/skill_browser.h"
 #include "ui/labels.h"
 #include "ui/message_box.h"
@@ -28,8 +27,9 @@ private:
 }  // namespace
 
 // No control box: the window is left through its buttons.
-frmAdolescence::frmAdolescence(model::Character& character, QWidget* parent)
+frmAdolescence::frmAdolescence(session::Campaign& campaign, model::Character& character, QWidget* parent)
     : GenerationWindow(parent, ui::Frame::NoControlBox, Button::Cancel | Button::Previous | Button::Next),
+      campaign_(campaign),
       character_(character) {
     setObjectName(QStringLiteral("frmAdolescence"));
     setWindowTitle(QStringLiteral("Adolescence Skill Development"));
@@ -66,13 +66,8 @@ bool frmAdolescence::load(const model::StatArray& generatedStats) {
     character_.TempStats = generatedStats;
     try {
         wizard::CatalogueDialogs dialogs(this);
-        db::CatalogueReads reads;  // one connection for the whole construction
-        db::BuildCategoryTable(reads, character_, dialogs.prompts());
-        db::BuildSkillTable(reads, character_, dialogs.prompts());
-        db::ApplyAdolescenceRanks(character_, dialogs.prompts().specificSkill);
         LanguageWindowOf languageWindow(this);
-        db::PrepareLanguages(character_, languageWindow);
-        db::BuildHobbySkills(character_);
+        session::BuildAdolescenceTables(campaign_, character_, dialogs.prompts(), languageWindow);
     } catch (const std::exception& error) {
         ui::ShowFailure(parentWidget(), QStringLiteral("The character's skills could not be built from the rules."),
                         error);

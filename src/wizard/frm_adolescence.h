@@ -4,6 +4,7 @@
 
 #include "model/adolescence_rules.h"
 #include "model/character.h"
+#include "session/campaign.h"
 #include "ui/generation_window.h"
 
 class QLabel;
@@ -17,7 +18,7 @@ namespace varnholt::wizard {
 class frmAdolescence : public ui::GenerationWindow {
     Q_OBJECT
 public:
-    explicit frmAdolescence(model::Character& character, QWidget* parent = nullptr);
+    frmAdolescence(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr);
 
     // The window's Load: puts back the stats the stat window generated, builds the category and
     // skill tables, applies adolescence ranks, shows the language window, builds the hobby list
@@ -31,6 +32,7 @@ private:
     void showRanksLeft();
     void nextClicked() override;
 
+    session::Campaign& campaign_;
     model::Character& character_;
     model::AdolescenceHost host_;
     shared_windows::SkillBrowser* browser_ = nullptr;

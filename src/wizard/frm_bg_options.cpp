@@ -17,8 +17,10 @@ namespace varnholt::wizard {
 using model::BackgroundOption;
 
 // No close box: Cancel, Esc and a close request ask the exit question.
-frmBGOptions::frmBGOptions(model::Character& character, QWidget* parent, model::BackgroundEntry entry)
+frmBGOptions::frmBGOptions(session::Campaign& campaign, model::Character& character, QWidget* parent,
+                           model::BackgroundEntry entry)
     : GenerationWindow(parent, ui::Frame::NoCloseBox, Button::Cancel | Button::Previous | Button::Next),
+      campaign_(campaign),
       character_(character) {
     setObjectName("frmBGOptions");
     setWindowTitle("Select Background Options");
@@ -120,8 +122,9 @@ void frmBGOptions::connectOptions(const OptionButtons& buttons) {
         whenAffordable(BackgroundOption::SpecialBonuses,
                        [this] { model::SpendAfterDialog(character_, ShowSpecBonus(character_, this)); });
     });
-    connect(buttons.cmdTalents, &QPushButton::clicked, this,
-            [this] { whenAffordable(BackgroundOption::TalentsAndFlaws, [this] { ShowTalents(character_, this); }); });
+    connect(buttons.cmdTalents, &QPushButton::clicked, this, [this] {
+        whenAffordable(BackgroundOption::TalentsAndFlaws, [this] { ShowTalents(campaign_, character_, this); });
+    });
 }
 
 template <typename Action>

@@ -4,6 +4,7 @@
 
 #include "model/background_options.h"
 #include "model/character.h"
+#include "session/campaign.h"
 #include "ui/generation_window.h"
 
 class QHBoxLayout;
@@ -17,8 +18,8 @@ class frmBGOptions : public ui::GenerationWindow {
     Q_OBJECT
 public:
     // Loading sets the count, or keeps it when the window is entered back from the name window.
-    explicit frmBGOptions(model::Character& character, QWidget* parent = nullptr,
-                          model::BackgroundEntry entry = model::BackgroundEntry::Afresh);
+    frmBGOptions(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr,
+                 model::BackgroundEntry entry = model::BackgroundEntry::Afresh);
 
 private:
     // The eight option buttons, from top to bottom.
@@ -42,6 +43,7 @@ private:
     void whenAffordable(model::BackgroundOption option, Action action);
     void showCount();
 
+    session::Campaign& campaign_;
     model::Character& character_;
     QLabel* lblBGOptions_ = nullptr;
 };

@@ -7,9 +7,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "db/database.h"
-#include "db/rules_lists.h"
 #include "model/general_choice.h"
+#include "session/data_error.h"
+#include "session/rules_reads.h"
 #include "ui/accessible_names.h"
 #include "ui/drop_down.h"
 #include "ui/message_box.h"
@@ -34,15 +34,17 @@ void addSorted(QListWidget& list, const QString& text, int value) {
 }
 
 // A failed read in plain words naming the file, the engine's words as detail.
-void showDbError(QWidget* parent, const QString& lead, const db::DbError& error) {
+void showDbError(QWidget* parent, const QString& lead, const session::DataError& error) {
     ui::ShowFailure(parent, lead, error);
 }
 
 }  // namespace
 
 // No close box: the window ends through Cancel.
-frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent)
-    : GenerationWindow(parent, ui::Frame::NoControlBox, Button::Cancel | Button::Next), character_(character) {
+frmGeneral1::frmGeneral1(session::Campaign& campaign, model::Character& character, QWidget* parent)
+    : GenerationWindow(parent, ui::Frame::NoControlBox, Button::Cancel | Button::Next),
+      campaign_(campaign),
+      character_(character) {
     setObjectName("frmGeneral1");
     setWindowTitle("Character Generation - Race/Culture and Profession");
 
@@ -126,11 +128,11 @@ frmGeneral1::frmGeneral1(model::Character& character, QWidget* parent)
 
 void frmGeneral1::loadLists() {
     try {
-        for (const db::NamedRow& race : db::ReadRaceNames())
+        for (const session::NamedRow& race : session::ReadRaceNames(campaign_))
             addSorted(*cmbRace_, QString::fromStdString(race.name), race.id);
-        for (const db::NamedRow& profession : db::ReadProfessionNames())
+        for (const session::NamedRow& profession : session::ReadProfessionNames(campaign_))
             addSorted(*cmbProfession_, QString::fromStdString(profession.name), profession.id);
-    } catch (const db::DbError& error) {
+    } catch (const session::DataError& error) {
         showDbError(this, "The races and professions could not be read.", error);
     }
 }
@@ -138,8 +140,9 @@ void frmGeneral1::loadLists() {
 void frmGeneral1::raceChosen(int index) {
     if (index < 0) return;
     try {
-        if (auto race = db::ReadRaceChoice(cmbRace_->itemData(index).toInt(), character_.Race)) character_.Race = *race;
-    } catch (const db::DbError& error) {
+        if (auto race = session::ReadRaceChoice(campaign_, cmbRace_->itemData(index).toInt(), character_.Race))
+            character_.Race = *race;
+    } catch (const session::DataError& error) {
         showDbError(this, "The race " + cmbRace_->itemText(index) + " could not be read.", error);
     }
 }
@@ -149,9 +152,9 @@ void frmGeneral1::professionChosen(int index) {
     lstAddBase_->clear();
     cmbRealm_->setCurrentIndex(-1);
     try {
-        if (auto profession = db::ReadProfession(cmbProfession_->itemData(index).toInt()))
+        if (auto profession = session::ReadProfession(campaign_, cmbProfession_->itemData(index).toInt()))
             character_.Profession = *profession;
-    } catch (const db::DbError& error) {
+    } catch (const session::DataError& error) {
         showDbError(this, "The profession " + cmbProfession_->itemText(index) + " could not be read.", error);
     }
     lblAddBase_->setEnabled(false);
@@ -179,9 +182,9 @@ void frmGeneral1::fillAddBase() {
     lstAddBase_->setEnabled(true);
     try {
         const int16_t realmIndex = model::AdditionalListRealmIndex(character_.Profession.Realm);
-        for (const db::NamedRow& list : db::ReadAdditionalBaseLists(realmIndex))
+        for (const session::NamedRow& list : session::ReadAdditionalBaseLists(campaign_, realmIndex))
             addSorted(*lstAddBase_, QString::fromStdString(list.name), list.id);
-    } catch (const db::DbError& error) {
+    } catch (const session::DataError& error) {
         showDbError(this, "The spell lists could not be read.", error);
     }
 }

@@ -3,6 +3,7 @@
 // One pass over the application's Character; Next, once the choices are complete, leads to the stats.
 
 #include "model/character.h"
+#include "session/campaign.h"
 #include "ui/generation_window.h"
 
 class QCheckBox;
@@ -15,7 +16,7 @@ namespace varnholt::wizard {
 class frmGeneral1 : public ui::GenerationWindow {
     Q_OBJECT
 public:
-    explicit frmGeneral1(model::Character& character, QWidget* parent = nullptr);
+    frmGeneral1(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr);
 
 private:
     void loadLists();
@@ -25,6 +26,7 @@ private:
     void fillAddBase();
     void nextClicked() override;
 
+    session::Campaign& campaign_;
     model::Character& character_;
     QComboBox* cmbRace_;
     QComboBox* cmbProfession_;

@@ -6,9 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "db/character_store.h"
-#include "db/database.h"
 #include "model/name_rules.h"
+#include "session/character_session.h"
 #include "shared_windows/name_check.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
@@ -17,8 +16,8 @@ namespace varnholt::wizard {
 
 // No control box and no Cancel: Esc and a close request must not end the wizard and lose the
 // finished character, so they do nothing.
-frmName::frmName(model::Character& character, QWidget* parent)
-    : GenerationWindow(parent, ui::Frame::NoControlBox, Button::Previous), character_(character) {
+frmName::frmName(session::Campaign& campaign, model::Character& character, QWidget* parent)
+    : GenerationWindow(parent, ui::Frame::NoControlBox, Button::Previous), campaign_(campaign), character_(character) {
     setObjectName("frmName");
     setWindowTitle("The Final Step...");
 
@@ -49,7 +48,7 @@ frmName::frmName(model::Character& character, QWidget* parent)
 void frmName::doneClicked() {
     const QString name = txtName_->text();
     try {
-        if (!shared_windows::AcceptableName(this, name, 0)) {
+        if (!shared_windows::AcceptableName(this, campaign_, name, 0)) {
             txtName_->setFocus();
             return;
         }
@@ -58,10 +57,10 @@ void frmName::doneClicked() {
         // saved with no ranks pending: no restricted skill keeps a half rank it never bought.
         model::Character finished = character_;
         for (model::Skill& skill : finished.Skills) skill.RanksNew = 0;
-        db::SaveNewCharacter(finished);
+        session::CharacterSession(campaign_).saveNew(finished);
         character_.IDCharacter = finished.IDCharacter;
         character_.Revision = finished.Revision;
-    } catch (const db::DbError& error) {
+    } catch (const session::DataError& error) {
         // Nothing was written; the window stays open with the name, so the player can try again.
         ui::ShowFailure(this, "The character could not be saved.", error);
         return;

@@ -3,6 +3,7 @@
 // Done leaves the window as its Next; Previous returns to the background options.
 
 #include "model/character.h"
+#include "session/campaign.h"
 #include "ui/generation_window.h"
 
 class QLineEdit;
@@ -13,11 +14,12 @@ namespace varnholt::wizard {
 class frmName : public ui::GenerationWindow {
     Q_OBJECT
 public:
-    explicit frmName(model::Character& character, QWidget* parent = nullptr);
+    frmName(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr);
 
 private:
     void doneClicked();
 
+    session::Campaign& campaign_;
     model::Character& character_;
     QLineEdit* txtName_;
     QPushButton* cmdOK_;

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "db/database.h"
-#include "db/talent_reads.h"
+#include "session/data_error.h"
+#include "session/rules_reads.h"
 #include "ui/dialog_buttons.h"
 #include "ui/message_box.h"
 #include "ui/option_groups.h"
@@ -257,11 +257,11 @@ void frmTalents::confirm() {
     }
 }
 
-bool ShowTalents(model::Character& character, QWidget* parent) {
+bool ShowTalents(session::Campaign& campaign, model::Character& character, QWidget* parent) {
     model::TalentTables tables;
     try {
-        tables = db::ReadTalentTables();
-    } catch (const db::DbError& error) {
+        tables = session::ReadTalentTables(campaign);
+    } catch (const session::DataError& error) {
         ui::ShowFailure(parent, "The talents and flaws could not be read.", error);
         return false;
     }

@@ -7,6 +7,7 @@
 
 #include "model/character.h"
 #include "model/talent_rules.h"
+#include "session/campaign.h"
 #include "ui/dialog_base.h"
 
 class QButtonGroup;
@@ -56,6 +57,6 @@ private:
 
 // Reads the talents and flaws and shows frmTalents modally. A read failure is shown as an error
 // and nothing is paid. True when a price was paid.
-bool ShowTalents(model::Character& character, QWidget* parent = nullptr);
+bool ShowTalents(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr);
 
 }  // namespace varnholt::wizard

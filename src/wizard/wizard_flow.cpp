@@ -25,24 +25,25 @@ struct ChainState {
 };
 
 // Shows one window of the chain and returns how it was left.
-Move Show(GenerationStep step, model::Character& character, ChainState& state, QWidget* parent) {
+Move Show(GenerationStep step, session::Campaign& campaign, model::Character& character, ChainState& state,
+          QWidget* parent) {
     switch (step) {
         case GenerationStep::General1:
-            return frmGeneral1(character, parent).run();
+            return frmGeneral1(campaign, character, parent).run();
         case GenerationStep::GenStats: {
             const Move move = frmGenStats(character, parent).run();
             if (move == Move::Next) state.generatedStats = character.TempStats;
             return move;
         }
         case GenerationStep::Adolescence: {
-            frmAdolescence window(character, parent);
+            frmAdolescence window(campaign, character, parent);
             if (!window.load(state.generatedStats)) return Move::Cancel;
             return window.run();
         }
         case GenerationStep::BGOptions:
-            return frmBGOptions(character, parent, state.backgroundEntry).run();
+            return frmBGOptions(campaign, character, parent, state.backgroundEntry).run();
         case GenerationStep::Name:
-            return frmName(character, parent).run();
+            return frmName(campaign, character, parent).run();
     }
     return Move::Cancel;
 }
@@ -57,12 +58,12 @@ std::optional<GenerationStep> Neighbour(GenerationStep step, Move move) {
 
 }  // namespace
 
-bool RunGeneration(model::Character& character, QWidget* parent, GenerationStep first) {
+bool RunGeneration(session::Campaign& campaign, model::Character& character, QWidget* parent, GenerationStep first) {
     ChainState state;
     state.generatedStats = character.TempStats;
     GenerationStep step = first;
     for (;;) {
-        const Move move = Show(step, character, state, parent);
+        const Move move = Show(step, campaign, character, state, parent);
         if (step == GenerationStep::Name && move == Move::Next) return true;
         const std::optional<GenerationStep> next = Neighbour(step, move);
         if (!next) return false;

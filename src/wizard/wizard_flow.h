@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "model/character.h"
+#include "session/campaign.h"
 
 namespace varnholt::wizard {
 
@@ -13,7 +14,7 @@ enum class GenerationStep { General1, GenStats, Adolescence, BGOptions, Name };
 
 // Runs the chain from first (the roster starts it at the beginning) until the name window has
 // saved the character (true) or a window was cancelled or could not open (false).
-bool RunGeneration(model::Character& character, QWidget* parent = nullptr,
+bool RunGeneration(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr,
                    GenerationStep first = GenerationStep::General1);
 
 }  // namespace varnholt::wizard

@@ -1,16 +1,17 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a file under src/<layer>/ includes a header of a layer that is not below it.
-# Run as: cmake -DSOURCE_DIR=<repo>/src -P check_layer_includes.cmake
-# The layers and what each may include (itself and the layers below it):
+# Fails when a file under src/<layer>/ includes a header of a layer that is not below it, and
+# when a window layer (ui and above, but app) includes a db header: the windows get their data
+# from the session layer. Run as: cmake -DSOURCE_DIR=<repo>/src -P check_layer_includes.cmake
+# The layers and what each may include (itself and the layers below it, less db for the windows):
 set(allowed_model model)
 set(allowed_db model db)
 set(allowed_rules model db rules)
 set(allowed_session model db rules session)
-set(allowed_ui model db rules session ui)
-set(allowed_shared_windows model db rules session ui shared_windows)
-set(allowed_wizard model db rules session ui shared_windows wizard)
-set(allowed_print model db rules session ui shared_windows print)
-set(allowed_view model db rules session ui shared_windows print view)
+set(allowed_ui model rules session ui)
+set(allowed_shared_windows model rules session ui shared_windows)
+set(allowed_wizard model rules session ui shared_windows wizard)
+set(allowed_print model rules session ui shared_windows print)
+set(allowed_view model rules session ui shared_windows print view)
 set(allowed_app model db rules session ui shared_windows wizard print view app)
 set(layers model db rules session ui shared_windows wizard print view app)
 
@@ -35,7 +36,11 @@ foreach(layer ${layers})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" target "${line}")
       if(target IN_LIST layers AND NOT target IN_LIST allowed_${layer})
         file(RELATIVE_PATH shown ${SOURCE_DIR}/.. ${source})
-        list(APPEND violations "${shown} (layer ${layer}) includes a header of the layer ${target} above it: ${line}")
+        if(target STREQUAL "db")
+          list(APPEND violations "${shown} (layer ${layer}) includes a db header; windows go through the session layer: ${line}")
+        else()
+          list(APPEND violations "${shown} (layer ${layer}) includes a header of the layer ${target} above it: ${line}")
+        endif()
       endif()
     endforeach()
   endforeach()
@@ -45,4 +50,4 @@ if(violations)
   list(JOIN violations "\n  " text)
   message(FATAL_ERROR "Upward includes:\n  ${text}")
 endif()
-message(STATUS "Every layer includes only itself and the layers below it.")
+message(STATUS "Every layer includes only itself and the layers below it; no window includes db.")

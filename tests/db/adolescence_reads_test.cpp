@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/progression.h"
 #include "model/skill_rules.h"
 #include "support/schema_fixture.h"
 #include "support/scripted_names.h"
 #include "support/skill_records.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -59,7 +59,7 @@ struct AdolescenceReads : ::testing::Test {
             INSERT INTO Skill_Hobby_Race (IDRace, IDSkill, Qualifier) VALUES
               (1, 40, NULL), (1, 68, 'Sp:"Any"'), (1, 42, 'Sp:"Weaving"'), (1, 99, NULL), (2, 42, NULL);
         )sql");
-        SetDatabasePath(path);
+        testing::SetDatabasePath(path);
 
         character.Race.IDRace = 1;
         for (const int32_t id : {5, 7, 12})
@@ -101,7 +101,7 @@ struct AdolescenceReads : ::testing::Test {
 
 TEST_F(AdolescenceReads, RanksGoToCategoriesSkillsAndTheLanguagePool) {
     prompt.answers = {"Smithing", "Smithing"};
-    ApplyAdolescenceRanks(character, prompt);
+    ApplyAdolescenceRanks(*testing::Connect(), character, prompt);
 
     const model::SkillCategory& bodyDev = character.Categories[2];
     EXPECT_EQ(bodyDev.RanksCurrent, 2);
@@ -125,7 +125,7 @@ TEST_F(AdolescenceReads, RanksGoToCategoriesSkillsAndTheLanguagePool) {
 }
 
 TEST_F(AdolescenceReads, EmptyAnswerGivesTheRanksToTheTemplate) {
-    ApplyAdolescenceRanks(character, prompt);
+    ApplyAdolescenceRanks(*testing::Connect(), character, prompt);
     EXPECT_EQ(character.Skills[1].RanksCurrent, 3);
     EXPECT_EQ(character.Skills.size(), 3u);
 }
@@ -133,7 +133,7 @@ TEST_F(AdolescenceReads, EmptyAnswerGivesTheRanksToTheTemplate) {
 TEST_F(AdolescenceReads, RaceWithoutALanguageRowLeavesNoLanguageRanks) {
     character.Race.IDRace = 2;
     character.LanguageRanksLeft = 20;
-    ApplyAdolescenceRanks(character, prompt);
+    ApplyAdolescenceRanks(*testing::Connect(), character, prompt);
     EXPECT_EQ(character.LanguageRanksLeft, 0);
     EXPECT_EQ(character.Categories[2].RanksCurrent, 9);
 }
@@ -141,7 +141,7 @@ TEST_F(AdolescenceReads, RaceWithoutALanguageRowLeavesNoLanguageRanks) {
 TEST_F(AdolescenceReads, LanguagesKnownFromBirthAndOffered) {
     RecordingLanguageWindow window;
     character.LanguageChoices = {{0, 99}};  // left from an earlier visit
-    PrepareLanguages(character, window);
+    PrepareLanguages(*testing::Connect(), character, window);
 
     const int common = indexOf(68, "Common");
     const int elvish = indexOf(68, "Elvish");
@@ -162,7 +162,7 @@ TEST_F(AdolescenceReads, LanguagesKnownFromBirthAndOffered) {
 TEST_F(AdolescenceReads, NoLanguageSkillSkipsTheRows) {
     character.Skills.pop_back();
     RecordingLanguageWindow window;
-    PrepareLanguages(character, window);
+    PrepareLanguages(*testing::Connect(), character, window);
     EXPECT_TRUE(character.LanguageChoices.empty());
     EXPECT_EQ(character.Skills.size(), 2u);
     EXPECT_EQ(window.shown, 1);
@@ -170,8 +170,8 @@ TEST_F(AdolescenceReads, NoLanguageSkillSkipsTheRows) {
 
 TEST_F(AdolescenceReads, HobbyListTakesEntriesVariantsAndNamedSkills) {
     RecordingLanguageWindow window;
-    PrepareLanguages(character, window);  // adds Common and Elvish
-    BuildHobbySkills(character);
+    PrepareLanguages(*testing::Connect(), character, window);  // adds Common and Elvish
+    BuildHobbySkills(*testing::Connect(), character);
 
     const int weaving = indexOf(42, "Weaving");
     ASSERT_GE(weaving, 0);
@@ -180,7 +180,7 @@ TEST_F(AdolescenceReads, HobbyListTakesEntriesVariantsAndNamedSkills) {
     EXPECT_TRUE(IsHobbySkill(character, weaving));
     EXPECT_FALSE(IsHobbySkill(character, 1)) << "the Crafting template itself is not listed";
 
-    BuildHobbySkills(character);
+    BuildHobbySkills(*testing::Connect(), character);
     EXPECT_EQ(character.HobbySkills, expected) << "rebuilt, not appended";
 }
 
@@ -190,7 +190,7 @@ TEST_F(AdolescenceReads, MalformedHobbyQualifierNamesTableAndRow) {
         database.execScript("INSERT INTO Skill_Hobby_Race (IDRace, IDSkill, Qualifier) VALUES (1, 42, 'Weaving')");
     }
     try {
-        BuildHobbySkills(character);
+        BuildHobbySkills(*testing::Connect(), character);
         FAIL() << "expected a DbError";
     } catch (const DbError& error) {
         EXPECT_EQ(error.table(), "Skill_Hobby_Race");

@@ -14,14 +14,15 @@
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_check.h"
-#include "db/database_path.h"
 #include "db/package_reads.h"
 #include "db/rules_lists.h"
 #include "db/skill_catalogue.h"
 #include "db/talent_reads.h"
 #include "rules_builder.h"
+#include "session/catalogue_build.h"
 #include "support/first_choice_prompts.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -33,32 +34,35 @@ namespace fs = std::filesystem;
 void ReadEverything() {
     model::Character character;
     character.Name = "Edited";
-    const std::vector<NamedRow> races = ReadRaceNames();
-    const std::vector<NamedRow> professions = ReadProfessionNames();
+    const std::vector<NamedRow> races = ReadRaceNames(*testing::Connect());
+    const std::vector<NamedRow> professions = ReadProfessionNames(*testing::Connect());
     if (races.empty() || professions.empty()) return;
-    character.Race = ReadRaceChoice(races.front().id, model::RaceRecord{}).value_or(model::RaceRecord{});
-    character.Profession = ReadProfession(professions.front().id).value_or(model::ProfessionRecord{});
+    character.Race =
+        ReadRaceChoice(*testing::Connect(), races.front().id, model::RaceRecord{}).value_or(model::RaceRecord{});
+    character.Profession =
+        ReadProfession(*testing::Connect(), professions.front().id).value_or(model::ProfessionRecord{});
     if (character.Profession.Spell_User_Type == 0) character.Profession.Realm = 2;
-    for (int16_t realm = 0; realm < 4; ++realm) (void)ReadAdditionalBaseLists(realm);
+    for (int16_t realm = 0; realm < 4; ++realm) (void)ReadAdditionalBaseLists(*testing::Connect(), realm);
     character.TempStats.fill(70);
     character.PotStats.fill(90);
     testing::FirstChoicePrompts answers("Edited");  // the first choices, as a player clicking through
-    BuildCategoryTable(character, answers.prompts());
-    BuildSkillTable(character, answers.prompts());
-    ApplyAdolescenceRanks(character, answers);
-    ReadRaceLanguages(character);
-    BuildHobbySkills(character);
-    (void)ReadTalentTables();
-    for (const model::PackageRecord& package : ReadPackageList(character.Profession.IDProfession)) {
-        (void)ReadBonusRankRows(package.IDPackage);
-        (void)ReadSpecialItems(package.IDPackage);
+    session::BuildCategoryTable(*testing::OpenCampaign(), character, answers.prompts());
+    session::BuildSkillTable(*testing::OpenCampaign(), character, answers.prompts());
+    ApplyAdolescenceRanks(*testing::Connect(), character, answers);
+    ReadRaceLanguages(*testing::Connect(), character);
+    BuildHobbySkills(*testing::Connect(), character);
+    (void)ReadTalentTables(*testing::Connect());
+    for (const model::PackageRecord& package :
+         ReadPackageList(*testing::Connect(), character.Profession.IDProfession)) {
+        (void)ReadBonusRankRows(*testing::Connect(), package.IDPackage);
+        (void)ReadSpecialItems(*testing::Connect(), package.IDPackage);
     }
-    SaveNewCharacter(character);
-    Database database(DatabasePath());
+    SaveNewCharacter(*testing::Connect(), character);
+    Database database(testing::DatabasePath());
     Statement saved(database, "SELECT IDCharacter FROM Characters WHERE Name = 'Edited'", "Characters");
     ASSERT_TRUE(saved.next());
     model::Character loaded;
-    LoadCharacter(loaded, saved.getInt32("IDCharacter"));
+    LoadCharacter(*testing::Connect(), loaded, saved.getInt32("IDCharacter"));
 }
 
 class BadRulesRowsTest : public ::testing::Test {
@@ -74,11 +78,11 @@ protected:
     }
     void SetUp() override {
         path_ = testing::TempDatabasePath("edited_rules");
-        previousPath_ = DatabasePath();
-        SetDatabasePath(path_);
+        previousPath_ = testing::DatabasePath();
+        testing::SetDatabasePath(path_);
     }
     void TearDown() override {
-        SetDatabasePath(previousPath_);
+        testing::SetDatabasePath(previousPath_);
         std::remove(path_.c_str());
     }
     // A fresh copy of the shipped rules with edit applied; false when the engine refuses the

@@ -12,12 +12,12 @@
 
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/skill_rules.h"
 #include "support/generated_character.h"
 #include "support/schema_fixture.h"
 #include "support/shipped_rules.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -38,7 +38,7 @@ protected:
     }
 
     void SetUp() override {
-        SetDatabasePath(*path_);
+        testing::SetDatabasePath(*path_);
         Run("DELETE FROM Characters; DELETE FROM Characters_Skill_Categories; DELETE FROM Characters_Skills");
     }
 
@@ -77,7 +77,7 @@ protected:
 
     static model::Character Load(int32_t id) {
         model::Character character;
-        LoadCharacter(character, id);
+        LoadCharacter(*testing::Connect(), character, id);
         return character;
     }
 
@@ -87,8 +87,8 @@ protected:
         const auto races = varnholt::testing::ReadAllRaces(*path_);
         model::Character character = varnholt::testing::GenerateCharacter(
             name, races.front().IDRace, professions[professionIndex].IDProfession, 4, Stats(60), Stats(80));
-        SaveNewCharacter(character);
-        return CharacterFileText(Load(IdOf(name)));
+        SaveNewCharacter(*testing::Connect(), character);
+        return CharacterFileText(*testing::Connect(), Load(IdOf(name)));
     }
 
     static model::StatArray Stats(int16_t base) {
@@ -126,24 +126,24 @@ TEST_F(CharacterExchangeTest, EveryProfessionSurvivesExportAndImport) {
                 skill.HalfRank = true;
                 break;
             }
-        SaveNewCharacter(generated);
+        SaveNewCharacter(*testing::Connect(), generated);
         const int32_t id = IdOf(name);
         // The rows as generation stored them: loading, export and import keep them exactly (the
         // realm categories' stats of an arcane profession among them).
         const std::string before = StoredRows(id);
         ASSERT_GT(std::count(before.begin(), before.end(), '\n'), 100) << before;
-        const std::string text = CharacterFileText(Load(id));
+        const std::string text = CharacterFileText(*testing::Connect(), Load(id));
 
-        DeleteCharacter(id, generated.Revision);
-        const ImportCheck check = CheckCharacterImport(text);
+        DeleteCharacter(*testing::Connect(), id, generated.Revision);
+        const ImportCheck check = CheckCharacterImport(*testing::Connect(), text);
         ASSERT_FALSE(check.refused()) << name << "\n" << Problems(check);
         EXPECT_FALSE(check.otherRulesVersion);
         EXPECT_TRUE(check.unmatched.empty());
         EXPECT_FALSE(check.nameTaken);
-        const int32_t imported = ImportCharacter(check.character);
+        const int32_t imported = ImportCharacter(*testing::Connect(), check.character);
         ASSERT_NE(imported, 0);
         EXPECT_EQ(StoredRows(imported), before) << name << " (profession " << professions[i].Name << ")";
-        EXPECT_EQ(CharacterFileText(Load(imported)), text) << name;
+        EXPECT_EQ(CharacterFileText(*testing::Connect(), Load(imported)), text) << name;
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(CharacterExchangeTest, FilesWithUnknownIdentifiersOrFaultsAreRefusedAndNo
         Json damaged = valid;
         damaged["character"]["name"] = "Newcomer";
         refused.damage(damaged);
-        const ImportCheck check = CheckCharacterImport(damaged.dump(2));
+        const ImportCheck check = CheckCharacterImport(*testing::Connect(), damaged.dump(2));
         EXPECT_TRUE(check.refused()) << refused.name;
         EXPECT_NE(Problems(check).find(refused.expected), std::string::npos)
             << refused.name << ": expected \"" << refused.expected << "\" among\n"
@@ -200,14 +200,14 @@ TEST_F(CharacterExchangeTest, FilesWithUnknownIdentifiersOrFaultsAreRefusedAndNo
 TEST_F(CharacterExchangeTest, TakenNameNeedsANewName) {
     Json file = Json::parse(SavedFileText("Aldo"));
     file["character"]["name"] = "ALDO";
-    ImportCheck check = CheckCharacterImport(file.dump());
+    ImportCheck check = CheckCharacterImport(*testing::Connect(), file.dump());
     ASSERT_FALSE(check.refused()) << Problems(check);
     EXPECT_TRUE(check.nameTaken);
     const std::string stored = DumpCharacterTables(*path_);
-    EXPECT_THROW(ImportCharacter(check.character), DbError);
+    EXPECT_THROW(ImportCharacter(*testing::Connect(), check.character), DbError);
     EXPECT_EQ(DumpCharacterTables(*path_), stored);
     check.character.Name = "Aldo the Second";
-    EXPECT_NE(ImportCharacter(check.character), 0);
+    EXPECT_NE(ImportCharacter(*testing::Connect(), check.character), 0);
     EXPECT_NE(IdOf("Aldo the Second"), 0);
 }
 
@@ -215,11 +215,11 @@ TEST_F(CharacterExchangeTest, TakenNameNeedsANewName) {
 // what matches nothing is listed (and imported as the file has it when the player agrees).
 TEST_F(CharacterExchangeTest, AnotherRulesVersionIsMatchedByIdentifierAndName) {
     Json file = Json::parse(SavedFileText("Aldo"));
-    DeleteCharacter(IdOf("Aldo"), Load(IdOf("Aldo")).Revision);
+    DeleteCharacter(*testing::Connect(), IdOf("Aldo"), Load(IdOf("Aldo")).Revision);
     file["rulesVersion"] = file["rulesVersion"].get<int64_t>() + 1;
 
     // Same identifiers and names: nothing to ask.
-    ImportCheck same = CheckCharacterImport(file.dump());
+    ImportCheck same = CheckCharacterImport(*testing::Connect(), file.dump());
     ASSERT_FALSE(same.refused()) << Problems(same);
     EXPECT_TRUE(same.otherRulesVersion);
     EXPECT_TRUE(same.unmatched.empty());
@@ -240,7 +240,7 @@ TEST_F(CharacterExchangeTest, AnotherRulesVersionIsMatchedByIdentifierAndName) {
         ~RestoreName() { Run(sql); }
     } restore{"UPDATE Skills SET Skill_Name = '" + renamed["name"].get<std::string>() +
               "' WHERE IDSkill = " + std::to_string(renamedId)};
-    ImportCheck other = CheckCharacterImport(file.dump());
+    ImportCheck other = CheckCharacterImport(*testing::Connect(), file.dump());
     ASSERT_FALSE(other.refused()) << Problems(other);
     ASSERT_EQ(other.renumbered.size(), 1u);
     EXPECT_EQ(other.renumbered[0], "skill 4000 \"" + movedName + "\" is skill " + std::to_string(movedId) + " here");
@@ -249,7 +249,7 @@ TEST_F(CharacterExchangeTest, AnotherRulesVersionIsMatchedByIdentifierAndName) {
     EXPECT_NE(other.unmatched[0].message.find("matches nothing in this database's rules"), std::string::npos);
 
     // Agreed: the renumbered skill takes our identifier, the unmatched one keeps the file's.
-    const int32_t id = ImportCharacter(other.character);
+    const int32_t id = ImportCharacter(*testing::Connect(), other.character);
     const model::Character imported = Load(id);
     EXPECT_EQ(model::FindSkillIndex(imported, 4000), -1);
     EXPECT_NE(model::FindSkillIndex(imported, movedId), -1);
@@ -258,7 +258,7 @@ TEST_F(CharacterExchangeTest, AnotherRulesVersionIsMatchedByIdentifierAndName) {
     Json noRace = file;
     noRace["character"]["name"] = "Another";
     noRace["character"]["race"] = {{"id", 4321}, {"name", "Sky Folk"}};
-    const ImportCheck refused = CheckCharacterImport(noRace.dump());
+    const ImportCheck refused = CheckCharacterImport(*testing::Connect(), noRace.dump());
     EXPECT_NE(Problems(refused).find("character.race.id: race 4321 \"Sky Folk\" matches nothing"), std::string::npos)
         << Problems(refused);
 }

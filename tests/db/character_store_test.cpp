@@ -9,13 +9,13 @@
 #include <string>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/category_rules.h"
 #include "model/name_rules.h"
 #include "model/progression.h"
 #include "support/schema_fixture.h"
 #include "support/skill_records.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -169,7 +169,7 @@ protected:
         path_ = ::testing::TempDir() + "store_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db";
         std::remove(path_.c_str());
-        previousPath_ = DatabasePath();
+        previousPath_ = testing::DatabasePath();
         Database database(path_, OpenMode::Create);
         CreateRulesTables(database);
         CreateCharacterTables(database);
@@ -179,10 +179,10 @@ protected:
         database.execScript(
             "INSERT INTO Professions VALUES (1, 'Seer', 72, 8, 3);"
             "INSERT INTO Professions VALUES (2, 'Warden', 3, 6, 2)");
-        SetDatabasePath(path_);
+        testing::SetDatabasePath(path_);
     }
     void TearDown() override {
-        SetDatabasePath(previousPath_);
+        testing::SetDatabasePath(previousPath_);
         std::remove(path_.c_str());
     }
 
@@ -239,7 +239,7 @@ TEST_F(CharacterStoreTest, SavedCharacterLoadsBackWithDerivedValuesRecomputed) {
     Character loaded;
     loaded.ChosenPackage = 4;  // a working field: loading leaves it alone
     loaded.Categories.push_back({.IDSkillCat = 99, .Group = "Left", .Category = "over", .RanksCurrent = 1});
-    LoadCharacter(loaded, IdOf("Aldo"));
+    LoadCharacter(*testing::Connect(), loaded, IdOf("Aldo"));
 
     // What loading must give: the saved fields, realm-8 stats in the order In, Em, Pr, the half
     // rank turned over for restricted skills with an odd RanksNew, every RanksNew 0 and the
@@ -288,7 +288,7 @@ TEST_F(CharacterStoreTest, LoadTakesMarkedProgressionsAndRealmStatsFromTheRules)
         "INSERT INTO Characters_Skill_Categories VALUES (7, 12, 'Body Development', '-', 1, 0, 0, '0:0:0:0:0', "
         "'X:X:X:X:X', 0, 0, 0, 0, '3/07', 2);");
     Character loaded;
-    LoadCharacter(loaded, 7);
+    LoadCharacter(*testing::Connect(), loaded, 7);
     ASSERT_EQ(loaded.Categories.size(), 2u);
     const SkillCategory& body = loaded.Categories[0];  // ordered by IDSkillCat
     const SkillCategory& spells = loaded.Categories[1];
@@ -313,7 +313,7 @@ TEST_F(CharacterStoreTest, SavingALoadedCharacterKeepsItsKeyAndReplacesItsRows) 
     const std::string brynBefore = Query("SELECT IDCharacter || Name AS v FROM Characters WHERE Name = 'Bryn'");
 
     Character c;
-    LoadCharacter(c, id);
+    LoadCharacter(*testing::Connect(), c, id);
     c.Skills.erase(c.Skills.begin());  // drop one row
     Skill seaCant = kStoredSkill;
     seaCant.IDSkill = 68;
@@ -323,13 +323,13 @@ TEST_F(CharacterStoreTest, SavingALoadedCharacterKeepsItsKeyAndReplacesItsRows) 
     c.Skills.push_back(seaCant);
     c.Categories[0].RanksCurrent = 15;
     c.Name = "ALDO";  // the same name in other letter case finds the same row
-    SaveCharacter(c);
+    SaveCharacter(*testing::Connect(), c);
 
     EXPECT_EQ(IdOf("ALDO"), id);
     EXPECT_EQ(Query("SELECT count(*) AS v FROM Characters"), "2;");
     EXPECT_EQ(Query("SELECT IDCharacter || Name AS v FROM Characters WHERE Name = 'Bryn'"), brynBefore);
     Character reloaded;
-    LoadCharacter(reloaded, id);
+    LoadCharacter(*testing::Connect(), reloaded, id);
     // Exactly the current tables, in key order (the new variant sorts among its skill's rows).
     EXPECT_EQ(reloaded.Skills.size(), c.Skills.size());
     EXPECT_EQ(Query("SELECT count(*) AS v FROM Characters_Skills WHERE IDCharacter = " + std::to_string(id)),
@@ -363,7 +363,7 @@ TEST_F(CharacterStoreTest, FailingSaveLeavesTheSavedStateIntact) {
         c.Categories.pop_back();
         c.Skills.push_back({.IDSkill = 777, .IDSkillCat = 5, .Name = "Trap", .Qualifier = model::kNotMultiple});
         try {
-            SaveCharacter(c);
+            SaveCharacter(*testing::Connect(), c);
             ADD_FAILURE() << "the save succeeded";
         } catch (const DbError& error) {
             EXPECT_NE(std::string(error.what()).find("injected"), std::string::npos) << error.what();
@@ -395,7 +395,7 @@ TEST_F(CharacterStoreTest, NameTakenComparesNormalisedNamesAndIgnoresTheOwnRow) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.except);
-        EXPECT_EQ(NameTaken(c.name, *c.except ? IdOf(c.except) : 0), c.taken);
+        EXPECT_EQ(NameTaken(*testing::Connect(), c.name, *c.except ? IdOf(c.except) : 0), c.taken);
     }
 }
 
@@ -405,13 +405,13 @@ TEST_F(CharacterStoreTest, SavingANewCharacterRefusesATakenName) {
     for (const char* taken : {"aldo", " Aldo ", "ALDO"}) {
         Character newcomer = MakeCharacter(taken);
         newcomer.Level = 1;
-        EXPECT_THROW(SaveNewCharacter(newcomer), DbError) << taken;
-        EXPECT_THROW(SaveCharacter(newcomer), DbError) << taken;  // never saved: a new row too
+        EXPECT_THROW(SaveNewCharacter(*testing::Connect(), newcomer), DbError) << taken;
+        EXPECT_THROW(SaveCharacter(*testing::Connect(), newcomer), DbError) << taken;  // never saved: a new row too
         EXPECT_EQ(DumpAll(), before);
     }
     Character newcomer = MakeCharacter("  Cara \t");
     newcomer.Level = 1;
-    SaveNewCharacter(newcomer);
+    SaveNewCharacter(*testing::Connect(), newcomer);
     EXPECT_EQ(newcomer.Name, "Cara");  // kept without the blanks around it
     EXPECT_EQ(newcomer.IDCharacter, IdOf("Cara"));
     EXPECT_EQ(newcomer.Revision, 1);
@@ -425,7 +425,7 @@ TEST_F(CharacterStoreTest, NamesAreStoredTrimmed) {
     Character c = SavedAsNew(MakeCharacter("  Cora Vell\t"));
     EXPECT_EQ(c.Name, "Cora Vell");
     EXPECT_EQ(IdOf("Cora Vell"), c.IDCharacter);
-    RenameCharacter(c, " Zora\xC2\xA0");
+    RenameCharacter(*testing::Connect(), c, " Zora\xC2\xA0");
     EXPECT_EQ(c.Name, "Zora");
     EXPECT_EQ(Query("SELECT Name || '/' || NameKey AS v FROM Characters"), "Zora/zora;");
 }
@@ -459,13 +459,13 @@ TEST_F(CharacterStoreTest, NamesOutsideTheNameRuleAreRefused) {
             Character character = saved;
             try {
                 if (std::string(write) == "rename") {
-                    RenameCharacter(character, c.name);
+                    RenameCharacter(*testing::Connect(), character, c.name);
                 } else {
                     character.Name = c.name;
                     if (std::string(write) == "save")
-                        SaveCharacter(character);
+                        SaveCharacter(*testing::Connect(), character);
                     else
-                        SaveNewCharacter(character);
+                        SaveNewCharacter(*testing::Connect(), character);
                 }
                 ADD_FAILURE() << "the name was stored";
             } catch (const DbError& error) {
@@ -475,7 +475,7 @@ TEST_F(CharacterStoreTest, NamesOutsideTheNameRuleAreRefused) {
             EXPECT_EQ(DumpAll(), before);
         }
     }
-    RenameCharacter(saved, " " + longest + " ");  // the longest name is kept
+    RenameCharacter(*testing::Connect(), saved, " " + longest + " ");  // the longest name is kept
     EXPECT_EQ(IdOf(longest), saved.IDCharacter);
 }
 
@@ -486,14 +486,14 @@ TEST_F(CharacterStoreTest, AStoredNameOutsideTheRuleIsKeptOnSave) {
     Character rene = SavedAsNew(MakeCharacter("Rene"));
     StoreRowNamed(rene.IDCharacter, outside);
     Character loaded;
-    LoadCharacter(loaded, rene.IDCharacter);
+    LoadCharacter(*testing::Connect(), loaded, rene.IDCharacter);
     loaded.Level += 1;
-    SaveCharacter(loaded);
+    SaveCharacter(*testing::Connect(), loaded);
     EXPECT_EQ(Query("SELECT Name || '/' || Level AS v FROM Characters"),
               outside + "/" + std::to_string(loaded.Level) + ";");
     Character other = SavedAsNew(MakeCharacter("Aldo"));
     other.Name = "Ald\xD8\xB9";
-    EXPECT_THROW(SaveCharacter(other), DbError);
+    EXPECT_THROW(SaveCharacter(*testing::Connect(), other), DbError);
 }
 
 TEST_F(CharacterStoreTest, RenameRefusesATakenNameAndWritesAFreeOne) {
@@ -501,12 +501,12 @@ TEST_F(CharacterStoreTest, RenameRefusesATakenNameAndWritesAFreeOne) {
     SavedAsNew(MakeCharacter("Bryn"));
     const int32_t id = IdOf("Aldo");
     Character c;
-    LoadCharacter(c, id);
+    LoadCharacter(*testing::Connect(), c, id);
 
     const std::string before = DumpAll();
     for (const char* taken : {"bryn", " Bryn"}) {
         try {
-            RenameCharacter(c, taken);
+            RenameCharacter(*testing::Connect(), c, taken);
             ADD_FAILURE() << "the rename succeeded";
         } catch (const DbError& error) {
             EXPECT_NE(std::string(error.what()).find("already named \"" + model::NormalizeName(taken) + "\""),
@@ -517,19 +517,19 @@ TEST_F(CharacterStoreTest, RenameRefusesATakenNameAndWritesAFreeOne) {
         EXPECT_EQ(DumpAll(), before);
     }
 
-    RenameCharacter(c, "aldo");  // its own name in other letter case is free
+    RenameCharacter(*testing::Connect(), c, "aldo");  // its own name in other letter case is free
     EXPECT_EQ(c.Name, "aldo");
-    RenameCharacter(c, "Cara Vell  ");
+    RenameCharacter(*testing::Connect(), c, "Cara Vell  ");
     EXPECT_EQ(c.Name, "Cara Vell");
     EXPECT_EQ(c.Revision, 3);  // each rename raises the revision
     EXPECT_EQ(IdOf("Cara Vell"), id);
     EXPECT_EQ(Query("SELECT Name || '/' || Revision AS v FROM Characters ORDER BY IDCharacter"), "Cara Vell/3;Bryn/1;");
-    SaveCharacter(c);  // the renamed copy is the latest: its save goes through
+    SaveCharacter(*testing::Connect(), c);  // the renamed copy is the latest: its save goes through
     EXPECT_EQ(c.Revision, 4);
 
     // A character never saved has no row to rename: nothing changes.
     Character unsaved = MakeCharacter("Dunn");
-    RenameCharacter(unsaved, "Eda");
+    RenameCharacter(*testing::Connect(), unsaved, "Eda");
     EXPECT_EQ(unsaved.Name, "Dunn");
     EXPECT_EQ(Query("SELECT count(*) AS v FROM Characters"), "2;");
 }
@@ -538,7 +538,7 @@ TEST_F(CharacterStoreTest, DeleteRemovesOneCharacterAndLeavesTheOthers) {
     const Character aldoSaved = SavedAsNew(MakeCharacter("Aldo"));
     Character bryn = MakeCharacter("Bryn");
     bryn.Skills.pop_back();
-    SaveNewCharacter(bryn);
+    SaveNewCharacter(*testing::Connect(), bryn);
     const int32_t aldo = IdOf("Aldo");
     const int32_t brynId = IdOf("Bryn");
     const auto rowsOf = [this](int32_t id) {
@@ -548,16 +548,16 @@ TEST_F(CharacterStoreTest, DeleteRemovesOneCharacterAndLeavesTheOthers) {
                      ") || ',' || (SELECT count(*) FROM Characters_Skills WHERE IDCharacter = " + key + ") AS v");
     };
     Character before;
-    LoadCharacter(before, brynId);
+    LoadCharacter(*testing::Connect(), before, brynId);
 
-    DeleteCharacter(aldo, aldoSaved.Revision);
+    DeleteCharacter(*testing::Connect(), aldo, aldoSaved.Revision);
     EXPECT_EQ(rowsOf(aldo), "0,0,0;");
     EXPECT_EQ(rowsOf(brynId), "1,3,8;");
     Character after;
-    LoadCharacter(after, brynId);
+    LoadCharacter(*testing::Connect(), after, brynId);
     EXPECT_EQ(Describe(after), Describe(before));
-    EXPECT_THROW(LoadCharacter(after, aldo), DbError);
-    DeleteCharacter(aldo, aldoSaved.Revision);  // already gone: nothing to do
+    EXPECT_THROW(LoadCharacter(*testing::Connect(), after, aldo), DbError);
+    DeleteCharacter(*testing::Connect(), aldo, aldoSaved.Revision);  // already gone: nothing to do
 }
 
 // Another copy of the program saved, renamed or deleted the character after this copy read it:
@@ -567,7 +567,7 @@ TEST_F(CharacterStoreTest, WritesOverALaterRevisionAreRefused) {
     SavedAsNew(MakeCharacter("Aldo"));
     const int32_t id = IdOf("Aldo");
     Character mine;
-    LoadCharacter(mine, id);
+    LoadCharacter(*testing::Connect(), mine, id);
     EXPECT_EQ(mine.IDCharacter, id);
     EXPECT_EQ(mine.Revision, 1);
 
@@ -580,19 +580,20 @@ TEST_F(CharacterStoreTest, WritesOverALaterRevisionAreRefused) {
         {"saved elsewhere",
          [&] {
              Character theirs;
-             LoadCharacter(theirs, id);
+             LoadCharacter(*testing::Connect(), theirs, id);
              theirs.Level = 40;
-             SaveCharacter(theirs);
+             SaveCharacter(*testing::Connect(), theirs);
          },
          CharacterConflict::Kind::Changed},
         {"renamed elsewhere",
          [&] {
              Character theirs;
-             LoadCharacter(theirs, id);
-             RenameCharacter(theirs, "Aldwin");
+             LoadCharacter(*testing::Connect(), theirs, id);
+             RenameCharacter(*testing::Connect(), theirs, "Aldwin");
          },
          CharacterConflict::Kind::Changed},
-        {"deleted elsewhere", [&] { DeleteCharacter(id, StoredRevisionOf(id)); }, CharacterConflict::Kind::Deleted},
+        {"deleted elsewhere", [&] { DeleteCharacter(*testing::Connect(), id, StoredRevisionOf(id)); },
+         CharacterConflict::Kind::Deleted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -601,9 +602,9 @@ TEST_F(CharacterStoreTest, WritesOverALaterRevisionAreRefused) {
         Character attempt = mine;
         attempt.Level = 7;
         const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-            {"save", [&] { SaveCharacter(attempt); }},
-            {"rename", [&] { RenameCharacter(attempt, "Aldo Second"); }},
-            {"delete", [&] { DeleteCharacter(attempt.IDCharacter, attempt.Revision); }},
+            {"save", [&] { SaveCharacter(*testing::Connect(), attempt); }},
+            {"rename", [&] { RenameCharacter(*testing::Connect(), attempt, "Aldo Second"); }},
+            {"delete", [&] { DeleteCharacter(*testing::Connect(), attempt.IDCharacter, attempt.Revision); }},
         };
         for (const auto& [verb, write] : writes) {
             SCOPED_TRACE(verb);
@@ -620,13 +621,13 @@ TEST_F(CharacterStoreTest, WritesOverALaterRevisionAreRefused) {
             EXPECT_EQ(attempt.Name, mine.Name);
         }
         if (c.kind == CharacterConflict::Kind::Deleted) break;
-        LoadCharacter(mine, id);  // reload: the other copy's state, and its revision
-        SaveCharacter(mine);
+        LoadCharacter(*testing::Connect(), mine, id);  // reload: the other copy's state, and its revision
+        SaveCharacter(*testing::Connect(), mine);
     }
     // Saved as a copy instead: a new row beside the one that was deleted.
     Character copy = mine;
     copy.Name = "Aldo Copy";
-    SaveNewCharacter(copy);
+    SaveNewCharacter(*testing::Connect(), copy);
     EXPECT_NE(copy.IDCharacter, id);
     EXPECT_EQ(Query("SELECT Name || '/' || Revision AS v FROM Characters"), "Aldo Copy/1;");
 }
@@ -674,7 +675,7 @@ TEST_F(CharacterStoreTest, LoadErrorsNameTheRowAndLeaveTheCharacterUnchanged) {
         Character character = MakeCharacter("Previous");
         const std::string before = Describe(character);
         try {
-            LoadCharacter(character, key);
+            LoadCharacter(*testing::Connect(), character, key);
             ADD_FAILURE() << "the load succeeded";
         } catch (const DbError& error) {
             for (std::string mention : c.mentions) {

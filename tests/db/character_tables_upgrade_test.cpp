@@ -11,10 +11,10 @@
 #include "db/character_roster.h"
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/faulty_vfs.h"
 #include "support/schema_fixture.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         path_ = testing::TempDatabasePath("upgrade");
         testing::CreateStoreDatabase(path_);
-        previousPath_ = DatabasePath();
-        SetDatabasePath(path_);
+        previousPath_ = testing::DatabasePath();
+        testing::SetDatabasePath(path_);
         aldo_ = testing::SavedAsNew(FullCharacter("Aldo", 1)).IDCharacter;
         testing::SavedAsNew(FullCharacter("Berit", 2));
         // As the older version left it: no revisions, no name keys.
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         testing::SetFaultPlan({});
-        SetDatabasePath(previousPath_);
+        testing::SetDatabasePath(previousPath_);
         std::remove(path_.c_str());
     }
 
@@ -78,45 +78,45 @@ TEST_F(CharacterTablesUpgradeTest, StartUpAddsTheColumnsAndKeepsEveryValue) {
     EXPECT_EQ(Dump(kOldColumns), oldRows_);
 
     model::Character aldo;
-    LoadCharacter(aldo, aldo_);
+    LoadCharacter(*testing::Connect(), aldo, aldo_);
     EXPECT_EQ(aldo.Revision, 0);
-    SaveCharacter(aldo);
+    SaveCharacter(*testing::Connect(), aldo);
     EXPECT_EQ(aldo.Revision, 1);
-    EXPECT_TRUE(NameTaken(" ALDO "));
+    EXPECT_TRUE(NameTaken(*testing::Connect(), " ALDO "));
 }
 
 // The start-up upgrade did not run (the file was read-only then): the first write upgrades the
 // file inside its own transaction.
 TEST_F(CharacterTablesUpgradeTest, AWriteUpgradesAFileTheStartUpCouldNot) {
     model::Character aldo;
-    LoadCharacter(aldo, aldo_);
+    LoadCharacter(*testing::Connect(), aldo, aldo_);
     aldo.Level = 12;
-    SaveCharacter(aldo);
+    SaveCharacter(*testing::Connect(), aldo);
     EXPECT_TRUE(Upgraded());
     EXPECT_EQ(aldo.Revision, 1);
     model::Character cora = FullCharacter("berit", 3);
-    EXPECT_THROW(SaveNewCharacter(cora), DbError);  // the keys of the old rows were filled
+    EXPECT_THROW(SaveNewCharacter(*testing::Connect(), cora), DbError);  // the keys of the old rows were filled
 }
 
 TEST_F(CharacterTablesUpgradeTest, AReadOnlyOldFileIsReadAsItIs) {
     const std::string before = Dump("*");
     testing::SetFaultPlan({.readOnlyMain = true});
-    SetDatabasePath(testing::FaultyVfsUri(path_));
-    PrepareCharacterTables(DatabasePath());  // may not write: leaves it, says nothing
+    testing::SetDatabasePath(testing::FaultyVfsUri(path_));
+    PrepareCharacterTables(testing::DatabasePath());  // may not write: leaves it, says nothing
 
-    const std::vector<RosterEntry> roster = ReadRoster();
+    const std::vector<RosterEntry> roster = ReadRoster(*testing::Connect());
     ASSERT_EQ(roster.size(), 2u);
     EXPECT_EQ(roster[0].name, "Aldo");
     EXPECT_EQ(roster[0].revision, 0);
     model::Character aldo;
-    LoadCharacter(aldo, aldo_);
+    LoadCharacter(*testing::Connect(), aldo, aldo_);
     EXPECT_EQ(testing::DescribeStored(aldo), testing::DescribeStored(FullCharacter("Aldo", 1)));
     EXPECT_EQ(aldo.Revision, 0);
-    EXPECT_TRUE(NameTaken("berit"));
-    EXPECT_FALSE(NameTaken("Cora"));
+    EXPECT_TRUE(NameTaken(*testing::Connect(), "berit"));
+    EXPECT_FALSE(NameTaken(*testing::Connect(), "Cora"));
 
     testing::SetFaultPlan({});
-    SetDatabasePath(path_);
+    testing::SetDatabasePath(path_);
     EXPECT_EQ(Dump("*"), before);
 }
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "support/schema_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(PackageReadsTest, PackagesInTableOrderWithTheProfessionsCosts) {
-    const std::vector<model::PackageRecord> packages = ReadPackageList(7);
+    const std::vector<model::PackageRecord> packages = ReadPackageList(*testing::Connect(), 7);
     ASSERT_EQ(packages.size(), 2u);  // 2 has no cost for profession 7: left out
     EXPECT_EQ(packages[0].IDPackage, 1);
     EXPECT_EQ(packages[0].Name, "Guard");
@@ -45,15 +45,15 @@ TEST_F(PackageReadsTest, PackagesInTableOrderWithTheProfessionsCosts) {
     EXPECT_EQ(packages[1].IDPackage, 3);
     EXPECT_EQ(packages[1].Cost, 38);
 
-    const std::vector<model::PackageRecord> other = ReadPackageList(8);
+    const std::vector<model::PackageRecord> other = ReadPackageList(*testing::Connect(), 8);
     ASSERT_EQ(other.size(), 2u);
     EXPECT_EQ(other[0].Cost, 99);
     EXPECT_FALSE(other[1].Vocation);
-    EXPECT_TRUE(ReadPackageList(9).empty());
+    EXPECT_TRUE(ReadPackageList(*testing::Connect(), 9).empty());
 }
 
 TEST_F(PackageReadsTest, BonusRanksInTableOrderAndSpecialItemsInItemOrder) {
-    const std::vector<model::BonusRankRow> rows = ReadBonusRankRows(1);
+    const std::vector<model::BonusRankRow> rows = ReadBonusRankRows(*testing::Connect(), 1);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[0].SkillCategory);
     EXPECT_EQ(rows[0].IDRelevant, 9991);
@@ -62,15 +62,15 @@ TEST_F(PackageReadsTest, BonusRanksInTableOrderAndSpecialItemsInItemOrder) {
     EXPECT_EQ(rows[0].NumSkillBonusRanks, 2);
     EXPECT_FALSE(rows[1].SkillCategory);
     EXPECT_EQ(rows[1].IDRelevant, 42);
-    EXPECT_TRUE(ReadBonusRankRows(3).empty());
+    EXPECT_TRUE(ReadBonusRankRows(*testing::Connect(), 3).empty());
 
-    const std::vector<model::SpecialItemRow> items = ReadSpecialItems(1);
+    const std::vector<model::SpecialItemRow> items = ReadSpecialItems(*testing::Connect(), 1);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].Description, "Mule");
     EXPECT_EQ(items[0].Chance, 30);
     EXPECT_EQ(items[1].Description, "Letter");
     EXPECT_EQ(items[2].Description, "Gear");
-    EXPECT_TRUE(ReadSpecialItems(3).empty());
+    EXPECT_TRUE(ReadSpecialItems(*testing::Connect(), 3).empty());
 }
 
 TEST_F(PackageReadsTest, BadRowsNameTheirTableAndPackage) {
@@ -92,9 +92,9 @@ TEST_F(PackageReadsTest, BadRowsNameTheirTableAndPackage) {
         SetUp();
         Run(c.sql);
         try {
-            if (c.which == 0) ReadPackageList(7);
-            if (c.which == 1) ReadBonusRankRows(1);
-            if (c.which == 2) ReadSpecialItems(1);
+            if (c.which == 0) ReadPackageList(*testing::Connect(), 7);
+            if (c.which == 1) ReadBonusRankRows(*testing::Connect(), 1);
+            if (c.which == 2) ReadSpecialItems(*testing::Connect(), 1);
             ADD_FAILURE() << "no error";
         } catch (const DbError& error) {
             EXPECT_EQ(error.table(), c.table);

@@ -16,12 +16,12 @@
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_location.h"
-#include "db/database_path.h"
 #include "model/rules_codes.h"
 #include "rules_builder.h"
 #include "support/schema_fixture.h"
 #include "support/shipped_rules.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -48,7 +48,7 @@ int64_t Count(const std::string& path, const std::string& sql) {
 class SavedCategoryMovesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousPath_ = DatabasePath();
+        previousPath_ = testing::DatabasePath();
         shipped_ = testing::TempDatabasePath("moves_shipped");
         testing::BuildShippedRules(shipped_);
         earlier_ = testing::TempDatabasePath("moves_earlier");
@@ -56,7 +56,7 @@ protected:
         skillsBefore_ = SkillRanks(earlier_);
     }
     void TearDown() override {
-        SetDatabasePath(previousPath_);
+        testing::SetDatabasePath(previousPath_);
         for (const std::string& path : {shipped_, earlier_}) std::remove(path.c_str());
     }
 
@@ -78,9 +78,9 @@ protected:
                         "SELECT COUNT(*) FROM Characters_Skills h JOIN Skills s ON s.IDSkill = h.IDSkill "
                         "WHERE h.IDSkillCat <> s.Skill_Category"),
                   0);
-        SetDatabasePath(earlier_);
+        testing::SetDatabasePath(earlier_);
         model::Character ysolde;
-        LoadCharacter(ysolde, 1);
+        LoadCharacter(*testing::Connect(), ysolde, 1);
         int ranked = 0;
         for (const model::Skill& skill : ysolde.Skills) {
             if (skill.RanksCurrent == 0) continue;
@@ -129,12 +129,12 @@ TEST_F(SavedCategoryMovesTest, AFailedMoveLeavesTheFileAsItWas) {
 }
 
 TEST_F(SavedCategoryMovesTest, ACharacterFileOfTheEarlierRulesImportsMoved) {
-    SetDatabasePath(earlier_);
+    testing::SetDatabasePath(earlier_);
     model::Character ysolde;
-    LoadCharacter(ysolde, 1);
-    const std::string file = CharacterFileText(ysolde);
-    SetDatabasePath(shipped_);
-    const ImportCheck check = CheckCharacterImport(file);
+    LoadCharacter(*testing::Connect(), ysolde, 1);
+    const std::string file = CharacterFileText(*testing::Connect(), ysolde);
+    testing::SetDatabasePath(shipped_);
+    const ImportCheck check = CheckCharacterImport(*testing::Connect(), file);
     ASSERT_FALSE(check.refused()) << check.problems.front().path << ": " << check.problems.front().message;
     EXPECT_TRUE(check.unmatched.empty()) << check.unmatched.front().message;
     std::map<int32_t, std::string> categories;

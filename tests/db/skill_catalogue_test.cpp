@@ -2,6 +2,7 @@
 // with the player's answers scripted; and over the shipped rules for every race and profession.
 
 #include "db/skill_catalogue.h"
+#include "session/catalogue_build.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +11,6 @@
 #include <memory>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/faulty_vfs.h"
 #include "model/progression.h"
 #include "model/skill_type_rules.h"
@@ -18,6 +18,7 @@
 #include "support/schema_fixture.h"
 #include "support/scripted_names.h"
 #include "support/shipped_rules.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -80,7 +81,7 @@ protected:
         path_ = ::testing::TempDir() + "catalogue_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".mdb";
         Recreate();
-        SetDatabasePath(path_);
+        testing::SetDatabasePath(path_);
 
         character_.Race = {};
         character_.Race.IDRace = 1;
@@ -157,9 +158,9 @@ protected:
 
     // As the adolescence window builds: both tables over one connection.
     void Build() {
-        CatalogueReads reads;
-        BuildCategoryTable(reads, character_, script_.prompts());
-        BuildSkillTable(reads, character_, script_.prompts());
+        const auto campaign = testing::OpenCampaign();
+        session::BuildCategoryTable(*campaign, character_, script_.prompts());
+        session::BuildSkillTable(*campaign, character_, script_.prompts());
     }
 
     const model::SkillCategory& Cat(int32_t id) const {
@@ -230,9 +231,9 @@ TEST_F(CatalogueTest, OneConstructionOpensTheRulesDatabaseOnce) {
     Exec("INSERT INTO Skill_Type_Race VALUES (1, 2, 0, '')");
     Exec("INSERT INTO Skill_Type_Profession VALUES (1, 3, 1, '')");
     testing::SetFaultPlan({});
-    SetDatabasePath(testing::FaultyVfsUri(path_));
+    testing::SetDatabasePath(testing::FaultyVfsUri(path_));
     Build();
-    SetDatabasePath(path_);
+    testing::SetDatabasePath(path_);
     EXPECT_EQ(testing::OpensSeen(), 1);
     EXPECT_EQ(Entry(2, "")->SkillType, 0);  // the type rows were read over it
     EXPECT_EQ(Entry(3, model::kNotMultiple)->SkillType, 1);
@@ -268,7 +269,7 @@ TEST_F(CatalogueTest, RealmSetsApplicableStatsBonusAndPowerPointProgression) {
         character_.Race.IDRace = c.race;
         character_.Race.StatMods = c.race == 1 ? model::StatArray{0, 0, 0, 0, 0, 2, 5, 4, 0, 0}
                                                : model::StatArray{0, 0, 0, 0, 0, -3, 0, 0, 0, 0};
-        BuildCategoryTable(character_, script_.prompts());
+        session::BuildCategoryTable(*testing::OpenCampaign(), character_, script_.prompts());
         for (int32_t id : {28, 40}) {
             const model::SkillCategory& category = Cat(id);
             EXPECT_EQ((std::array<int16_t, 3>{category.AppStat1, category.AppStat2, category.AppStat3}), c.stats);
@@ -480,8 +481,8 @@ TEST(ShippedRulesCatalogue, BuildsForEveryRaceAndProfession) {
                 } first;
                 first.answers.assign(8, "Shipped");
                 ASSERT_NO_THROW({
-                    BuildCategoryTable(character, first.prompts());
-                    BuildSkillTable(character, first.prompts());
+                    session::BuildCategoryTable(*testing::OpenCampaign(), character, first.prompts());
+                    session::BuildSkillTable(*testing::OpenCampaign(), character, first.prompts());
                 });
                 EXPECT_EQ(static_cast<int>(character.Categories.size()), categoryRows);
                 EXPECT_GE(static_cast<int>(character.Skills.size()), skillRows);

@@ -11,10 +11,10 @@
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_check.h"
-#include "db/database_path.h"
 #include "db/db_error_text.h"
 #include "db/faulty_vfs.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -28,20 +28,20 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 class StartupCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousPath_ = DatabasePath();
+        previousPath_ = testing::DatabasePath();
         path_ = testing::TempDatabasePath("startup_check");
         testing::CreateStoreDatabase(path_);
-        SetDatabasePath(path_);
+        testing::SetDatabasePath(path_);
     }
     void TearDown() override {
         testing::SetFaultPlan({});
-        SetDatabasePath(previousPath_);
+        testing::SetDatabasePath(previousPath_);
         for (const char* suffix : {"", "-journal", ".saved"}) fs::remove(path_ + suffix);
     }
 
     // Saves count more characters as copies of a full one's rows, named "Copy 1", "Copy 2" ...
     void AddCopies(int count) {
-        if (!NameTaken("Template")) testing::SavedAsNew(FullCharacter("Template", 1));
+        if (!NameTaken(*testing::Connect(), "Template")) testing::SavedAsNew(FullCharacter("Template", 1));
         Database database(path_);
         Transaction transaction(database);
         Statement character(database,
@@ -93,7 +93,7 @@ protected:
     }
 
     int32_t IdOf(const std::string& name) {
-        for (const RosterEntry& entry : ReadRoster())
+        for (const RosterEntry& entry : ReadRoster(*testing::Connect()))
             if (entry.name == name) return entry.idCharacter;
         ADD_FAILURE() << name << " is not listed";
         return 0;
@@ -164,9 +164,9 @@ TEST_F(StartupCheckTest, DamageInACharactersRowsIsReportedWhenThatCharacterIsOpe
     Overwrite(LastLeafPage("Characters_Skills"));  // Berit's rows, saved last
 
     EXPECT_EQ(CheckRulesDatabase(path_), "") << "start-up goes on to the roster";
-    EXPECT_EQ(ReadRoster().size(), 2u);
+    EXPECT_EQ(ReadRoster(*testing::Connect()).size(), 2u);
     model::Character loaded;
-    LoadCharacter(loaded, aldo);
+    LoadCharacter(*testing::Connect(), loaded, aldo);
     EXPECT_EQ(testing::DescribeStored(loaded), testing::DescribeStored(FullCharacter("Aldo", 1)));
 
     for (const bool saving : {false, true}) {
@@ -176,9 +176,9 @@ TEST_F(StartupCheckTest, DamageInACharactersRowsIsReportedWhenThatCharacterIsOpe
             changed.IDCharacter = berit;  // as loaded before the damage: saved once
             changed.Revision = 1;
             if (saving)
-                SaveCharacter(changed);
+                SaveCharacter(*testing::Connect(), changed);
             else
-                LoadCharacter(loaded, berit);
+                LoadCharacter(*testing::Connect(), loaded, berit);
             ADD_FAILURE() << "the damaged character was read or written without a word";
         } catch (const DbError& error) {
             const std::string text = DbErrorText(error, path_);
@@ -186,7 +186,7 @@ TEST_F(StartupCheckTest, DamageInACharactersRowsIsReportedWhenThatCharacterIsOpe
             EXPECT_TRUE(Contains(text, RestoreCopyAdvice(path_))) << text;
         }
     }
-    LoadCharacter(loaded, aldo);
+    LoadCharacter(*testing::Connect(), loaded, aldo);
     EXPECT_EQ(testing::DescribeStored(loaded), testing::DescribeStored(FullCharacter("Aldo", 1)));
 }
 

@@ -14,8 +14,8 @@
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_check.h"
-#include "db/database_path.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -34,8 +34,8 @@ std::string IntegrityCheck(const std::string& path) {
 TEST(StoreCrash, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewVersion) {
     const std::string path = testing::TempDatabasePath("crash");
     testing::CreateStoreDatabase(path);
-    const std::string previousPath = DatabasePath();
-    SetDatabasePath(path);
+    const std::string previousPath = testing::DatabasePath();
+    testing::SetDatabasePath(path);
     const model::Character aldo = testing::SavedAsNew(FullCharacter("Aldo", 1));
     testing::SavedAsNew(FullCharacter("Berit", 5));
     const std::string versions[] = {DescribeStored(FullCharacter("Aldo", 1)), DescribeStored(FullCharacter("Aldo", 2))};
@@ -57,7 +57,7 @@ TEST(StoreCrash, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewVersion) {
                 model::Character current = testing::AsLoaded(FullCharacter("Aldo", 2), aldo.IDCharacter);
                 for (int version = 2;; version = 3 - version) {
                     current = testing::Rebased(FullCharacter("Aldo", version), current);
-                    SaveCharacter(current);
+                    SaveCharacter(*testing::Connect(), current);
                 }
             } catch (...) {
                 ::_exit(1);
@@ -76,16 +76,16 @@ TEST(StoreCrash, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewVersion) {
         // As the next start of the program meets the file: its check, then the roster and a load.
         ASSERT_EQ(CheckRulesDatabase(path), "");
         ASSERT_EQ(IntegrityCheck(path), "ok\n");
-        const std::vector<RosterEntry> roster = ReadRoster();
+        const std::vector<RosterEntry> roster = ReadRoster(*testing::Connect());
         ASSERT_EQ(roster.size(), 2u);
         model::Character loaded;
-        LoadCharacter(loaded, roster[0].idCharacter);
+        LoadCharacter(*testing::Connect(), loaded, roster[0].idCharacter);
         const std::string stored = DescribeStored(loaded);
         ASSERT_TRUE(stored == versions[0] || stored == versions[1]) << "a mix of versions was saved:\n" << stored;
-        LoadCharacter(loaded, roster[1].idCharacter);
+        LoadCharacter(*testing::Connect(), loaded, roster[1].idCharacter);
         ASSERT_EQ(DescribeStored(loaded), berit);
     }
-    SetDatabasePath(previousPath);
+    testing::SetDatabasePath(previousPath);
     std::remove(path.c_str());
     std::remove((path + "-journal").c_str());
 }

@@ -16,10 +16,10 @@
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/database_check.h"
-#include "db/database_path.h"
 #include "db/db_error_text.h"
 #include "db/faulty_vfs.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -85,29 +85,29 @@ protected:
     void SetUp() override {
         path_ = testing::TempDatabasePath("faults");
         testing::CreateStoreDatabase(path_);
-        previousPath_ = DatabasePath();
-        SetDatabasePath(path_);
+        previousPath_ = testing::DatabasePath();
+        testing::SetDatabasePath(path_);
         aldoId_ = testing::SavedAsNew(FullCharacter("Aldo", 1)).IDCharacter;
         testing::SavedAsNew(FullCharacter("Berit", 2));
         model::Character aldo;
-        LoadCharacter(aldo, aldoId_);
+        LoadCharacter(*testing::Connect(), aldo, aldoId_);
         aldoStored_ = DescribeStored(aldo);
         baseline_ = DumpCharacterTables(path_);
     }
     void TearDown() override {
         testing::SetFaultPlan({});
-        SetDatabasePath(previousPath_);
+        testing::SetDatabasePath(previousPath_);
         std::remove(path_.c_str());
         std::remove((path_ + "-journal").c_str());
     }
     // The store's operations go through the faulty VFS from now on.
     void UseFaultyVfs(const testing::FaultPlan& plan) {
         testing::SetFaultPlan(plan);
-        SetDatabasePath(testing::FaultyVfsUri(path_));
+        testing::SetDatabasePath(testing::FaultyVfsUri(path_));
     }
     void UsePlainFile() {
         testing::SetFaultPlan({});
-        SetDatabasePath(path_);
+        testing::SetDatabasePath(path_);
     }
     // Every saved character is exactly as before the failing operations.
     void ExpectNothingChanged() {
@@ -116,7 +116,7 @@ protected:
         EXPECT_EQ(CheckRulesDatabase(path_), "");
         EXPECT_TRUE(DumpCharacterTables(path_) == baseline_) << "the saved characters changed";
         model::Character aldo;
-        LoadCharacter(aldo, aldoId_);
+        LoadCharacter(*testing::Connect(), aldo, aldoId_);
         EXPECT_EQ(DescribeStored(aldo), aldoStored_);
     }
 
@@ -132,10 +132,10 @@ TEST_F(StoreFaultTest, ReadOnlyFileRefusesChangesAndStillLoads) {
     model::Character cora = FullCharacter("Cora", 4);
     UseFaultyVfs({.readOnlyMain = true});
     const std::function<void()> changes[] = {
-        [&] { SaveCharacter(changed); },
-        [&] { SaveNewCharacter(cora); },
-        [&] { DeleteCharacter(aldoId_, changed.Revision); },
-        [&] { RenameCharacter(changed, "Aldwin"); },
+        [&] { SaveCharacter(*testing::Connect(), changed); },
+        [&] { SaveNewCharacter(*testing::Connect(), cora); },
+        [&] { DeleteCharacter(*testing::Connect(), aldoId_, changed.Revision); },
+        [&] { RenameCharacter(*testing::Connect(), changed, "Aldwin"); },
     };
     for (const auto& change : changes) {
         const DbError error = Failure(change);
@@ -144,9 +144,9 @@ TEST_F(StoreFaultTest, ReadOnlyFileRefusesChangesAndStillLoads) {
     }
     EXPECT_EQ(changed.Name, "Aldo");  // a refused rename leaves the name
     // Viewing still works: the roster and a load read the file.
-    EXPECT_EQ(ReadRoster().size(), 2u);
+    EXPECT_EQ(ReadRoster(*testing::Connect()).size(), 2u);
     model::Character aldo;
-    LoadCharacter(aldo, aldoId_);
+    LoadCharacter(*testing::Connect(), aldo, aldoId_);
     EXPECT_EQ(DescribeStored(aldo), aldoStored_);
     ExpectNothingChanged();
 }
@@ -181,8 +181,8 @@ TEST_F(StoreFaultTest, FileLockedByAnotherProcessWaitsThenRefuses) {
     char byte = 0;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
     const std::function<void()> blocked[] = {
-        [&] { SaveCharacter(changed); },
-        [&] { DeleteCharacter(aldoId_, changed.Revision); },
+        [&] { SaveCharacter(*testing::Connect(), changed); },
+        [&] { DeleteCharacter(*testing::Connect(), aldoId_, changed.Revision); },
     };
     for (const auto& operation : blocked) {
         const DbError error = Failure(operation);
@@ -195,7 +195,7 @@ TEST_F(StoreFaultTest, FileLockedByAnotherProcessWaitsThenRefuses) {
     ::waitpid(child, &status, 0);
     for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
     ExpectNothingChanged();
-    SaveCharacter(changed);  // with the lock gone the save goes through
+    SaveCharacter(*testing::Connect(), changed);  // with the lock gone the save goes through
 }
 
 struct IoFault {
@@ -221,7 +221,7 @@ TEST_P(StoreIoFaultTest, SaveInterruptedAnywhereKeepsThePreviousSavedState) {
         UseFaultyVfs({.kind = GetParam().kind, .nth = nth, .sticky = GetParam().sticky});
         try {
             model::Character attempt = changed;
-            SaveCharacter(attempt);
+            SaveCharacter(*testing::Connect(), attempt);
             completed = testing::FaultsInjected() == 0;
             ASSERT_TRUE(completed) << "a save reported success although a fault was injected";
         } catch (const DbError& error) {
@@ -230,7 +230,7 @@ TEST_P(StoreIoFaultTest, SaveInterruptedAnywhereKeepsThePreviousSavedState) {
             EXPECT_TRUE(Contains(DbErrorText(error, path_), GetParam().words)) << error.what();
             // The roster the window shows next still lists every saved character.
             UsePlainFile();
-            EXPECT_EQ(ReadRoster().size(), 2u);
+            EXPECT_EQ(ReadRoster(*testing::Connect()).size(), 2u);
             ExpectNothingChanged();
             if (HasFailure()) return;
         }
@@ -238,7 +238,7 @@ TEST_P(StoreIoFaultTest, SaveInterruptedAnywhereKeepsThePreviousSavedState) {
     ASSERT_TRUE(completed);
     UsePlainFile();
     model::Character saved;
-    LoadCharacter(saved, aldoId_);
+    LoadCharacter(*testing::Connect(), saved, aldoId_);
     EXPECT_EQ(DescribeStored(saved), DescribeStored(changed));
 }
 
@@ -265,12 +265,13 @@ TEST_F(StoreFaultTest, MissingTableOrColumnIsNamed) {
     };
     model::Character aldo;
     const Case cases[] = {
-        {"DROP TABLE Professions", [&] { LoadCharacter(aldo, aldoId_); }, "lacks the table Professions"},
-        {"ALTER TABLE Races DROP COLUMN Soul_Departure", [&] { LoadCharacter(aldo, aldoId_); },
+        {"DROP TABLE Professions", [&] { LoadCharacter(*testing::Connect(), aldo, aldoId_); },
+         "lacks the table Professions"},
+        {"ALTER TABLE Races DROP COLUMN Soul_Departure", [&] { LoadCharacter(*testing::Connect(), aldo, aldoId_); },
          "The table Races of the database file \"" + path_ + "\" lacks the column Soul_Departure"},
-        {"ALTER TABLE Characters_Skills DROP COLUMN BonusItem", [&] { LoadCharacter(aldo, aldoId_); },
-         "lacks the column BonusItem"},
-        {"DROP TABLE Characters_Skill_Categories", [&] { LoadCharacter(aldo, aldoId_); },
+        {"ALTER TABLE Characters_Skills DROP COLUMN BonusItem",
+         [&] { LoadCharacter(*testing::Connect(), aldo, aldoId_); }, "lacks the column BonusItem"},
+        {"DROP TABLE Characters_Skill_Categories", [&] { LoadCharacter(*testing::Connect(), aldo, aldoId_); },
          "lacks the table Characters_Skill_Categories"},
     };
     for (const Case& c : cases) {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "db/character_store.h"
-#include "db/database_path.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -58,14 +58,14 @@ Tally Work(int32_t id) {
     for (int round = 0, rounds = RoundsPerCopy(); round < rounds; ++round) {
         try {
             model::Character loaded;
-            LoadCharacter(loaded, id);
+            LoadCharacter(*testing::Connect(), loaded, id);
             const int counter = CounterOf(loaded);
             if (counter < 0) {
                 ++tally.mixed;
                 continue;
             }
             model::Character next = testing::Rebased(CounterCharacter(counter + 1), loaded);
-            SaveCharacter(next);
+            SaveCharacter(*testing::Connect(), next);
             ++tally.saved;
         } catch (const CharacterConflict&) {
             ++tally.refused;
@@ -87,8 +87,8 @@ std::string FastTempPath() {
 TEST(StoreTwoCopies, LoadsAreNeverMixedAndNoSaveIsLost) {
     const std::string path = FastTempPath();
     testing::CreateStoreDatabase(path);
-    const std::string previousPath = DatabasePath();
-    SetDatabasePath(path);
+    const std::string previousPath = testing::DatabasePath();
+    testing::SetDatabasePath(path);
     const int32_t id = testing::SavedAsNew(CounterCharacter(0)).IDCharacter;
 
     int report[2];
@@ -113,7 +113,7 @@ TEST(StoreTwoCopies, LoadsAreNeverMixedAndNoSaveIsLost) {
     EXPECT_EQ(mine.mixed + theirs.mixed, 0) << "loads that mixed two saved states";
     EXPECT_EQ(mine.failed + theirs.failed, 0) << "loads or saves that failed";
     model::Character final;
-    LoadCharacter(final, id);
+    LoadCharacter(*testing::Connect(), final, id);
     EXPECT_EQ(CounterOf(final), mine.saved + theirs.saved) << "saves were lost";
     // Both copies really competed: each saved, and each was refused at least once.
     EXPECT_GT(mine.saved, 0);
@@ -123,7 +123,7 @@ TEST(StoreTwoCopies, LoadsAreNeverMixedAndNoSaveIsLost) {
     RecordProperty("saves", mine.saved + theirs.saved);
     RecordProperty("refused", mine.refused + theirs.refused);
 
-    SetDatabasePath(previousPath);
+    testing::SetDatabasePath(previousPath);
     std::remove(path.c_str());
     std::remove((path + "-journal").c_str());
 }

@@ -11,10 +11,10 @@
 #include "db/character_store.h"
 #include "db/character_tables_upgrade.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/category_rules.h"
 #include "support/schema_fixture.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -32,11 +32,11 @@ protected:
             "CREATE TEMP TABLE r AS SELECT * FROM Races; UPDATE r SET IDRace = 2; INSERT INTO Races SELECT * FROM r;"
             "CREATE TEMP TABLE p AS SELECT * FROM Professions; UPDATE p SET IDProfession = 2;"
             "INSERT INTO Professions SELECT * FROM p");
-        previousPath_ = DatabasePath();
-        SetDatabasePath(path_);
+        previousPath_ = testing::DatabasePath();
+        testing::SetDatabasePath(path_);
     }
     void TearDown() override {
-        SetDatabasePath(previousPath_);
+        testing::SetDatabasePath(previousPath_);
         std::remove(path_.c_str());
     }
 
@@ -102,13 +102,13 @@ TEST_F(StoredCharacterTest, EveryDefinedColumnIsWrittenAndReadBack) {
         model::Character changed = testing::AsLoaded(original, original.IDCharacter);
         change(changed);
         for (model::SkillCategory& category : changed.Categories) model::DeriveCategoryFields(changed, category);
-        SaveCharacter(changed);
+        SaveCharacter(*testing::Connect(), changed);
         model::Character loaded;
-        LoadCharacter(loaded, original.IDCharacter);
+        LoadCharacter(*testing::Connect(), loaded, original.IDCharacter);
         EXPECT_NE(testing::DescribeStored(loaded), testing::DescribeStored(original));
         EXPECT_EQ(testing::DescribeStored(loaded), testing::DescribeStored(changed));
         model::Character back = testing::AsLoaded(original, original.IDCharacter);
-        SaveCharacter(back);
+        SaveCharacter(*testing::Connect(), back);
     };
     for (const auto& column : model::CharacterTable().columns)
         roundTrip(column.name,
@@ -135,7 +135,7 @@ TEST_F(StoredCharacterTest, TheUpgradeAddsADefinedColumnAFileLacks) {
     PrepareCharacterTables(path_);
     EXPECT_TRUE(SchemaColumns("Characters_Skill_Categories").count("SkillClass"));
     model::Character loaded;
-    LoadCharacter(loaded, aldo.IDCharacter);
+    LoadCharacter(*testing::Connect(), loaded, aldo.IDCharacter);
     model::Character expected = aldo;
     for (model::SkillCategory& category : expected.Categories) category.SkillClass = 0;
     EXPECT_EQ(testing::DescribeStored(loaded), testing::DescribeStored(expected));

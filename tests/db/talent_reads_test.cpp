@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "support/schema_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::db {
 namespace {
@@ -24,7 +24,7 @@ TEST_F(TalentReadsTest, ReadsEachTypeInTableOrder) {
         " (2, 1, 50, 'Quick Hands', ''), (5, 1, 100, 'Stray', '');"
         "INSERT INTO Flaws (Type, LowerBound, UpperBound, Name, Description) VALUES (4, 1, 90, 'Cursed', 'Doomed.'),"
         " (4, 91, 100, 'Hunted', 'A guild hunts them.');");
-    const model::TalentTables tables = ReadTalentTables();
+    const model::TalentTables tables = ReadTalentTables(*testing::Connect());
     ASSERT_EQ(tables.Talents[0].size(), 1u);
     EXPECT_EQ(tables.Talents[0][0].Name, "Keen Nose");
     EXPECT_EQ(tables.Talents[0][0].Description, "+5 to Tracking.");
@@ -45,7 +45,7 @@ TEST_F(TalentReadsTest, ReadsEachTypeInTableOrder) {
 TEST_F(TalentReadsTest, ABadRowIsReportedWithTableAndRow) {
     Run("INSERT INTO Flaws (Type, LowerBound, UpperBound, Name) VALUES (1, 1, 50, 'Limp'), (1, 51, 99999, 'Odd');");
     try {
-        ReadTalentTables();
+        ReadTalentTables(*testing::Connect());
         FAIL() << "expected a DbError";
     } catch (const DbError& error) {
         EXPECT_EQ(error.table(), "Flaws");

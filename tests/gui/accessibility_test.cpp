@@ -29,6 +29,7 @@
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/scripted_dice.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/drop_down.h"
@@ -308,7 +309,7 @@ private slots:
             ClickButton(window, "cmdOK");
         });
 
-        wizard::RunGeneration(character);
+        wizard::RunGeneration(testing::TestCampaign(), character);
 
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         for (const char* name : {"frmGeneral1", "frmGenStats", "frmRankWeaponCats", "frmSkillSelection", "frmLanguages",
@@ -334,7 +335,7 @@ private slots:
         const int32_t id = varnholt::testing::SaveNew(generated);
         QVERIFY(id > 0);
         model::Character character = varnholt::testing::LoadSaved(id);
-        view::frmView window(character);
+        view::frmView window(testing::TestCampaign(), character);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* tabs = Child<QTabWidget>(&window, "SSTab1");
@@ -429,7 +430,7 @@ private slots:
         varnholt::testing::SaveNew(
             varnholt::testing::GenerateCharacter("Listed", kHearthfolk, kSellsword, kEssence, kTemp, kPot));
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         walk(&roster, "empty selection");

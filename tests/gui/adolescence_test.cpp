@@ -18,6 +18,7 @@
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
@@ -114,7 +115,7 @@ private slots:
     void loadBuildsTheStep() {
         model::Character character = NewCharacter();
         character.TempStats.fill(90);  // as if stat gains had been bought in the background options
-        wizard::frmAdolescence window(character);
+        wizard::frmAdolescence window(testing::TestCampaign(), character);
         ExpectLoadDialogs();
         QVERIFY(window.load(kGenerated));
         window.show();
@@ -168,7 +169,7 @@ private slots:
 
     void hobbyRanksWithPlusAndMinus() {
         model::Character character = NewCharacter();
-        wizard::frmAdolescence window(character);
+        wizard::frmAdolescence window(testing::TestCampaign(), character);
         ExpectLoadDialogs();
         QVERIFY(window.load(kGenerated));
         window.show();
@@ -208,7 +209,7 @@ private slots:
 
     void categoryNavigation() {
         model::Character character = NewCharacter();
-        wizard::frmAdolescence window(character);
+        wizard::frmAdolescence window(testing::TestCampaign(), character);
         ExpectLoadDialogs();
         QVERIFY(window.load(kGenerated));
         window.show();
@@ -238,7 +239,7 @@ private slots:
 
     void templateAsksForTheVariant() {
         model::Character character = NewCharacter();
-        wizard::frmAdolescence window(character);
+        wizard::frmAdolescence window(testing::TestCampaign(), character);
         ExpectLoadDialogs();
         QVERIFY(window.load(kGenerated));
         window.show();
@@ -281,7 +282,7 @@ private slots:
     void comingBackStartsTheStepAgain() {
         model::Character character = NewCharacter();
         {
-            wizard::frmAdolescence window(character);
+            wizard::frmAdolescence window(testing::TestCampaign(), character);
             ExpectLoadDialogs();
             QVERIFY(window.load(kGenerated));
             auto* list = Child<QListWidget>(&window, "lstSkills");
@@ -289,7 +290,7 @@ private slots:
             ClickButton(&window, "cmdSkillUp");
         }
         character.TempStats[0] = 99;  // a stat gain from the background options
-        wizard::frmAdolescence again(character);
+        wizard::frmAdolescence again(testing::TestCampaign(), character);
         ExpectLoadDialogs();
         QVERIFY(again.load(kGenerated));
         QCOMPARE(character.TempStats[0], int16_t{50});
@@ -334,7 +335,7 @@ private slots:
             }
             ClickButton(window, button);
         });
-        wizard::RunGeneration(character, nullptr, wizard::GenerationStep::Adolescence);
+        wizard::RunGeneration(testing::TestCampaign(), character, nullptr, wizard::GenerationStep::Adolescence);
         QVERIFY(neighbourShown);
         QVERIFY(adolescenceHidden);
     }
@@ -345,7 +346,7 @@ private slots:
             CreateRulesTables(database);
         }));
         model::Character character = NewCharacter();
-        wizard::frmAdolescence window(character);
+        wizard::frmAdolescence window(testing::TestCampaign(), character);
         QVERIFY(!window.load(kGenerated));
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
@@ -355,7 +356,7 @@ private slots:
 
     void cancelAsksBeforeEndingGeneration() {
         model::Character character = NewCharacter();
-        wizard::frmAdolescence window(character);
+        wizard::frmAdolescence window(testing::TestCampaign(), character);
         ExpectLoadDialogs();
         QVERIFY(window.load(kGenerated));
         window.show();

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/dice.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "support/scripted_dice.h"
 #include "support/skill_records.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
@@ -117,7 +117,7 @@ private slots:
         QFETCH(int, left);
         model::Character character = OptionsCharacter(static_cast<int16_t>(options));
         character.LanguageRanksLeft = 3;
-        wizard::frmBGOptions window(character);
+        wizard::frmBGOptions window(testing::TestCampaign(), character);
         window.show();
         QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString::number(options));
 
@@ -197,7 +197,7 @@ private slots:
 
     void chooseModeOkWithoutARowSaysSo() {
         model::Character character = OptionsCharacter(2);
-        wizard::frmBGOptions window(character);
+        wizard::frmBGOptions window(testing::TestCampaign(), character);
         window.show();
         WhenModalAppears("frmExtraMoney", [](QWidget* shown) { ClickButton(shown, "cmdOK"); });
         ClickButton(&window, "cmdExtraMoney(1)");
@@ -211,7 +211,7 @@ private slots:
     void returningFromNameKeepsTheCount() {
         model::Character character = OptionsCharacter(3);
         {
-            wizard::frmBGOptions window(character);
+            wizard::frmBGOptions window(testing::TestCampaign(), character);
             window.show();
             WhenModalAppears("frmSpecBonus", [](QWidget* shown) {
                 Pick(shown);
@@ -222,7 +222,8 @@ private slots:
         }
         {
             // As the flow opens it after the name window's Previous.
-            wizard::frmBGOptions window(character, nullptr, model::BackgroundEntry::BackFromName);
+            wizard::frmBGOptions window(testing::TestCampaign(), character, nullptr,
+                                        model::BackgroundEntry::BackFromName);
             QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString("2"));
             QCOMPARE(character.SpecialBonusCategories, std::vector<int16_t>{0});
         }
@@ -251,7 +252,7 @@ private slots:
             ClickButton(window, "cmdNext");
             hiddenAfterNext = !window->isVisible();
         });
-        wizard::RunGeneration(character, nullptr, wizard::GenerationStep::BGOptions);
+        wizard::RunGeneration(testing::TestCampaign(), character, nullptr, wizard::GenerationStep::BGOptions);
         QCOMPARE(countOnReturn, QString("2"));
         QCOMPARE(character.SpecialBonusCategories, std::vector<int16_t>{0});
         QCOMPARE(character.Categories[0].BonusSpec, int16_t{5});
@@ -263,14 +264,14 @@ private slots:
         model::Character character = OptionsCharacter(3);
         character.BackgroundOptionsLeft = 1;
         character.SpecialBonusCategories = {0};
-        wizard::frmBGOptions window(character);
+        wizard::frmBGOptions window(testing::TestCampaign(), character);
         QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString("3"));
         QVERIFY(character.SpecialBonusCategories.empty());
     }
 
     void cancelAsksBeforeLeaving() {
         model::Character character = OptionsCharacter(3);
-        wizard::frmBGOptions window(character);
+        wizard::frmBGOptions window(testing::TestCampaign(), character);
         window.show();
         CheckCancelAndEscAskBeforeExit(window);
         if (QTest::currentTestFailed()) return;

@@ -10,6 +10,7 @@
 #include "model/dice.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dice.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
@@ -109,7 +110,7 @@ private slots:
     // the dialog's OK leaves 0, and the stat, its figures and the category stat bonus follow.
     void characterWindowButton() {
         model::Character character = Character();
-        view::frmView window(character);
+        view::frmView window(testing::TestCampaign(), character);
         window.show();
         ClickButton(&window, "cmdUpdate");
         QVERIFY(!Child<QPushButton>(&window, "cmdBuyStatGain")->isHidden());

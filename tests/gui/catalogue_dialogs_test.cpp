@@ -8,9 +8,10 @@
 #include <QTest>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "db/skill_catalogue.h"
+#include "session/catalogue_build.h"
 #include "support/modal_driver.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "wizard/catalogue_dialogs.h"
@@ -95,7 +96,7 @@ private slots:
         });
         ui::test_hooks::SetNextText("Polo");
         wizard::CatalogueDialogs dialogs;
-        db::BuildCategoryTable(character, dialogs.prompts());
+        session::BuildCategoryTable(*testing::OpenCampaign(), character, dialogs.prompts());
 
         testing::WhenModalAppears("frmSkillSelection", [&](QWidget* window) {
             behindChoice = Snapshot();
@@ -103,7 +104,7 @@ private slots:
             list->item(1)->setSelected(true);  // "Riding" sorts after "Climbing"
             testing::ClickButton(window, "cmdOK");
         });
-        db::BuildSkillTable(character, dialogs.prompts());
+        session::BuildSkillTable(*testing::OpenCampaign(), character, dialogs.prompts());
 
         QVERIFY(behindWeapons.shown);
         QCOMPARE(behindWeapons.caption, QString("Reading Skill Categories..."));
@@ -133,7 +134,8 @@ private slots:
             db::Statement(db, "UPDATE Skill_Costs SET Cost = 'cheap' WHERE IDSkillCat = 52").run();
         }
         wizard::CatalogueDialogs dialogs;
-        QVERIFY_THROWS_EXCEPTION(db::DbError, db::BuildCategoryTable(character, dialogs.prompts()));
+        QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                 session::BuildCategoryTable(*testing::OpenCampaign(), character, dialogs.prompts()));
         QVERIFY(ProgressWindow() == nullptr);
         db::Database db(path_);
         db::Statement(db, "UPDATE Skill_Costs SET Cost = '2/4' WHERE IDSkillCat = 52").run();

@@ -15,13 +15,13 @@
 #include "db/character_exchange.h"
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/stat_block.h"
 #include "print/character_sheet.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/shipped_rules.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -63,7 +63,7 @@ void Select(app::frmMain& roster, const QStringList& names) {
 
 // What the character window shows: every named label of its general tab and the caption.
 QString ShownFigures(model::Character& character) {
-    view::frmView window(character);
+    view::frmView window(testing::TestCampaign(), character);
     QStringList texts{window.windowTitle()};
     for (QLabel* label : window.findChildren<QLabel*>())
         if (label->objectName().startsWith("lbl")) texts << label->objectName() + "=" + label->text();
@@ -99,8 +99,8 @@ private slots:
         WindowTest::init();
         emptyFolder();
         useShippedRules();
-        const auto professions = testing::ReadAllProfessions(db::DatabasePath());
-        const auto races = testing::ReadAllRaces(db::DatabasePath());
+        const auto professions = testing::ReadAllProfessions(testing::DatabasePath());
+        const auto races = testing::ReadAllRaces(testing::DatabasePath());
         const char* names[] = {"Aldo", "Brena", "Corvin"};
         for (size_t i = 0; i < 3; ++i) {
             model::Character character =
@@ -116,7 +116,7 @@ private slots:
     // sheet is the same.
     void exportDeleteAndImportBringBackTheSameCharacter() {
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         model::Character before = testing::LoadSaved(testing::StoredCharacterId("Brena"));
         const QString shown = ShownFigures(before);
         const QString sheet = SheetText(before, dir_.filePath("before.pdf"));
@@ -148,7 +148,7 @@ private slots:
     // Several selected go to a folder; files already there are replaced only after a Yes.
     void severalGoToAFolderAndReplaceFilesOnlyAfterAsking() {
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         List(roster)->selectAll();
         const QString folder = dir_.filePath("group");
         QDir().mkpath(folder);
@@ -177,7 +177,7 @@ private slots:
     // With several selected, View/Update and Delete take the current one.
     void viewAndDeleteTakeTheCurrentOfSeveral() {
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         roster.show();
         Select(roster, {"Aldo", "Corvin"});
         List(roster)->selectionModel()->setCurrentIndex(RowOf(roster, "Corvin"), QItemSelectionModel::NoUpdate);
@@ -194,16 +194,16 @@ private slots:
     // A damaged file is refused with the field named, and the roster stays as it was.
     void damagedFileIsRefusedNamingWhatIsWrong() {
         const QString file = dir_.filePath("aldo.varnholt.json");
-        Write(file,
-              QByteArray::fromStdString(db::CharacterFileText(testing::LoadSaved(testing::StoredCharacterId("Aldo")))));
+        Write(file, QByteArray::fromStdString(db::CharacterFileText(
+                        *testing::Connect(), testing::LoadSaved(testing::StoredCharacterId("Aldo")))));
         testing::DeleteSaved(testing::StoredCharacterId("Aldo"));
         QByteArray text = Contents(file);
         text.replace("\"level\": 2", "\"level\": -4");
         Write(file, text);
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         const QStringList names = Names(roster);
-        const std::string stored = testing::DumpCharacterTables(db::DatabasePath());
+        const std::string stored = testing::DumpCharacterTables(testing::DatabasePath());
 
         ui::test_hooks::SetNextOpenFileNames({file});
         ClickButton(&roster, "cmdImport");
@@ -227,16 +227,16 @@ private slots:
                                           "the file is not valid JSON"),
                  qPrintable(other.front()));
         QCOMPARE(Names(roster), names);
-        QCOMPARE(testing::DumpCharacterTables(db::DatabasePath()), stored);
+        QCOMPARE(testing::DumpCharacterTables(testing::DatabasePath()), stored);
     }
 
     // A name another character bears asks for a new one until the name will do, or Cancel.
     void takenNameAsksForANewName() {
         const QString file = dir_.filePath("aldo.varnholt.json");
-        Write(file,
-              QByteArray::fromStdString(db::CharacterFileText(testing::LoadSaved(testing::StoredCharacterId("Aldo")))));
+        Write(file, QByteArray::fromStdString(db::CharacterFileText(
+                        *testing::Connect(), testing::LoadSaved(testing::StoredCharacterId("Aldo")))));
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
 
         ui::test_hooks::SetNextOpenFileNames({file});
         ui::test_hooks::SetNextText(QString());  // Cancel
@@ -263,17 +263,17 @@ private slots:
     void otherRulesAreImportedOnlyWhenThePlayerAgrees() {
         const QString file = dir_.filePath("corvin.varnholt.json");
         const model::Character corvin = testing::LoadSaved(testing::StoredCharacterId("Corvin"));
-        Write(file, QByteArray::fromStdString(db::CharacterFileText(corvin)));
+        Write(file, QByteArray::fromStdString(db::CharacterFileText(*testing::Connect(), corvin)));
         testing::DeleteSaved(testing::StoredCharacterId("Corvin"));
         const int32_t renamed = corvin.Skills[3].IDSkill;
         {
-            db::Database database(db::DatabasePath());
+            db::Database database(testing::DatabasePath());
             database.execScript("PRAGMA user_version = 7");
             db::Statement rename(database, "UPDATE Skills SET Skill_Name = 'Newly Named' WHERE IDSkill = ?", "Skills");
             rename.bind(1, renamed).run();
         }
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         for (const bool agree : {false, true}) {
             ui::test_hooks::SetNextOpenFileNames({file});
             ui::test_hooks::SetNextAnswer(agree);
@@ -291,7 +291,7 @@ private slots:
     // puts the stat block on the clipboard.
     void characterWindowExportsAndCopiesTheStatBlock() {
         model::Character character = testing::LoadSaved(testing::StoredCharacterId("Aldo"));
-        view::frmView window(character);
+        view::frmView window(testing::TestCampaign(), character);
         window.show();
         const std::string block = model::StatBlockText(character);
 
@@ -300,7 +300,8 @@ private slots:
         QCOMPARE(Contents(dir_.filePath("aldo.txt")).toStdString(), block);
         ui::test_hooks::SetNextSaveFileName(dir_.filePath("aldo"));
         ClickButton(&window, "cmdExport");
-        QCOMPARE(Contents(dir_.filePath("aldo.varnholt.json")).toStdString(), db::CharacterFileText(character));
+        QCOMPARE(Contents(dir_.filePath("aldo.varnholt.json")).toStdString(),
+                 db::CharacterFileText(*testing::Connect(), character));
         ui::test_hooks::SetNextSaveFileName(dir_.filePath("block"), 1);  // the text type chosen
         ClickButton(&window, "cmdExport");
         QCOMPARE(Contents(dir_.filePath("block.txt")).toStdString(), block);

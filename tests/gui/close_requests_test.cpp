@@ -15,6 +15,7 @@
 #include "model/package_stat_gains.h"
 #include "model/skill_type_rules.h"
 #include "shared_windows/frm_stat_gain.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_buy_stat_gain.h"
@@ -101,15 +102,20 @@ struct Case {
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"frmGeneral1", [](Opened& o) { o.window = std::make_unique<wizard::frmGeneral1>(o.character); },
+        {"frmGeneral1",
+         [](Opened& o) { o.window = std::make_unique<wizard::frmGeneral1>(testing::TestCampaign(), o.character); },
          Answer::ExitQuestion},
         {"frmGenStats", [](Opened& o) { o.window = std::make_unique<wizard::frmGenStats>(o.character); },
          Answer::ExitQuestion},
-        {"frmAdolescence", [](Opened& o) { o.window = std::make_unique<wizard::frmAdolescence>(o.character); },
+        {"frmAdolescence",
+         [](Opened& o) { o.window = std::make_unique<wizard::frmAdolescence>(testing::TestCampaign(), o.character); },
          Answer::ExitQuestion},
-        {"frmBGOptions", [](Opened& o) { o.window = std::make_unique<wizard::frmBGOptions>(o.character); },
+        {"frmBGOptions",
+         [](Opened& o) { o.window = std::make_unique<wizard::frmBGOptions>(testing::TestCampaign(), o.character); },
          Answer::ExitQuestion},
-        {"frmName", [](Opened& o) { o.window = std::make_unique<wizard::frmName>(o.character); }, Answer::Ignored},
+        {"frmName",
+         [](Opened& o) { o.window = std::make_unique<wizard::frmName>(testing::TestCampaign(), o.character); },
+         Answer::Ignored},
         {"frmLanguages", [](Opened& o) { o.window = std::make_unique<wizard::frmLanguages>(o.character); },
          Answer::Ignored},
         {"frmRankWeaponCats", [](Opened& o) { o.window = std::make_unique<wizard::frmRankWeaponCats>(o.character); },
@@ -169,9 +175,12 @@ const std::vector<Case>& Cases() {
          [](Opened& o) { o.window = std::make_unique<view::frmBuyStatGain>(o.character, o.pointsLeft); },
          Answer::Cancel},
         {"frmTrainingPackage",
-         [](Opened& o) { o.window = std::make_unique<view::frmTrainingPackage>(o.character, o.pointsLeft); },
+         [](Opened& o) {
+             o.window = std::make_unique<view::frmTrainingPackage>(testing::TestCampaign(), o.character, o.pointsLeft);
+         },
          Answer::Cancel},
-        {"frmChangeName", [](Opened& o) { o.window = std::make_unique<view::frmChangeName>(o.character); },
+        {"frmChangeName",
+         [](Opened& o) { o.window = std::make_unique<view::frmChangeName>(testing::TestCampaign(), o.character); },
          Answer::Cancel},
     };
     return cases;

@@ -15,11 +15,11 @@
 #include "db/character_exchange.h"
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/stat_block.h"
 #include "support/saved_character.h"
 #include "support/shipped_rules.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 
 using namespace varnholt;
@@ -63,8 +63,8 @@ private slots:
         WindowTest::init();
         emptyFolder();
         useShippedRules();
-        const auto professions = testing::ReadAllProfessions(db::DatabasePath());
-        const auto races = testing::ReadAllRaces(db::DatabasePath());
+        const auto professions = testing::ReadAllProfessions(testing::DatabasePath());
+        const auto races = testing::ReadAllRaces(testing::DatabasePath());
         const char* names[] = {"Aldo", "brena", "Corvin the Bold"};
         for (size_t i = 0; i < 3; ++i)
             testing::SaveNew(testing::GenerateCharacter(names[i], races[i].IDRace, professions[i * 5].IDProfession, 4,
@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(files, (QStringList{"Aldo.varnholt.json", "brena.varnholt.json", "Corvin the Bold.varnholt.json"}));
         QCOMPARE(first.out.split('\n', Qt::SkipEmptyParts).size(), 3);
         const QString aldoFile = QDir(folder).filePath("Aldo.varnholt.json");
-        const std::string expected = db::CharacterFileText(testing::LoadSaved(testing::StoredCharacterId("Aldo")));
+        const std::string expected =
+            db::CharacterFileText(*testing::Connect(), testing::LoadSaved(testing::StoredCharacterId("Aldo")));
         QCOMPARE(Contents(aldoFile).toStdString(), expected);
 
         QFile::resize(aldoFile, 10);
@@ -219,7 +220,7 @@ private slots:
         QCOMPARE(Run({"--export", "Aldo", "-o", folder}).exitCode, 0);
         QCOMPARE(Run({"--pdf", "Aldo", "-o", dir_.filePath("before")}).exitCode, 0);
         const int32_t id = testing::StoredCharacterId("Aldo");
-        const std::string file = db::CharacterFileText(testing::LoadSaved(id));
+        const std::string file = db::CharacterFileText(*testing::Connect(), testing::LoadSaved(id));
         testing::DeleteSaved(id);
 
         const QString aldoFile = QDir(folder).filePath("Aldo.varnholt.json");
@@ -228,7 +229,7 @@ private slots:
         QVERIFY2(imported.out.startsWith("Imported \"Aldo\""), qPrintable(imported.out));
         const int32_t newId = testing::StoredCharacterId("Aldo");
         QVERIFY(newId != 0);
-        QCOMPARE(db::CharacterFileText(testing::LoadSaved(newId)), file);
+        QCOMPARE(db::CharacterFileText(*testing::Connect(), testing::LoadSaved(newId)), file);
         QCOMPARE(Run({"--pdf", "Aldo", "-o", dir_.filePath("after")}).exitCode, 0);
         const QString before = PdfText(dir_.filePath("before/Aldo.pdf"));
         QVERIFY(before.contains("Character Name:") && before.contains("Aldo"));
@@ -241,7 +242,7 @@ private slots:
         Result renamed = Run({"--import", aldoFile, "--name", "Aldo Again"});
         QCOMPARE(renamed.exitCode, 0);
         QVERIFY(testing::StoredCharacterId("Aldo Again") != 0);
-        const std::string stored = testing::DumpCharacterTables(db::DatabasePath());
+        const std::string stored = testing::DumpCharacterTables(testing::DatabasePath());
         const std::pair<QString, QString> badNames[] = {
             {"Aldo/2", "The name \"Aldo/2\" given with --name is no character name"},
             {"", "The name given with --name is empty"},
@@ -254,7 +255,7 @@ private slots:
             QVERIFY2(badName.err.contains(message), qPrintable(badName.err));
             QVERIFY2(!badName.err.contains('\x1b'), qPrintable(badName.err));
         }
-        QCOMPARE(testing::DumpCharacterTables(db::DatabasePath()), stored);
+        QCOMPARE(testing::DumpCharacterTables(testing::DatabasePath()), stored);
         // The message says in plain words which characters a name may hold.
         QVERIFY2(Run({"--import", aldoFile, "--name", "Aldo/2"})
                      .err.contains("is no character name: it can only contain letters (Latin, Greek, Cyrillic or "
@@ -314,7 +315,7 @@ private slots:
         damaged.write(text);
         damaged.close();
         testing::DeleteSaved(testing::StoredCharacterId("brena"));
-        const std::string stored = testing::DumpCharacterTables(db::DatabasePath());
+        const std::string stored = testing::DumpCharacterTables(testing::DatabasePath());
 
         QFile notes(dir_.filePath("notes.txt"));
         QVERIFY(notes.open(QIODevice::WriteOnly));
@@ -341,7 +342,7 @@ private slots:
                  qPrintable(result.err));
         QVERIFY2(result.err.contains("pipe.varnholt.json: the file could not be read: This is not a file but a pipe"),
                  qPrintable(result.err));
-        QCOMPARE(testing::DumpCharacterTables(db::DatabasePath()), stored);
+        QCOMPARE(testing::DumpCharacterTables(testing::DatabasePath()), stored);
 
         Result good = Run({"--import", damaged.fileName(), dir_.filePath("brena.varnholt.json")});
         QCOMPARE(good.exitCode, 1);
@@ -410,7 +411,7 @@ private slots:
         QFETCH(QString, words);
         QFETCH(bool, restore);
         const QString path = dir_.filePath(named);
-        const QString good = QString::fromStdString(db::DatabasePath());
+        const QString good = QString::fromStdString(testing::DatabasePath());
         if (kind == "folder" || kind == "folder with database") QVERIFY(QDir().mkpath(path));
         if (kind == "folder with database") QVERIFY(QFile::copy(good, path + "/tarvos.mdb"));
         if (kind == "text" || kind == "empty") {
@@ -440,7 +441,7 @@ private slots:
         // Another program holds the database while an import writes: the windows' own words.
         QCOMPARE(Run({"--export", "Aldo", "-o", dir_.path()}).exitCode, 0);
         testing::DeleteSaved(testing::StoredCharacterId("Aldo"));
-        db::Database holder(db::DatabasePath());
+        db::Database holder(testing::DatabasePath());
         holder.execScript("BEGIN IMMEDIATE");
         Result busy = Run({"--import", dir_.filePath("Aldo.varnholt.json")});
         holder.execScript("ROLLBACK");
@@ -465,7 +466,8 @@ private slots:
 private:
     // Runs the program without a display or a chosen platform, as a script on a server would.
     Result Run(QStringList arguments, bool withDatabase = true) {
-        if (withDatabase) arguments = QStringList{"--database", QString::fromStdString(db::DatabasePath())} + arguments;
+        if (withDatabase)
+            arguments = QStringList{"--database", QString::fromStdString(testing::DatabasePath())} + arguments;
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);

@@ -13,6 +13,7 @@
 
 #include "model/character.h"
 #include "shared_windows/skill_browser.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/column_heading.h"
 #include "ui/fonts.h"
@@ -231,7 +232,7 @@ private slots:
         if (window == "frmLanguages")
             dialog = std::make_unique<wizard::frmLanguages>(character);
         else
-            dialog = std::make_unique<wizard::frmAdolescence>(character);
+            dialog = std::make_unique<wizard::frmAdolescence>(testing::TestCampaign(), character);
         auto* shown = dialog->findChild<QLabel*>(label);
         QVERIFY(shown);
         if (!text.isEmpty()) shown->setText(text);
@@ -252,10 +253,12 @@ private slots:
         model::Character character;
         const QPalette dark = QApplication::palette();
         QApplication::setPalette(QApplication::style()->standardPalette());
-        const QColor light = wizard::frmAdolescence(character).palette().color(QPalette::Window);
+        const QColor light =
+            wizard::frmAdolescence(testing::TestCampaign(), character).palette().color(QPalette::Window);
         QApplication::setPalette(dark);
         QCOMPARE(light, QColor(0xC0, 0xC0, 0xC0));
-        const QColor shade = wizard::frmAdolescence(character).palette().color(QPalette::Window);
+        const QColor shade =
+            wizard::frmAdolescence(testing::TestCampaign(), character).palette().color(QPalette::Window);
         QVERIFY(shade.lightness() > dark.color(QPalette::Window).lightness());
         QVERIFY(Contrast(shade.rgb(), dark.color(QPalette::WindowText).rgb()) >= 4.5);
     }
@@ -265,7 +268,7 @@ private slots:
     void headingsKeepApartUnderLargeFont() {
         DesktopFont large(14);
         model::Character character;
-        wizard::frmAdolescence adolescence(character);
+        wizard::frmAdolescence adolescence(testing::TestCampaign(), character);
         auto* headings = adolescence.findChild<ui::ColumnHeading*>("fraSkillHeadings");
         QVERIFY(headings);
         const std::vector<QRect> words = headings->wordRects();

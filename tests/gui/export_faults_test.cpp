@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "db/database_path.h"
 #include "shared_windows/character_export.h"
 #include "support/failing_disk.h"
 #include "support/saved_character.h"
 #include "support/shipped_rules.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -51,8 +51,8 @@ private slots:
         WindowTest::init();
         emptyFolder();
         useShippedRules();
-        const auto professions = testing::ReadAllProfessions(db::DatabasePath());
-        const auto races = testing::ReadAllRaces(db::DatabasePath());
+        const auto professions = testing::ReadAllProfessions(testing::DatabasePath());
+        const auto races = testing::ReadAllRaces(testing::DatabasePath());
         for (const char* name : {"Aldo", "Brena"})
             testing::SaveNew(testing::GenerateCharacter(name, races[0].IDRace, professions[2].IDProfession, 3,
                                                         Stats(40), Stats(85)));
@@ -90,8 +90,8 @@ private slots:
         int status = -1;
         {
             FailingDisk disk(folder.toStdString(), fault, error);
-            status = app::RunCommandLine({"varnholt", "--database", QString::fromStdString(db::DatabasePath()), action,
-                                          "Aldo", "Brena", "-o", folder, "--overwrite"},
+            status = app::RunCommandLine({"varnholt", "--database", QString::fromStdString(testing::DatabasePath()),
+                                          action, "Aldo", "Brena", "-o", folder, "--overwrite"},
                                          out, err);
         }
         const QString messages = QString::fromStdString(err.str());
@@ -113,7 +113,7 @@ private slots:
         {
             FailingDisk disk(dir_.path().toStdString(), FailingDisk::Fault::Sync, EIO);
             ui::test_hooks::SetNextSaveFileName(older);
-            shared_windows::ExportWithDialog(aldo, nullptr);
+            shared_windows::ExportWithDialog(testing::TestCampaign(), aldo, nullptr);
         }
         QCOMPARE(takeMessages(),
                  QStringList{"The character could not be exported to " + QDir::toNativeSeparators(older) +

@@ -9,11 +9,11 @@
 #include <QTest>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/dice.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "support/scripted_dice.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
@@ -279,7 +279,7 @@ private slots:
                 ClickButton(window, "cmdPrevious");
                 hiddenAfterPrevious = !window->isVisible();
             });
-            wizard::RunGeneration(character, nullptr, wizard::GenerationStep::GenStats);
+            wizard::RunGeneration(testing::TestCampaign(), character, nullptr, wizard::GenerationStep::GenStats);
             QVERIFY(firstShown);
             QVERIFY(hiddenAfterPrevious);
         }

@@ -11,6 +11,7 @@
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
@@ -101,7 +102,7 @@ private slots:
     void loadsSortedListsAndStartsEmpty() {
         model::Character character;
         character.Level = 7;
-        wizard::frmGeneral1 window(character);
+        wizard::frmGeneral1 window(testing::TestCampaign(), character);
         window.show();
         QCOMPARE(character.Level, int16_t{0});
         QCOMPARE(Texts(Child<QComboBox>(&window, "cmbRace")), QStringList({"Highlander", "marsh Folk"}));
@@ -118,7 +119,7 @@ private slots:
     void choosingRaceAndProfessionCopiesTheirRows() {
         model::Character character;
         character.Race.Soul_Departure = 33;
-        wizard::frmGeneral1 window(character);
+        wizard::frmGeneral1 window(testing::TestCampaign(), character);
         Choose(Child<QComboBox>(&window, "cmbRace"), 2);
         QCOMPARE(character.Race.Name, std::string("marsh Folk"));
         QCOMPARE(character.Race.IDRace, 2);
@@ -156,7 +157,7 @@ private slots:
         QFETCH(int, listsSelected);
         QFETCH(QString, message);
         model::Character character;
-        wizard::frmGeneral1 window(character);
+        wizard::frmGeneral1 window(testing::TestCampaign(), character);
         window.show();
         if (race) Choose(Child<QComboBox>(&window, "cmbRace"), race);
         if (profession) Choose(Child<QComboBox>(&window, "cmbProfession"), profession);
@@ -192,7 +193,7 @@ private slots:
             hiddenAfterNext = !window->isVisible();
             result = static_cast<QDialog*>(window)->result();
         });
-        wizard::RunGeneration(character);
+        wizard::RunGeneration(testing::TestCampaign(), character);
         QVERIFY(listEnabled);
         QVERIFY(!realmEnabled);
         // Only the Essence general lists, sorted by name whatever the letter case.
@@ -225,7 +226,7 @@ private slots:
         QFETCH(int, storedRealm);
         model::Character character;
         character.ExtraBaseLists = {1, 2, 3, 4};
-        wizard::frmGeneral1 window(character);
+        wizard::frmGeneral1 window(testing::TestCampaign(), character);
         window.show();
         Choose(Child<QComboBox>(&window, "cmbRace"), 2);
         Choose(Child<QComboBox>(&window, "cmbProfession"), profession);
@@ -247,7 +248,7 @@ private slots:
 
     void clearingEvilRefillsTheListAndAnotherProfessionClearsTheChoices() {
         model::Character character;
-        wizard::frmGeneral1 window(character);
+        wizard::frmGeneral1 window(testing::TestCampaign(), character);
         window.show();
         auto* list = Child<QListWidget>(&window, "lstAddBase");
         auto* realm = Child<QComboBox>(&window, "cmbRealm");
@@ -273,7 +274,7 @@ private slots:
 
     void enterDoesNotMoveOn() {
         model::Character character;
-        wizard::frmGeneral1 window(character);
+        wizard::frmGeneral1 window(testing::TestCampaign(), character);
         window.show();
         Choose(Child<QComboBox>(&window, "cmbRace"), 2);  // Next would refuse: no profession yet
         for (const char* name : {"cmbRace", "cmbProfession", "chkEvil"}) {
@@ -286,7 +287,7 @@ private slots:
 
     void cancelAsksBeforeEndingGeneration() {
         model::Character character;
-        wizard::frmGeneral1 window(character);
+        wizard::frmGeneral1 window(testing::TestCampaign(), character);
         window.show();
         CheckCancelAndEscAskBeforeExit(window);
     }
@@ -298,7 +299,7 @@ private slots:
         });
         const SwitchedDatabase noRules(path);
         model::Character character;
-        wizard::frmGeneral1 window(character);
+        wizard::frmGeneral1 window(testing::TestCampaign(), character);
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().startsWith("The races and professions could not be read.") &&

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "db/faulty_vfs.h"
 #include "model/bought_stat_gain.h"
 #include "model/category_rules.h"
 #include "model/dice.h"
@@ -22,6 +23,7 @@
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/scripted_dice.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
@@ -73,7 +75,7 @@ struct ViewWindow {
     std::unique_ptr<view::frmView> window;
 
     explicit ViewWindow(int32_t id) : character(varnholt::testing::LoadSaved(id)) {
-        window = std::make_unique<view::frmView>(character);
+        window = std::make_unique<view::frmView>(testing::TestCampaign(), character);
         window->show();
     }
     template <typename T>
@@ -336,7 +338,7 @@ private slots:
             QTest::keyClick(window, Qt::Key_Escape);
         });
         model::Character character = saved;
-        view::ShowView(character, nullptr);
+        view::ShowView(testing::TestCampaign(), character, nullptr);
         QVERIFY(ran);
         QCOMPARE(character.Level, int16_t(1));
         CompareStored(varnholt::testing::LoadSaved(id), saved);
@@ -462,6 +464,7 @@ private slots:
     // saving again once the database is reachable writes it.
     void failedSaveKeepsTheWindowOpen() {
         const int32_t id = saveNew("Gisla");
+        const SwitchedDatabase faulty(varnholt::testing::FaultyVfsUri(varnholt::testing::DatabasePath()));
         ViewWindow view(id);
         view.update();
         const Purchases p = PlanPurchases(view.character);
@@ -469,8 +472,9 @@ private slots:
         const int left = view.pointsLeft();
 
         {
-            const SwitchedDatabase missing(filePath("missing/tarvos.mdb").toStdString());
+            varnholt::testing::SetFaultPlan({varnholt::testing::FaultKind::Write, 1, true, false});  // the disk fails
             ClickButton(view.window.get(), "cmdSave");
+            varnholt::testing::SetFaultPlan({});
         }
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);

@@ -11,10 +11,10 @@
 #include "app/frm_main.h"
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
 #include "support/skill_records.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
@@ -131,15 +131,15 @@ private slots:
     void rosterAsksAboutTheTypedName() {
         model::Character saved = MarkedCharacter();
         saved.Name = "Marked";
-        db::SaveNewCharacter(saved);
+        db::SaveNewCharacter(*testing::Connect(), saved);
         {
             // The store refuses such a name; a file written by another program may hold it.
-            db::Database database(db::DatabasePath());
+            db::Database database(testing::DatabasePath());
             db::Statement rename(database, "UPDATE Characters SET Name = ? WHERE IDCharacter = ?");
             rename.bind(1, kName).bind(2, saved.IDCharacter).run();
         }
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         roster.show();
         auto* list = roster.findChild<QListView*>("lstCharacters");
         QVERIFY(list);
@@ -160,7 +160,7 @@ private slots:
     // The character window: its title, the race and profession, every label of both tabs.
     void characterWindowShowsNamesAsTyped() {
         model::Character character = MarkedCharacter();
-        view::frmView window(character);
+        view::frmView window(testing::TestCampaign(), character);
         window.show();
         QCOMPARE(window.windowTitle(), QString::fromStdString(kName));
         ExpectPlainLabels(&window);

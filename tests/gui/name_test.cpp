@@ -7,9 +7,10 @@
 
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
+#include "db/faulty_vfs.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_change_name.h"
@@ -37,7 +38,7 @@ model::Character NamedCharacter(const std::string& name) {
 }
 
 QStringList StoredNames() {
-    db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+    db::Database database(testing::DatabasePath(), db::OpenMode::ReadOnly);
     db::Statement select(database, "SELECT Name FROM Characters ORDER BY IDCharacter", "Characters");
     QStringList names;
     while (select.next()) names << QString::fromStdString(select.getText("Name"));
@@ -62,7 +63,7 @@ private slots:
         WindowTest::init();
         useEmptyTables();
         model::Character brannoc = NamedCharacter("Brannoc");
-        db::SaveNewCharacter(brannoc);
+        db::SaveNewCharacter(*testing::Connect(), brannoc);
     }
 
     void doneRefusesABadOrTakenName_data() {
@@ -81,7 +82,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         model::Character character = NamedCharacter("");
-        wizard::frmName window(character);
+        wizard::frmName window(testing::TestCampaign(), character);
         window.show();
         Child<QLineEdit>(&window, "txtName")->setText(name);
         ClickButton(&window, "cmdOK");
@@ -92,7 +93,7 @@ private slots:
 
     void doneSavesTheNewCharacterWithoutTheBlanksAroundItsName() {
         model::Character character = NamedCharacter("");
-        wizard::frmName window(character);
+        wizard::frmName window(testing::TestCampaign(), character);
         window.show();
         auto* text = Child<QLineEdit>(&window, "txtName");
         QCOMPARE(text->text(), QString());
@@ -119,7 +120,7 @@ private slots:
     void doneSavesANameInThePlayersLanguage() {
         QFETCH(QString, name);
         model::Character character = NamedCharacter("");
-        wizard::frmName window(character);
+        wizard::frmName window(testing::TestCampaign(), character);
         window.show();
         Child<QLineEdit>(&window, "txtName")->setText(name);
         ClickButton(&window, "cmdOK");
@@ -138,12 +139,12 @@ private slots:
                                         .SkillType = model::kRestricted,
                                         .RanksCurrent = hobbyRanks,
                                         .RanksNew = hobbyRanks});
-        wizard::frmName window(character);
+        wizard::frmName window(testing::TestCampaign(), character);
         window.show();
         Child<QLineEdit>(&window, "txtName")->setText("Aldric");
         ClickButton(&window, "cmdOK");
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+        db::Database database(testing::DatabasePath(), db::OpenMode::ReadOnly);
         db::Statement select(database,
                              "SELECT s.RanksCurrent, s.HalfRank FROM Characters_Skills s JOIN Characters c "
                              "ON c.IDCharacter = s.IDCharacter WHERE c.Name = 'Aldric' ORDER BY s.IDSkill",
@@ -158,12 +159,14 @@ private slots:
 
     void aFailedSaveKeepsTheWindowAndTheName() {
         model::Character character = NamedCharacter("");
-        wizard::frmName window(character);
+        const SwitchedDatabase faulty(testing::FaultyVfsUri(testing::DatabasePath()));
+        wizard::frmName window(testing::TestCampaign(), character);
         window.show();
         Child<QLineEdit>(&window, "txtName")->setText("Aldric");
         {
-            const SwitchedDatabase missing(filePath("missing/tarvos.mdb").toStdString());
+            testing::SetFaultPlan({testing::FaultKind::Write, 1, true, false});  // the disk fails every write
             ClickButton(&window, "cmdOK");
+            testing::SetFaultPlan({});
         }
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
@@ -193,7 +196,7 @@ private slots:
             ClickButton(window, "cmdPrevious");
             hiddenAfterPrevious = !window->isVisible();
         });
-        wizard::RunGeneration(character, nullptr, wizard::GenerationStep::Name);
+        wizard::RunGeneration(testing::TestCampaign(), character, nullptr, wizard::GenerationStep::Name);
         QVERIFY(openAfterEscape);
         QCOMPARE(countShown, QString("1"));
         QVERIFY(hiddenAfterPrevious);
@@ -202,7 +205,7 @@ private slots:
 
     void renameOpensSelectedAndRefusesATakenName() {
         model::Character character = NamedCharacter("Cedra");
-        db::SaveNewCharacter(character);
+        db::SaveNewCharacter(*testing::Connect(), character);
         QDialog host;
         host.setWindowTitle("Cedra");
         host.show();
@@ -219,7 +222,7 @@ private slots:
             text->setText(" Cedra of Vell ");
             ClickButton(dialog, "cmdOK");
         });
-        QVERIFY(view::ShowChangeName(character, &host));
+        QVERIFY(view::ShowChangeName(testing::TestCampaign(), character, &host));
         QCOMPARE(selected, QString("Cedra"));
         QCOMPARE(maxLength, 128);
         QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList({kTaken, kNoName}));
@@ -230,18 +233,18 @@ private slots:
 
     void renameCancelAndCaseChangeOfTheOwnName() {
         model::Character character = NamedCharacter("Cedra");
-        db::SaveNewCharacter(character);
+        db::SaveNewCharacter(*testing::Connect(), character);
         WhenModalAppears("frmChangeName", [](QWidget* dialog) {
             Child<QLineEdit>(dialog, "txtName")->setText("Other");
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        QVERIFY(!view::ShowChangeName(character, nullptr));
+        QVERIFY(!view::ShowChangeName(testing::TestCampaign(), character, nullptr));
         QCOMPARE(character.Name, std::string("Cedra"));
         WhenModalAppears("frmChangeName", [](QWidget* dialog) {
             Child<QLineEdit>(dialog, "txtName")->setText("CEDRA");
             ClickButton(dialog, "cmdOK");
         });
-        QVERIFY(view::ShowChangeName(character, nullptr));
+        QVERIFY(view::ShowChangeName(testing::TestCampaign(), character, nullptr));
         QCOMPARE(ui::test_hooks::TakeShownMessages(), QStringList());
         QCOMPARE(StoredNames(), QStringList({"Brannoc", "CEDRA"}));
     }

@@ -18,6 +18,7 @@
 #include "model/package_stat_gains.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
@@ -73,7 +74,7 @@ class PackageWalkthroughTest : public varnholt::testing::WindowTest {
     int pointsLeft() { return Child<QLabel>(window_.get(), "lblNumDPsLeft")->text().toInt(); }
 
     std::optional<model::PackageRecord> package(int32_t idPackage) {
-        for (const model::PackageRecord& record : db::ReadPackageList(kNightrunner))
+        for (const model::PackageRecord& record : db::ReadPackageList(*testing::Connect(), kNightrunner))
             if (record.IDPackage == idPackage) return record;
         return std::nullopt;
     }
@@ -137,7 +138,8 @@ class PackageWalkthroughTest : public varnholt::testing::WindowTest {
                                       ClickButton(dialog, "cmdOK");
                                   }});
         model::Character copy = character_;
-        for (const model::BonusChoice& choice : model::GiveDirectBonusRanks(copy, db::ReadBonusRankRows(idPackage))) {
+        for (const model::BonusChoice& choice :
+             model::GiveDirectBonusRanks(copy, db::ReadBonusRankRows(*testing::Connect(), idPackage))) {
             if (model::ResolveChoiceCategory(copy, choice.IDRelevant).pick)
                 steps->push_back({"frmTPSelectCategory", [](QWidget* dialog) {
                                       Child<QListWidget>(dialog, "lstCats")->setCurrentRow(0);
@@ -188,7 +190,7 @@ private slots:
     void packagesInOneLevelSurviveSaveAndReload() {
         character_ = varnholt::testing::LoadSaved(id_);
         const int16_t startLevel = character_.Level;
-        window_ = std::make_unique<view::frmView>(character_);
+        window_ = std::make_unique<view::frmView>(testing::TestCampaign(), character_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         if (startLevel >= 1) WhenModalAppears("frmStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdOK"); });
@@ -205,7 +207,7 @@ private slots:
         // package; Guild Apprentice still is while the points pay for it.
         const std::vector<int32_t> ids = offered();
         QVERIFY(std::find(ids.begin(), ids.end(), kStreetUrchin) == ids.end());
-        for (const model::PackageRecord& record : db::ReadPackageList(kNightrunner))
+        for (const model::PackageRecord& record : db::ReadPackageList(*testing::Connect(), kNightrunner))
             if (!record.Vocation)
                 QVERIFY2(std::find(ids.begin(), ids.end(), record.IDPackage) == ids.end(), record.Name.c_str());
         if (package(kGuildApprentice)->Cost <= pointsLeft())
@@ -241,7 +243,7 @@ private slots:
     // The next level offers the non-vocational packages again.
     void nextLevelOffersNonVocationalAgain() {
         character_ = varnholt::testing::LoadSaved(id_);
-        window_ = std::make_unique<view::frmView>(character_);
+        window_ = std::make_unique<view::frmView>(testing::TestCampaign(), character_);
         window_->show();
         WhenModalAppears("frmStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdOK"); });
         ClickButton(window_.get(), "cmdUpdate");

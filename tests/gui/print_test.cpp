@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "db/database_path.h"
 #include "db/rules_lists.h"
 #include "db/skill_catalogue.h"
 #include "model/browser_logic.h"
@@ -33,11 +32,13 @@
 #include "print/sheet_paper.h"
 #include "print/sheet_print_error.h"
 #include "print/skill_listing_pages.h"
+#include "session/catalogue_build.h"
 #include "support/first_choice_prompts.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/shipped_rules.h"
 #include "support/skill_records.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -661,23 +662,23 @@ private slots:
 
     void aSheetFromTheShippedRulesPrints() {
         useShippedRules();
-        const std::vector<db::NamedRow> races = db::ReadRaceNames();
-        const std::vector<db::NamedRow> professions = db::ReadProfessionNames();
+        const std::vector<db::NamedRow> races = db::ReadRaceNames(*testing::Connect());
+        const std::vector<db::NamedRow> professions = db::ReadProfessionNames(*testing::Connect());
         if (races.empty() || professions.empty()) QSKIP("the shipped rules hold no races or professions yet");
 
         model::Character character;
         character.Name = "Shipped Sample";
         character.Level = 1;
-        character.Race = *db::ReadRaceChoice(races.front().id, character.Race);
+        character.Race = *db::ReadRaceChoice(*testing::Connect(), races.front().id, character.Race);
         character.Race.Soul_Departure = 12;
         character.Race.Recovery_Multiplier = "1";
-        character.Profession = *db::ReadProfession(professions.back().id);
+        character.Profession = *db::ReadProfession(*testing::Connect(), professions.back().id);
         if (character.Profession.Realm == 0) character.Profession.Realm = 4;
         character.TempStats = {72, 65, 90, 55, 41, 77, 88, 60, 95, 70};
         character.PotStats = {90, 80, 95, 75, 70, 85, 92, 80, 98, 88};
         FirstChoicePrompts prompts("Northern Marches");
-        db::BuildCategoryTable(character, prompts.prompts());
-        db::BuildSkillTable(character, prompts.prompts());
+        session::BuildCategoryTable(*testing::OpenCampaign(), character, prompts.prompts());
+        session::BuildSkillTable(*testing::OpenCampaign(), character, prompts.prompts());
 
         const QString path = Write(character);
         const QStringList pages = PdfPages(path);

@@ -12,9 +12,9 @@
 #include "db/character_roster.h"
 #include "db/database.h"
 #include "db/database_check.h"
-#include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -26,7 +26,7 @@ using varnholt::testing::ClickButton;
 namespace {
 
 int64_t InsertCharacter(const std::string& name, int level) {
-    db::Database database(db::DatabasePath());
+    db::Database database(testing::DatabasePath());
     db::Statement insert(database,
                          "INSERT INTO Characters (Name, IDRace, IDProfession, Level, Realm, ExtraBaseList1, "
                          "ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, Evil, TempAg, TempCo, TempMe, TempRe, "
@@ -51,7 +51,7 @@ int64_t InsertCharacter(const std::string& name, int level) {
 }
 
 int CountRows(const std::string& table, int64_t id) {
-    db::Database database(db::DatabasePath());
+    db::Database database(testing::DatabasePath());
     db::Statement count(database, "SELECT COUNT(*) AS n FROM " + table + " WHERE IDCharacter = ?", table);
     count.bind(1, id);
     count.next();
@@ -108,7 +108,7 @@ private slots:
         const int64_t charlie = InsertCharacter("Charlie", 1);
         const int64_t upperAlpha = InsertCharacter("Alpha", 1);
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         QCOMPARE(Texts(roster), (QStringList{"alpha", "Alpha", "Bravo", "Charlie"}));  // ties keep saving order
         const QList<int64_t> ids{lowerAlpha, upperAlpha, bravo, charlie};
         for (int i = 0; i < ids.size(); ++i) QCOMPARE(IdAt(roster, i), ids[i]);
@@ -120,7 +120,7 @@ private slots:
         const int64_t first = InsertCharacter("Twin", 3);
         const int64_t second = InsertCharacter("Twin", 7);
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         roster.show();
         QCOMPARE(Count(roster), 2);
 
@@ -158,7 +158,7 @@ private slots:
         InsertCharacter("Other", 1);
         const int64_t id = InsertCharacter("Keyed", 4);
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         roster.show();
         if (selected) {
             QVERIFY(SelectId(roster, id));
@@ -178,7 +178,7 @@ private slots:
     void deleteAnsweredNoChangesNothingButRefreshes() {
         const int64_t kept = InsertCharacter("Keeper", 1);
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         const int64_t later = InsertCharacter("Latecomer", 1);  // saved after the list was read
         QVERIFY(SelectId(roster, kept));
         ui::test_hooks::SetNextAnswer(false);
@@ -193,7 +193,7 @@ private slots:
     void enterOnTheDeleteQuestionKeepsTheCharacter() {
         const int64_t kept = InsertCharacter("Steadfast", 1);
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         QVERIFY(SelectId(roster, kept));
         bool asked = false;
         testing::WhenModalAppears("questionBox", [&asked](QWidget* box) {
@@ -215,7 +215,7 @@ private slots:
         QFETCH(bool, withCharacters);
         if (withCharacters) InsertCharacter("Idle", 1);
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         QCOMPARE(Count(roster), withCharacters ? 1 : 0);
         testing::CloseModalIfAppears("questionBox");  // should the question wrongly be asked
         ClickButton(&roster, "cmdView");
@@ -234,7 +234,7 @@ private slots:
     void exitEscAndCloseBoxEndTheRoster() {
         QFETCH(QString, how);
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         if (how == "esc") QTest::keyClick(&roster, Qt::Key_Escape);
@@ -247,7 +247,7 @@ private slots:
     // application's character alone.
     void blankSheetIsSavedFromTheRoster() {
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         const QString path = QDir(dir_.path()).filePath("blank");
         ui::test_hooks::SetNextSaveFileName(path);
         testing::WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
@@ -259,11 +259,11 @@ private slots:
 
     void databaseErrorsBecomeAMessage() {
         {
-            db::Database database(db::DatabasePath());
+            db::Database database(testing::DatabasePath());
             database.execScript("DROP TABLE Characters");
         }
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().contains("Characters"), qPrintable(messages.front()));
@@ -274,7 +274,7 @@ private slots:
     // once, in order, whether the list is read from the top or jumps to its end first.
     void longRosterListsEveryCharacterOnce() {
         const auto insertMany = [](int first, int count) {
-            db::Database database(db::DatabasePath());
+            db::Database database(testing::DatabasePath());
             db::Statement insert(database,
                                  "WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                                  "INSERT INTO Characters (Name, IDRace, IDProfession, Level, Realm, ExtraBaseList1, "
@@ -288,9 +288,9 @@ private slots:
             insert.bind(1, int64_t{first}).bind(2, int64_t{first + count - 1}).run();
         };
         insertMany(1, 3 * app::RosterModel::kBlockRows + 17);
-        const std::vector<db::RosterEntry> expected = db::ReadRoster();
+        const std::vector<db::RosterEntry> expected = db::ReadRoster(*testing::Connect());
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         QCOMPARE(Count(roster), static_cast<int>(expected.size()));
         const QStringList texts = Texts(roster);
         for (int row = 0; row < Count(roster); ++row) {
@@ -314,22 +314,22 @@ private slots:
         const int32_t berit = testing::SaveNew(testing::GenerateCharacter("Berit", 1, 1, 4, stats, stats));
         int64_t page = 0;
         {
-            db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+            db::Database database(testing::DatabasePath(), db::OpenMode::ReadOnly);
             db::Statement last(database,
                                "SELECT pageno FROM dbstat WHERE name = 'Characters_Skills' AND pagetype = 'leaf' "
                                "ORDER BY path DESC LIMIT 1");
             QVERIFY(last.next());
             page = last.getInt64("pageno");
         }
-        QFile file(QString::fromStdString(db::DatabasePath()));
+        QFile file(QString::fromStdString(testing::DatabasePath()));
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.seek((page - 1) * 4096));
         file.write(QByteArray(4096, '\x5a'));  // Berit's last skill rows, saved last
         file.close();
 
-        QCOMPARE(db::CheckRulesDatabase(db::DatabasePath()), std::string());
+        QCOMPARE(db::CheckRulesDatabase(testing::DatabasePath()), std::string());
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         QCOMPARE(Count(roster), 2);
         QVERIFY(SelectId(roster, berit));
         ClickButton(&roster, "cmdView");
@@ -356,7 +356,7 @@ private slots:
             listed = Texts(Child<QListView>(window, "lstCharacters"));
             QTest::keyClick(window, Qt::Key_Escape);
         });
-        QCOMPARE(app::RunFromSplash(*qApp), 0);
+        QCOMPARE(app::RunFromSplash(*qApp, testing::DatabasePath()), 0);
         QVERIFY(splashStayedAfterEsc);
         QVERIFY(rosterShown);
         QCOMPARE(listed, QStringList{"Hero"});
@@ -387,7 +387,7 @@ private slots:
             file.write("not a database, just some words\n");
         } else if (kind != "missing") {
             // A copy of the good rules database, cut off half-way or with garbage over its middle.
-            QVERIFY(QFile::copy(QString::fromStdString(db::DatabasePath()), path));
+            QVERIFY(QFile::copy(QString::fromStdString(testing::DatabasePath()), path));
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             if (kind == "truncated") {
@@ -398,7 +398,7 @@ private slots:
             }
         }
         const SwitchedDatabase broken(path.toStdString());
-        QCOMPARE(app::RunFromSplash(*qApp), 1);
+        QCOMPARE(app::RunFromSplash(*qApp, testing::DatabasePath()), 1);
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().contains(path) && messages.front().contains(words), qPrintable(messages.front()));

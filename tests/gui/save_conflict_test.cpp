@@ -4,9 +4,9 @@
 
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "support/modal_driver.h"
 #include "support/schema_fixture.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
@@ -32,13 +32,13 @@ model::Character Plain(const std::string& name) {
 // Another copy of the program loads the character and saves it at another level.
 void SavedElsewhere(int32_t id, int16_t level) {
     model::Character theirs;
-    db::LoadCharacter(theirs, id);
+    db::LoadCharacter(*testing::Connect(), theirs, id);
     theirs.Level = level;
-    db::SaveCharacter(theirs);
+    db::SaveCharacter(*testing::Connect(), theirs);
 }
 
 QStringList StoredNamesAndLevels() {
-    db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+    db::Database database(testing::DatabasePath(), db::OpenMode::ReadOnly);
     db::Statement rows(database, "SELECT Name, Level FROM Characters ORDER BY IDCharacter", "Characters");
     QStringList stored;
     while (rows.next())
@@ -64,14 +64,14 @@ private slots:
                 "INSERT INTO Professions VALUES (1, 'Seer', 3, 1, 1)");
         });
         model::Character aldo = Plain("Aldo");
-        db::SaveNewCharacter(aldo);
+        db::SaveNewCharacter(*testing::Connect(), aldo);
         id_ = aldo.IDCharacter;
-        db::LoadCharacter(mine_, id_);
+        db::LoadCharacter(*testing::Connect(), mine_, id_);
     }
 
     void cancelKeepsTheWindowAndWritesNothing() {
         SavedElsewhere(id_, 9);
-        view::frmView window(mine_);
+        view::frmView window(testing::TestCampaign(), mine_);
         window.show();
         ui::test_hooks::SetNextChoice(2);  // Reload, Save as Copy, Cancel
         ClickButton(&window, "cmdSave");
@@ -86,7 +86,7 @@ private slots:
     void saveAsCopyKeepsBoth() {
         SavedElsewhere(id_, 9);
         mine_.Level = 4;
-        view::frmView window(mine_);
+        view::frmView window(testing::TestCampaign(), mine_);
         window.show();
         ui::test_hooks::SetNextChoice(1);
         ui::test_hooks::SetNextText(" Aldo Copy ");
@@ -98,8 +98,8 @@ private slots:
     }
 
     void aDeletedCharacterOffersOnlyACopy() {
-        db::DeleteCharacter(id_, mine_.Revision);
-        view::frmView window(mine_);
+        db::DeleteCharacter(*testing::Connect(), id_, mine_.Revision);
+        view::frmView window(testing::TestCampaign(), mine_);
         window.show();
         ui::test_hooks::SetNextChoice(0);     // Save as Copy, Cancel
         ui::test_hooks::SetNextText("Aldo");  // the name is free again
@@ -124,7 +124,7 @@ private slots:
                 ClickButton(again, "cmdCancel");
             });
         });
-        view::ShowView(mine_, nullptr);
+        view::ShowView(testing::TestCampaign(), mine_, nullptr);
         QCOMPARE(shown, 2);
         QCOMPARE(levelShown, int16_t{9});
         QCOMPARE(StoredNamesAndLevels(), QStringList{"Aldo 9"});

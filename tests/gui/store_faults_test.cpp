@@ -7,11 +7,11 @@
 #include <QTest>
 
 #include "app/frm_main.h"
-#include "db/database_path.h"
 #include "db/faulty_vfs.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 
@@ -64,8 +64,10 @@ private slots:
             failingWrite ? varnholt::testing::FaultKind::Write : varnholt::testing::FaultKind::None, failingWrite,
             false, readOnly};
         const SwitchedDatabase faulty(varnholt::testing::FaultyVfsUri(path_));
+        // The file is read-only, or its disk fails, from the moment the campaign opens it.
+        varnholt::testing::SetFaultPlan(plan);
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         roster.show();
         QVERIFY2(ui::test_hooks::TakeShownMessages().isEmpty(), "the roster could not be read");
         QCOMPARE(List(roster)->model()->rowCount(), 1);

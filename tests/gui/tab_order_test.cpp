@@ -21,6 +21,8 @@
 #include "support/generated_character.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/test_database.h"
+#include "support/window_maker.h"
 #include "support/window_test.h"
 #include "view/frm_buy_stat_gain.h"
 #include "view/frm_change_name.h"
@@ -74,12 +76,12 @@ struct Case {
 
 template <typename Window, typename... Args>
 Opener Open(Args... args) {
-    return [=](Opened& o) { o.window = std::make_unique<Window>(o.character, args...); };
+    return [=](Opened& o) { o.window = testing::MakeOverCharacter<Window>(o.character, args...); };
 }
 
 // The character window after Update to level 1, on its skills tab.
 void OpenLevelUp(Opened& o) {
-    auto window = std::make_unique<view::frmView>(o.character);
+    auto window = std::make_unique<view::frmView>(testing::TestCampaign(), o.character);
     window->show();
     ClickButton(window.get(), "cmdUpdate");
     window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
@@ -94,7 +96,7 @@ const QStringList kViewButtons = {"cmdName", "cmdExport", "cmdCopyText", "cmdUpd
 // The race and profession window with a profession chosen.
 Opener General1With(int32_t profession) {
     return [profession](Opened& o) {
-        o.window = std::make_unique<wizard::frmGeneral1>(o.character);
+        o.window = std::make_unique<wizard::frmGeneral1>(testing::TestCampaign(), o.character);
         auto* professions = o.window->findChild<QComboBox*>("cmbProfession");
         professions->setCurrentIndex(professions->findData(profession));
     };
@@ -180,7 +182,9 @@ const std::vector<Case>& Cases() {
          [](Opened& o) { o.window = std::make_unique<view::frmBuyStatGain>(o.character, o.pointsLeft); },
          {"optStat(0)", "cmdOK", "cmdRedo", "cmdCancel"}},
         {"frmTrainingPackage",
-         [](Opened& o) { o.window = std::make_unique<view::frmTrainingPackage>(o.character, o.pointsLeft); },
+         [](Opened& o) {
+             o.window = std::make_unique<view::frmTrainingPackage>(testing::TestCampaign(), o.character, o.pointsLeft);
+         },
          {"lstPackages", "cmdOK", "cmdCancel"}},
         {"frmTPExtraMoney",
          [](Opened& o) {

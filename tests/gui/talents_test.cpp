@@ -16,6 +16,7 @@
 #include "support/schema_fixture.h"
 #include "support/scripted_dice.h"
 #include "support/talent_tables.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "wizard/frm_talents.h"
@@ -231,7 +232,7 @@ private slots:
             effects = Effect(dialog, "lblTalentEffect") + " " + Effect(dialog, "lblFlawEffect");
             ClickButton(dialog, "cmdOK");
         });
-        QVERIFY(wizard::ShowTalents(character));
+        QVERIFY(wizard::ShowTalents(testing::TestCampaign(), character));
         QCOMPARE(talent, QString("Iron Will"));
         QCOMPARE(flaw, QString("Dread of Water"));
         QCOMPARE(effects, QString("+10 to Discipline. -10 to Swimming."));
@@ -246,7 +247,7 @@ private slots:
         });
         model::Character character;
         character.BackgroundOptionsLeft = 2;
-        QVERIFY(!wizard::ShowTalents(character));
+        QVERIFY(!wizard::ShowTalents(testing::TestCampaign(), character));
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains("Talents") && messages[0].contains("row 1"), qPrintable(messages[0]));

@@ -16,8 +16,10 @@
 #include "db/package_reads.h"
 #include "model/package_benefits.h"
 #include "model/package_stat_gains.h"
+#include "session/package_purchase.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_tp_bonus_skills.h"
@@ -80,7 +82,7 @@ private:
                               ClickButton(window, "cmdOK");
                           }});
         std::optional<model::PackageRecord> package;
-        for (const model::PackageRecord& record : db::ReadPackageList(kStormcaller))
+        for (const model::PackageRecord& record : db::ReadPackageList(*testing::Connect(), kStormcaller))
             if (record.IDPackage == idPackage) package = record;
         if (!package) return steps;
 
@@ -113,7 +115,7 @@ private:
         }
         model::Character copy = character_;
         for (const model::BonusChoice& choice :
-             model::GiveDirectBonusRanks(copy, db::ReadBonusRankRows(package->IDPackage))) {
+             model::GiveDirectBonusRanks(copy, db::ReadBonusRankRows(*testing::Connect(), package->IDPackage))) {
             const model::ChoiceCategory category = model::ResolveChoiceCategory(copy, choice.IDRelevant);
             if (category.pick)
                 steps->push_back({"frmTPSelectCategory", [&seen](QWidget* window) {
@@ -171,7 +173,7 @@ private:
 
     void buy(int32_t idPackage, Seen& seen) {
         int16_t dps = 500;
-        const std::vector<model::PackageRecord> list = db::ReadPackageList(kStormcaller);
+        const std::vector<model::PackageRecord> list = db::ReadPackageList(*testing::Connect(), kStormcaller);
         int cost = -1;
         for (const auto& package : list)
             if (package.IDPackage == idPackage) cost = package.Cost;
@@ -184,7 +186,7 @@ private:
         };
         const int ranksBefore = totalRanks();
         varnholt::testing::RunModalSteps(planPurchase(idPackage, seen));
-        QVERIFY(view::BuyTrainingPackage(character_, dps, nullptr));
+        QVERIFY(view::BuyTrainingPackage(testing::TestCampaign(), character_, dps, nullptr));
         QVERIFY2(totalRanks() > ranksBefore, "the package gave ranks");
         QVERIFY(!seen.ranksShown.empty());
         QCOMPARE(int(dps), 500 - cost);
@@ -193,7 +195,7 @@ private:
         for (const auto& [skill, ranks] : seen.ranksShown)
             QCOMPARE(int(character_.Skills[size_t(skill)].RanksCurrent), ranks);
         QVERIFY(!seen.specials.isEmpty());
-        const std::vector<model::SpecialItemRow> items = db::ReadSpecialItems(idPackage);
+        const std::vector<model::SpecialItemRow> items = db::ReadSpecialItems(*testing::Connect(), idPackage);
         QCOMPARE(seen.specials.last(), QString::fromStdString(items.back().Description));
         for (const QString& money : seen.money) {
             QVERIFY2(money.startsWith("Extra money from your training package: "), qPrintable(money));
@@ -212,7 +214,7 @@ private:
             if (!window->isVisible()) ids.push_back(-1);
             ClickButton(window, "cmdCancel");
         });
-        const bool bought = view::BuyTrainingPackage(character_, dps, nullptr);
+        const bool bought = view::BuyTrainingPackage(testing::TestCampaign(), character_, dps, nullptr);
         if (bought || dps != 500) ids.push_back(-1);  // Cancel bought something: fail below
         return ids;
     }
@@ -273,7 +275,7 @@ private slots:
     }
 
     void bonusRanksSurviveSaveAndLoad() {
-        db::SaveCharacter(character_);
+        db::SaveCharacter(*testing::Connect(), character_);
         const model::Character loaded = varnholt::testing::LoadSaved(id_);
         bool variantFound = false;
         for (const model::Skill& skill : character_.Skills) {
@@ -301,7 +303,7 @@ private slots:
         bare.PackageList[0].Name = "Border Scout";
         bare.ChosenPackage = 0;
         const RecordedMessages recorded;
-        view::frmTPBonusSkills dialog(bare, {{8880, 1, 1, 2}, {9991, 1, 1, 1}});
+        view::frmTPBonusSkills dialog(bare, {{8880, 1, 1, 2}, {9991, 1, 1, 1}}, bare.PackageList[0]);
         QVERIFY(!dialog.start());
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 2);
@@ -353,8 +355,9 @@ private slots:
         character.PackageList[0].StatGains = "Pr";
         character.ChosenPackage = 0;
         const RecordedMessages recorded;
-        view::ShowTPExtraMoney(character);
-        view::ShowTPStatGains(character);
+        const session::PackagePurchase purchase(testing::TestCampaign(), character, character.PackageList[0]);
+        view::ShowTPExtraMoney(purchase);
+        view::ShowTPStatGains(character, purchase);
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[0], QString("The Money text \"lots\" of training package 12 (Court Spy) in table "
@@ -386,7 +389,7 @@ private slots:
         model::Character character;
         character.TempStats.fill(50);
         character.PotStats.fill(80);
-        for (const model::PackageRecord& package : db::ReadPackageList(kStormcaller)) {
+        for (const model::PackageRecord& package : db::ReadPackageList(*testing::Connect(), kStormcaller)) {
             for (int16_t realm : {1, 2, 4, 8, 3, 5, 6}) {
                 const std::optional<model::StatGainSets> sets = model::ParseStatGains(package.StatGains, realm);
                 QVERIFY2(sets.has_value(), package.Name.c_str());

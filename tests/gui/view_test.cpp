@@ -19,6 +19,7 @@
 #include "model/view_figures.h"
 #include "support/modal_driver.h"
 #include "support/skill_records.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
 #include "view/frm_view.h"
@@ -103,7 +104,7 @@ private slots:
     // Every label of the general information tab shows its figure.
     void generalInformationShowsTheFigures() {
         model::Character character = Shown();
-        view::frmView window(character);
+        view::frmView window(testing::TestCampaign(), character);
         const model::ViewFigures f = model::ComputeViewFigures(character);
 
         const std::pair<const char*, QString> labels[] = {
@@ -160,7 +161,7 @@ private slots:
     void refreshKeepsLabelsWithoutAValueAndShowsEvil() {
         model::Character character = Shown();
         character.Evil = true;
-        view::frmView window(character);
+        view::frmView window(testing::TestCampaign(), character);
         QVERIFY(!Child<QLabel>(&window, "lblEvil")->isHidden());
         character.Profession.Realm = 0;
         character.TempStats[1] = 98;
@@ -174,7 +175,7 @@ private slots:
     // sorted combo. Every entry shows its own category, found by item data.
     void skillsTabShowsEachCategoryByItsData() {
         model::Character character = Shown();
-        view::frmView window(character);
+        view::frmView window(testing::TestCampaign(), character);
         window.show();
         auto* combo = Child<QComboBox>(&window, "cmbSkillCategories");
         auto* frame = Child<QGroupBox>(&window, "fraSkillCategory");
@@ -217,7 +218,7 @@ private slots:
     // tabs, where Enter presses nothing (it never means Cancel).
     void controlTabTurnsTheTabsFromAnyFocus() {
         model::Character character = Shown();
-        view::frmView window(character);
+        view::frmView window(testing::TestCampaign(), character);
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -248,9 +249,9 @@ private slots:
     void changeNameSetsTheCaption() {
         useEmptyTables();
         model::Character character = Shown();
-        db::SaveNewCharacter(character);
+        db::SaveNewCharacter(*testing::Connect(), character);
 
-        view::frmView window(character);
+        view::frmView window(testing::TestCampaign(), character);
         window.show();
         WhenModalAppears("frmChangeName", [](QWidget* dialog) {
             Child<QLineEdit>(dialog, "txtName")->setText("Halvard Stonebrow");
@@ -259,7 +260,7 @@ private slots:
         ClickButton(&window, "cmdName");
         QCOMPARE(window.windowTitle(), QString("Halvard Stonebrow"));
         QCOMPARE(character.Name, std::string("Halvard Stonebrow"));
-        QVERIFY(db::NameTaken("Halvard Stonebrow"));
+        QVERIFY(db::NameTaken(*testing::Connect(), "Halvard Stonebrow"));
 
         // Cancel keeps the name.
         WhenModalAppears("frmChangeName", [](QWidget* dialog) {

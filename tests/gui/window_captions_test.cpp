@@ -10,6 +10,8 @@
 #include "shared_windows/frm_stat_gain.h"
 #include "support/scripted_dice.h"
 #include "support/talent_tables.h"
+#include "support/test_database.h"
+#include "support/window_maker.h"
 #include "support/window_test.h"
 #include "view/frm_buy_stat_gain.h"
 #include "view/frm_change_name.h"
@@ -62,7 +64,7 @@ struct CaptionCase {
 
 template <typename Window>
 std::function<std::unique_ptr<QWidget>(Givens&)> OverTheCharacter() {
-    return [](Givens& g) { return std::make_unique<Window>(g.character); };
+    return [](Givens& g) { return testing::MakeOverCharacter<Window>(g.character); };
 }
 
 const std::vector<CaptionCase>& Cases() {
@@ -97,7 +99,9 @@ const std::vector<CaptionCase>& Cases() {
         {"frmBuyStatGain", [](Givens& g) { return std::make_unique<view::frmBuyStatGain>(g.character, g.points); },
          "Buy Stat Gain Roll"},
         {"frmTrainingPackage",
-         [](Givens& g) { return std::make_unique<view::frmTrainingPackage>(g.character, g.points); },
+         [](Givens& g) {
+             return std::make_unique<view::frmTrainingPackage>(testing::TestCampaign(), g.character, g.points);
+         },
          "Select Training Package"},
         {"frmTPBonusSkills",
          [](Givens& g) {

@@ -20,13 +20,13 @@
 #include "app/frm_main.h"
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "model/category_rules.h"
 #include "model/progression.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/scripted_dice.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/message_box.h"
@@ -264,7 +264,7 @@ private slots:
     // fresh Character equal what the wizard built.
     void generatedCharacterIsSavedAsBuilt() {
         model::Character character;
-        app::frmMain roster(character);
+        app::frmMain roster(testing::OpenCampaign(), character);
         roster.show();
         ScriptedDice dice(ScriptedDice::Surprise::Record);
         model::ScopedDiceSource scopedDice(dice);
@@ -540,7 +540,7 @@ private slots:
             ClickButton(window, "cmdOK");
         });
 
-        wizard::RunGeneration(character);
+        wizard::RunGeneration(testing::TestCampaign(), character);
 
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         QVERIFY2(dice.faults().empty(), dice.faults().empty() ? "" : dice.faults().front().c_str());
@@ -642,7 +642,7 @@ private slots:
             ClickButton(window, "cmdOK");
         });
 
-        wizard::RunGeneration(character);
+        wizard::RunGeneration(testing::TestCampaign(), character);
 
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         QCOMPARE(countAfterName, QString("0"));         // both options spent and kept

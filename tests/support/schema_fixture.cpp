@@ -7,8 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "db/database_path.h"
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 namespace varnholt::testing {
 
@@ -51,7 +51,7 @@ void RulesFixtureDatabase::reset() {
     std::remove(path_.c_str());
     db::Database database(path_, db::OpenMode::Create);
     CreateRulesTables(database);
-    db::SetDatabasePath(path_);
+    testing::SetDatabasePath(path_);
 }
 
 RulesFixtureDatabase::~RulesFixtureDatabase() { std::remove(path_.c_str()); }

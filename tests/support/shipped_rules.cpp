@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "rules_builder.h"
+#include "support/test_database.h"
 
 namespace varnholt::testing {
 
 void BuildShippedRules(const std::string& path) {
     std::remove(path.c_str());
     tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, path);
-    db::SetDatabasePath(path);
+    testing::SetDatabasePath(path);
 }
 
 std::vector<model::RaceRecord> ReadAllRaces(const std::string& path) {

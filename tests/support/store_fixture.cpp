@@ -1,4 +1,5 @@
 #include "support/store_fixture.h"
+#include "support/test_database.h"
 
 #include <unistd.h>
 
@@ -82,13 +83,13 @@ model::Character FullCharacter(const std::string& name, int version) {
 }
 
 model::Character SavedAsNew(model::Character c) {
-    db::SaveNewCharacter(c);
+    db::SaveNewCharacter(*testing::Connect(), c);
     return c;
 }
 
 model::Character AsLoaded(model::Character content, int32_t idCharacter) {
     model::Character stored;
-    db::LoadCharacter(stored, idCharacter);
+    db::LoadCharacter(*testing::Connect(), stored, idCharacter);
     return Rebased(std::move(content), stored);
 }
 

@@ -4,8 +4,8 @@
 
 #include "db/character_store.h"
 #include "db/database.h"
-#include "db/database_path.h"
 #include "support/shipped_rules.h"
+#include "support/test_database.h"
 
 namespace varnholt::testing {
 
@@ -15,23 +15,23 @@ void UseShippedRules(const QString& dir) {
 }
 
 int32_t SaveNew(model::Character character) {
-    db::SaveNewCharacter(character);
+    db::SaveNewCharacter(*testing::Connect(), character);
     return character.IDCharacter;
 }
 
 void DeleteSaved(int32_t idCharacter) {
     int64_t revision = 0;
     {
-        db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+        db::Database database(testing::DatabasePath(), db::OpenMode::ReadOnly);
         db::Statement select(database, "SELECT Revision FROM Characters WHERE IDCharacter = ?", "Characters");
         select.bind(1, idCharacter);
         if (select.next()) revision = select.getInt64("Revision");
     }
-    db::DeleteCharacter(idCharacter, revision);
+    db::DeleteCharacter(*testing::Connect(), idCharacter, revision);
 }
 
 int32_t StoredCharacterId(const std::string& name) {
-    db::Database database(db::DatabasePath(), db::OpenMode::ReadOnly);
+    db::Database database(testing::DatabasePath(), db::OpenMode::ReadOnly);
     db::Statement select(database, "SELECT IDCharacter FROM Characters WHERE Name = ?", "Characters");
     select.bind(1, name);
     return select.next() ? select.getInt32("IDCharacter") : 0;
@@ -39,7 +39,7 @@ int32_t StoredCharacterId(const std::string& name) {
 
 model::Character LoadSaved(int32_t idCharacter) {
     model::Character character;
-    db::LoadCharacter(character, idCharacter);
+    db::LoadCharacter(*testing::Connect(), character, idCharacter);
     return character;
 }
 

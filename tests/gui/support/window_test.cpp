@@ -6,21 +6,21 @@
 #include <QTest>
 
 #include "db/database.h"
-#include "db/database_path.h"
 #include "support/saved_character.h"
 #include "support/schema_fixture.h"
+#include "support/test_database.h"
 #include "ui/message_box.h"
 
 namespace varnholt::testing {
 
-WindowTest::WindowTest(Messages messages) : previousPath_(db::DatabasePath()) {
+WindowTest::WindowTest(Messages messages) : previousPath_(testing::DatabasePath()) {
     ui::test_hooks::SetRecordMessagesOnly(messages == Messages::Recorded);
 }
 
 WindowTest::~WindowTest() {
     ui::test_hooks::SetRecordMessagesOnly(false);
     ui::test_hooks::TakeShownMessages();
-    db::SetDatabasePath(previousPath_);
+    testing::SetDatabasePath(previousPath_);
 }
 
 QString WindowTest::filePath(const QString& name) const { return dir_.filePath(name); }
@@ -50,7 +50,7 @@ std::string WindowTest::useEmptyTables() {
         CreateRulesTables(database);
         CreateCharacterTables(database);
     }
-    db::SetDatabasePath(path);
+    testing::SetDatabasePath(path);
     return path;
 }
 
@@ -63,7 +63,7 @@ std::string WindowTest::useShippedRules() {
 std::string WindowTest::useDatabase(const std::function<void(const std::string& path)>& make) {
     const std::string path = freshDatabasePath();
     make(path);
-    db::SetDatabasePath(path);
+    testing::SetDatabasePath(path);
     return path;
 }
 
@@ -73,11 +73,11 @@ std::string WindowTest::makeDatabase(const QString& name, const std::function<vo
     return path;
 }
 
-WindowTest::SwitchedDatabase::SwitchedDatabase(const std::string& path) : previous_(db::DatabasePath()) {
-    db::SetDatabasePath(path);
+WindowTest::SwitchedDatabase::SwitchedDatabase(const std::string& path) : previous_(testing::DatabasePath()) {
+    testing::SetDatabasePath(path);
 }
 
-WindowTest::SwitchedDatabase::~SwitchedDatabase() { db::SetDatabasePath(previous_); }
+WindowTest::SwitchedDatabase::~SwitchedDatabase() { testing::SetDatabasePath(previous_); }
 
 WindowTest::RecordedMessages::RecordedMessages() {
     ui::test_hooks::SetRecordMessagesOnly(true);

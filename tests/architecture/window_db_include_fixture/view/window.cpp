@@ -1,0 +1,1 @@
+#include "db/store.h"  // a window that reads the database itself
