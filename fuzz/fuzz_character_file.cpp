@@ -1,5 +1,5 @@
-// The character file reader: any bytes are read without fault; a file it accepts is written
-// back and read again to the same text.
+// The character file reader: any bytes are read without fault; a file it accepts (of any
+// version) is written back in the current version and read again to the same text.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string written = WriteCharacterFile(read.file);
     const CharacterFileRead again = ReadCharacterFile(written);
-    if (!again.ok || WriteCharacterFile(again.file) != written) __builtin_trap();
+    if (!again.ok || again.file.formatVersion != kCharacterFileFormatVersion) __builtin_trap();
+    if (WriteCharacterFile(again.file) != written) __builtin_trap();
     return 0;
 }

@@ -49,7 +49,7 @@ void CopyCharacters(const std::string& path, int made, int count) {
         "INSERT INTO Characters SELECT NULL, ?, IDRace, IDProfession, Level, Realm, ExtraBaseList1, "
         "ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, Evil, TempAg, TempCo, TempMe, TempRe, "
         "TempSD, TempEm, TempIn, TempPr, TempQu, TempSt, PotAg, PotCo, PotMe, PotRe, PotSD, PotEm, "
-        "PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance, 1, ? FROM Characters WHERE IDCharacter = ?");
+        "PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance, Notes, 1, ? FROM Characters WHERE IDCharacter = ?");
     db::Statement remember(database, "INSERT INTO Copies VALUES (?, ?)");
     const std::vector<int32_t> sources = Keys(path, "SELECT IDCharacter AS k FROM Characters ORDER BY IDCharacter");
     for (int number = made + 1; number <= count; ++number) {

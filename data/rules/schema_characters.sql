@@ -21,6 +21,7 @@ CREATE TABLE IF NOT EXISTS Characters (
   PotQu INTEGER NOT NULL, PotSt INTEGER NOT NULL,
   WeaponOrder TEXT NOT NULL,
   Appearance INTEGER NOT NULL,
+  Notes TEXT NOT NULL DEFAULT '',
   Revision INTEGER NOT NULL DEFAULT 0,
   NameKey TEXT
 );
@@ -61,3 +62,33 @@ CREATE TABLE IF NOT EXISTS Characters_Skills (
   HalfRank BOOLEAN NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS Characters_Skills_IDCharacter ON Characters_Skills (IDCharacter, IDSkill);
+
+-- What a character gained beyond its figures, in the order gained: the talents and flaws it took,
+-- money and special items with where they came from (Package empty for a background option, else
+-- the training package, and the level it was bought at). Files of older versions get these
+-- tables from the program, their characters with none.
+CREATE TABLE IF NOT EXISTS Characters_Traits (
+  IDCharacter INTEGER NOT NULL,
+  Flaw BOOLEAN NOT NULL DEFAULT 0,
+  Name TEXT NOT NULL DEFAULT '',
+  Degree TEXT NOT NULL DEFAULT '',
+  Effect TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS Characters_Traits_IDCharacter ON Characters_Traits (IDCharacter);
+
+CREATE TABLE IF NOT EXISTS Characters_Money (
+  IDCharacter INTEGER NOT NULL,
+  Amount INTEGER NOT NULL DEFAULT 0,
+  Unit TEXT NOT NULL DEFAULT '',
+  Package TEXT NOT NULL DEFAULT '',
+  Level INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Characters_Money_IDCharacter ON Characters_Money (IDCharacter);
+
+CREATE TABLE IF NOT EXISTS Characters_Items (
+  IDCharacter INTEGER NOT NULL,
+  Description TEXT NOT NULL DEFAULT '',
+  Package TEXT NOT NULL DEFAULT '',
+  Level INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Characters_Items_IDCharacter ON Characters_Items (IDCharacter);

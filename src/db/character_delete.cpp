@@ -3,6 +3,7 @@
 #include "db/character_store.h"
 #include "db/character_tables_upgrade.h"
 #include "db/database.h"
+#include "model/stored_character.h"
 
 namespace varnholt::db {
 
@@ -18,10 +19,13 @@ void DeleteCharacter(Database& database, int32_t idCharacter, int64_t revision) 
                                 revision, stored);
     }
     // Children first, so an interrupted delete can never leave rows without their owner.
-    for (const char* table : {"Characters_Skills", "Characters_Skill_Categories", "Characters"}) {
-        Statement remove(database, std::string("DELETE FROM ") + table + " WHERE IDCharacter = ?", table);
-        remove.bind(1, idCharacter).run();
-    }
+    const auto remove = [&](const std::string& table) {
+        Statement rows(database, "DELETE FROM \"" + table + "\" WHERE IDCharacter = ?", table);
+        rows.bind(1, idCharacter).run();
+    };
+    const model::Character none;
+    model::VisitStoredLists(none, [&](const auto& table, const auto&) { remove(table.name); });
+    remove("Characters");
     transaction.commit();
 }
 

@@ -66,7 +66,7 @@ void ReadCharacterRow(Statement& row, Character& loaded) {
     const auto rowText = [&key]() -> const std::string& { return key; };
     for (size_t i = 0; i < table.columns.size(); ++i) {
         const auto& column = table.columns[i];
-        column.set(loaded, *ReadStored(row, at[i], column.type, table.name, column.name, rowText));
+        if (at[i] >= 0) column.set(loaded, *ReadStored(row, at[i], column.type, table.name, column.name, rowText));
     }
     loaded.IDCharacter = row.getInt32("IDCharacter");
     // A file not yet upgraded (read-only) has no revisions: every row counts as revision 0.
@@ -77,7 +77,8 @@ void ReadCharacterRow(Statement& row, Character& loaded) {
 // profession rows already read.
 struct LoadReads {
     explicit LoadReads(Database& database)
-        : character(database, "SELECT * FROM Characters WHERE IDCharacter = ?", "Characters"),
+        : file(database),
+          character(database, "SELECT * FROM Characters WHERE IDCharacter = ?", "Characters"),
           race(database, "SELECT * FROM Races WHERE IDRace = ?", "Races"),
           profession(database, "SELECT * FROM Professions WHERE IDProfession = ?", "Professions"),
           categories(database, "SELECT * FROM Characters_Skill_Categories WHERE IDCharacter = ? ORDER BY IDSkillCat",
@@ -85,6 +86,7 @@ struct LoadReads {
           // rowid keeps the saved order among the template and variants of one skill.
           skills(database, "SELECT * FROM Characters_Skills WHERE IDCharacter = ? ORDER BY IDSkill, rowid",
                  "Characters_Skills") {}
+    Database& file;  // for the child tables read without a prepared statement of their own
     Statement character, race, profession, categories, skills;
     std::map<int32_t, model::RaceRecord> races;
     std::map<int32_t, model::ProfessionRecord> professions;
@@ -166,6 +168,29 @@ void ReadSkills(Statement& rows, Character& loaded, int32_t idCharacter) {
         }
         skill.BonusRank = model::RankBonus(skill.ProgSkill, skill.RanksCurrent);
         skill.RanksNew = 0;
+    }
+}
+
+// The rows of a child table without rules of its own (talents and flaws, money, items), in the
+// order they were saved.
+template <typename Record>
+void ReadPlainChildRows(Database& database, const model::StoredTable<Record>& table, std::vector<Record>& records,
+                        int32_t idCharacter) {
+    const std::string name = table.name;
+    if (!database.tableExists(name)) return;  // a file of an older version, not yet upgraded
+    Statement rows(database, "SELECT * FROM \"" + name + "\" WHERE IDCharacter = ? ORDER BY rowid", name);
+    rows.bind(1, idCharacter);
+    std::vector<int> at;
+    while (rows.next()) {
+        if (at.empty()) at = StoredColumnIndices(rows, table);
+        Record& record = records.emplace_back();
+        const std::string row =
+            "IDCharacter=" + std::to_string(idCharacter) + ", row " + std::to_string(records.size());
+        for (size_t i = 0; i < table.columns.size(); ++i) {
+            const auto& column = table.columns[i];
+            column.set(record, *ReadStored(rows, at[i], column.type, name, column.name,
+                                           [&row]() -> const std::string& { return row; }));
+        }
     }
 }
 
@@ -252,8 +277,8 @@ void Save(Database& database, Character& character, bool asNew) {
     } else {
         UpdateCharacterRow(database, character, name, revision);
     }
-    WriteChildRows(database, model::CategoryTable(), character.Categories, key);
-    WriteChildRows(database, model::SkillTable(), character.Skills, key);
+    model::VisitStoredLists(
+        character, [&](const auto& table, const auto& records) { WriteChildRows(database, table, records, key); });
     transaction.commit();
     character.IDCharacter = static_cast<int32_t>(key);
     character.Revision = revision;
@@ -285,6 +310,9 @@ void CharacterReader::load(Character& character, int32_t idCharacter) {
         ReadProfession(*reads_, loaded, idCharacter);
         ReadCategories(reads_->categories, loaded, idCharacter);
         ReadSkills(reads_->skills, loaded, idCharacter);
+        ReadPlainChildRows(reads_->file, model::TraitTable(), loaded.Traits, idCharacter);
+        ReadPlainChildRows(reads_->file, model::MoneyTable(), loaded.Money, idCharacter);
+        ReadPlainChildRows(reads_->file, model::ItemTable(), loaded.Items, idCharacter);
     } catch (...) {
         Rethrow("load character");
     }

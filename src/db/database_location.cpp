@@ -17,8 +17,7 @@ namespace {
 constexpr const char* kFileName = "tarvos.mdb";
 
 bool isCharacterTable(const std::string& name) {
-    return name == "Characters" || name == "Characters_Skill_Categories" || name == "Characters_Skills" ||
-           name.rfind("sqlite_", 0) == 0;
+    return name == "Characters" || name.rfind("Characters_", 0) == 0 || name.rfind("sqlite_", 0) == 0;
 }
 
 std::string quoted(const std::string& identifier) {

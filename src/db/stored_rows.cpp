@@ -85,8 +85,8 @@ void BadStoredText(const std::string& table, const std::string& row, const std::
 
 void CompleteStoredTables(Database& database) {
     CompleteTable(database, model::CharacterTable(), false);
-    CompleteTable(database, model::CategoryTable(), true);
-    CompleteTable(database, model::SkillTable(), true);
+    const model::Character none;
+    model::VisitStoredLists(none, [&](const auto& table, const auto&) { CompleteTable(database, table, true); });
 }
 
 }  // namespace varnholt::db

@@ -75,11 +75,13 @@ std::optional<model::StoredValue> ReadStored(const Statement& row, int index, mo
     return std::nullopt;
 }
 
-// Where each column of a table is in a statement's rows, found at the first row.
+// Where each column of a table is in a statement's rows, found at the first row. A column a later
+// version added may be missing (a file not yet upgraded, read-only): -1, the field keeps its default.
 template <typename Record>
 std::vector<int> StoredColumnIndices(const Statement& rows, const model::StoredTable<Record>& table) {
     std::vector<int> indices;
-    for (const auto& column : table.columns) indices.push_back(rows.columnIndex(column.name));
+    for (const auto& column : table.columns)
+        indices.push_back(column.fileVersion > 1 && !rows.hasColumn(column.name) ? -1 : rows.columnIndex(column.name));
     return indices;
 }
 

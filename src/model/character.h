@@ -104,6 +104,35 @@ struct PackageRecord {
     uint8_t Cost = 0;
 };
 
+// Where a gain came from: a background option in generation (Level 0, Package empty), or a
+// training package bought at a level.
+struct GainSource {
+    std::string Package;
+    int16_t Level = 0;
+};
+
+// A talent or a flaw the character took, as the rules give it: its name, degree ("Lesser",
+// "Minor", "Major", "Greater") and what it does.
+struct TraitRecord {
+    bool Flaw = false;
+    std::string Name;
+    std::string Degree;
+    std::string Effect;
+};
+
+// Money gained: an amount in the unit its source gives ("gp", "coins").
+struct MoneyRecord {
+    int32_t Amount = 0;
+    std::string Unit;
+    GainSource Source;
+};
+
+// A special item gained, as its source describes it.
+struct ItemRecord {
+    std::string Description;
+    GainSource Source;
+};
+
 // A language offered for allocation: index into Skills and its rank figure.
 struct LanguageChoice {
     int16_t SkillIndex = 0;
@@ -127,6 +156,11 @@ struct Character {
     std::string WeaponOrder;
     std::vector<SkillCategory> Categories;
     std::vector<Skill> Skills;
+    // What the character gained beyond its figures, in the order gained, and the player's notes.
+    std::vector<TraitRecord> Traits;
+    std::vector<MoneyRecord> Money;
+    std::vector<ItemRecord> Items;
+    std::string Notes;
 
     // The stored row this copy was loaded from or last written to, and that row's revision then;
     // both 0 for a character never saved. The store refuses to write over a later revision.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "model/browser_logic.h"
@@ -250,6 +251,7 @@ bool RefuseDeepNesting(int depth, Json::parse_event_t event, Json&) {
 class Reader {
 public:
     std::vector<FileProblem> problems;
+    int version = 1;  // the file's format version: members of later versions are not looked for
 
     void problem(const std::string& path, const std::string& message) {
         problems.push_back({path, context_.empty() ? message : message + " (in " + context_ + ")"});
@@ -496,6 +498,7 @@ void ReadStoredEntry(Reader& reader, const Json& entry, const std::string& at, c
     }
     std::map<std::string, const Json*> containers;  // by place; nullptr once refused
     for (const auto& column : table.columns) {
+        if (column.fileVersion > reader.version) continue;
         const std::vector<PlaceStep> steps = PlaceSteps(column.file);
         const Json* value = &entry;
         std::string place;
@@ -638,8 +641,9 @@ void CheckEntryLinks(Reader& reader, const Character& character) {
     }
 }
 
-// Format version 1.
-void ReadVersion1(Reader& reader, const Json& root, CharacterFile& file) {
+// Every format version: version 1 holds the stored columns and the categories and skills;
+// version 2 adds the notes, the talents and flaws, the money and the items.
+void ReadCharacter(Reader& reader, const Json& root, CharacterFile& file) {
     if (const auto version = reader.whole(root, "", "rulesVersion", kInt32Min, kInt32Max)) file.rulesVersion = *version;
     const Json* character = reader.object(root, "", "character");
     if (!character) return;
@@ -648,12 +652,19 @@ void ReadVersion1(Reader& reader, const Json& root, CharacterFile& file) {
     ReadIdName(reader, *character, "character", "race", target.Race.Name);
     ReadIdName(reader, *character, "character", "profession", target.Profession.Name);
     ReadExtraBaseListNames(reader, *character, file);
-    ReadEntries(reader, *character, "categories", target.Categories,
-                [&](const Json& entry, const std::string& at, SkillCategory& category) {
-                    ReadCategory(reader, entry, at, category);
-                });
-    ReadEntries(reader, *character, "skills", target.Skills,
-                [&](const Json& entry, const std::string& at, Skill& skill) { ReadSkill(reader, entry, at, skill); });
+    VisitStoredLists(target, [&](const auto& table, auto& records) {
+        using Record = typename std::decay_t<decltype(records)>::value_type;
+        if (table.fileVersion > reader.version) return;
+        ReadEntries(reader, *character, table.file, records,
+                    [&](const Json& entry, const std::string& at, Record& record) {
+                        if constexpr (std::is_same_v<Record, SkillCategory>)
+                            ReadCategory(reader, entry, at, record);
+                        else if constexpr (std::is_same_v<Record, Skill>)
+                            ReadSkill(reader, entry, at, record);
+                        else
+                            ReadStoredEntry(reader, entry, at, table, record, kNoCheck);
+                    });
+    });
     CheckEntryLinks(reader, target);
     for (SkillCategory& category : target.Categories) DeriveCategoryFields(target, category);
 }
@@ -674,11 +685,10 @@ std::string WriteCharacterFile(const CharacterFile& file) {
         const std::string name = file.extraBaseLists[i].id == id ? file.extraBaseLists[i].name : std::string();
         out["extraBaseLists"][i]["name"] = id < 0 ? std::string() : name;
     }
-    out["categories"] = Json::array();
-    for (const SkillCategory& category : character.Categories)
-        out["categories"].push_back(EntryJson(CategoryTable(), category));
-    out["skills"] = Json::array();
-    for (const Skill& skill : character.Skills) out["skills"].push_back(EntryJson(SkillTable(), skill));
+    VisitStoredLists(character, [&](const auto& table, const auto& records) {
+        Json& list = out[table.file] = Json::array();
+        for (const auto& record : records) list.push_back(EntryJson(table, record));
+    });
     std::string text;
     WritePretty(root, 0, text);
     return text + "\n";
@@ -742,8 +752,8 @@ CharacterFileRead ReadCharacterFile(std::string_view text) {
         reader.problem("formatVersion", std::to_string(*version) + " is no format version (the first is 1)");
     } else {
         result.file.formatVersion = static_cast<int>(*version);
-        // Each version has its reader; a later version adds its own and keeps these.
-        ReadVersion1(reader, root, result.file);
+        reader.version = result.file.formatVersion;
+        ReadCharacter(reader, root, result.file);
     }
     result.problems = std::move(reader.problems);
     result.ok = result.problems.empty();

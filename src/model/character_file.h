@@ -15,7 +15,7 @@
 namespace varnholt::model {
 
 // The format this program writes. A reader takes every version from 1 up to this one.
-inline constexpr int kCharacterFileFormatVersion = 1;
+inline constexpr int kCharacterFileFormatVersion = 2;
 // The value of the file's "format" member.
 inline constexpr const char* kCharacterFileFormatName = "Varnholt character";
 // The extension of a character file.

@@ -56,7 +56,25 @@ void SetMember(typename MemberOf<decltype(M)>::Record& record, const StoredValue
 template <auto M>
 StoredColumn<typename MemberOf<decltype(M)>::Record> Member(const char* name, StoredType type, const char* file,
                                                             int64_t low = kInt16Min, int64_t high = kInt16Max) {
-    return {name, type, low, high, file, &GetMember<M>, &SetMember<M>};
+    return {name, type, low, high, file, &GetMember<M>, &SetMember<M>, 1};
+}
+
+// A column the file holds from format version 2 on.
+template <typename Record>
+StoredColumn<Record> SinceVersion2(StoredColumn<Record> column) {
+    column.fileVersion = 2;
+    return column;
+}
+
+// Where a gain came from: the package ("" for a background option) and the level.
+template <typename Record>
+void AddSourceColumns(StoredColumns<Record>& columns) {
+    columns.push_back({"Package", StoredType::Text, kInt16Min, kInt16Max, "package",
+                       [](const Record& r) { return ToStored(r.Source.Package); },
+                       [](Record& r, const StoredValue& v) { FromStored(r.Source.Package, v); }, 1});
+    columns.push_back({"Level", StoredType::Int16, 0, kInt16Max, "level",
+                       [](const Record& r) { return ToStored(r.Source.Level); },
+                       [](Record& r, const StoredValue& v) { FromStored(r.Source.Level, v); }, 1});
 }
 
 // Element I of an array member of the character (a stat, an extra base list).
@@ -79,7 +97,7 @@ template <size_t... I>
 void AddListColumns(StoredColumns<Character>& columns, std::index_sequence<I...>) {
     (columns.push_back({Kept("ExtraBaseList" + std::to_string(I + 1)), StoredType::Int16, -1, kInt16Max,
                         Kept("extraBaseLists[" + std::to_string(I) + "].id"),
-                        &GetElement<&Character::ExtraBaseLists, I>, &SetElement<&Character::ExtraBaseLists, I>}),
+                        &GetElement<&Character::ExtraBaseLists, I>, &SetElement<&Character::ExtraBaseLists, I>, 1}),
      ...);
 }
 
@@ -88,7 +106,7 @@ void AddStatColumns(StoredColumns<Character>& columns, std::index_sequence<I...>
     const auto add = [&](auto get, auto set, const char* prefix, const char* member, size_t index) {
         const std::string stat(kStatAbbreviations[index]);
         columns.push_back({Kept(prefix + stat), StoredType::Int16, kInt16Min, kInt16Max,
-                           Kept("stats." + stat + "." + member), get, set});
+                           Kept("stats." + stat + "." + member), get, set, 1});
     };
     (..., (add(&GetElement<&Character::TempStats, I>, &SetElement<&Character::TempStats, I>, "Temp", "temp", I),
            add(&GetElement<&Character::PotStats, I>, &SetElement<&Character::PotStats, I>, "Pot", "potential", I)));
@@ -99,13 +117,13 @@ StoredTable<Character> MakeCharacterTable() {
         Member<&Character::Name>("Name", StoredType::Text, "name"),
         {"IDRace", StoredType::Int32, 1, kInt32Max, "race.id",
          [](const Character& c) { return ToStored(c.Race.IDRace); },
-         [](Character& c, const StoredValue& v) { FromStored(c.Race.IDRace, v); }},
+         [](Character& c, const StoredValue& v) { FromStored(c.Race.IDRace, v); }, 1},
         {"IDProfession", StoredType::Int32, 1, kInt32Max, "profession.id",
          [](const Character& c) { return ToStored(c.Profession.IDProfession); },
-         [](Character& c, const StoredValue& v) { FromStored(c.Profession.IDProfession, v); }},
+         [](Character& c, const StoredValue& v) { FromStored(c.Profession.IDProfession, v); }, 1},
         {"Realm", StoredType::Int16, kInt16Min, kInt16Max, "realm",
          [](const Character& c) { return ToStored(c.Profession.Realm); },
-         [](Character& c, const StoredValue& v) { FromStored(c.Profession.Realm, v); }},
+         [](Character& c, const StoredValue& v) { FromStored(c.Profession.Realm, v); }, 1},
         Member<&Character::Level>("Level", StoredType::Int16, "level", 0, kInt16Max),
         Member<&Character::Evil>("Evil", StoredType::YesNo, "evil", 0, 1),
     };
@@ -113,6 +131,7 @@ StoredTable<Character> MakeCharacterTable() {
     AddStatColumns(columns, std::make_index_sequence<kStatCount>());
     columns.push_back(Member<&Character::Appearance>("Appearance", StoredType::Byte, "appearance", 1, 100));
     columns.push_back(Member<&Character::WeaponOrder>("WeaponOrder", StoredType::Text, "weaponOrder"));
+    columns.push_back(SinceVersion2(Member<&Character::Notes>("Notes", StoredType::Text, "notes")));
     return {"Characters", std::move(columns)};
 }
 
@@ -142,7 +161,8 @@ const StoredTable<SkillCategory>& CategoryTable() {
             Member<&C::BonusRace>("BonusRace", StoredType::Int16, "bonusRace"),
             Member<&C::RankCost>("RankCost", StoredType::RankCostText, "rankCost"),
             Member<&C::RanksCurrent>("RanksCurrent", StoredType::Int16, "ranks", 0, kInt16Max),
-        }};
+        },
+        "categories"};
     return table;
 }
 
@@ -166,8 +186,46 @@ const StoredTable<Skill>& SkillTable() {
             // A half rank is stored as the next step will hold it, and only by a restricted skill.
             {"HalfRank", StoredType::YesNo, 0, 1, "halfRank",
              [](const Skill& s) { return ToStored(s.SkillType == kRestricted && HalfRankToStore(s)); },
-             [](Skill& s, const StoredValue& v) { FromStored(s.HalfRank, v); }},
-        }};
+             [](Skill& s, const StoredValue& v) { FromStored(s.HalfRank, v); }, 1},
+        },
+        "skills"};
+    return table;
+}
+
+const StoredTable<TraitRecord>& TraitTable() {
+    using T = TraitRecord;
+    static const StoredTable<TraitRecord> table{"Characters_Traits",
+                                                {
+                                                    Member<&T::Flaw>("Flaw", StoredType::YesNo, "flaw", 0, 1),
+                                                    Member<&T::Name>("Name", StoredType::Text, "name"),
+                                                    Member<&T::Degree>("Degree", StoredType::Text, "degree"),
+                                                    Member<&T::Effect>("Effect", StoredType::Text, "effect"),
+                                                },
+                                                "traits",
+                                                2};
+    return table;
+}
+
+const StoredTable<MoneyRecord>& MoneyTable() {
+    static const StoredTable<MoneyRecord> table = [] {
+        StoredColumns<MoneyRecord> columns{
+            Member<&MoneyRecord::Amount>("Amount", StoredType::Int32, "amount", 0, kInt32Max),
+            Member<&MoneyRecord::Unit>("Unit", StoredType::Text, "unit"),
+        };
+        AddSourceColumns(columns);
+        return StoredTable<MoneyRecord>{"Characters_Money", std::move(columns), "money", 2};
+    }();
+    return table;
+}
+
+const StoredTable<ItemRecord>& ItemTable() {
+    static const StoredTable<ItemRecord> table = [] {
+        StoredColumns<ItemRecord> columns{
+            Member<&ItemRecord::Description>("Description", StoredType::Text, "description"),
+        };
+        AddSourceColumns(columns);
+        return StoredTable<ItemRecord>{"Characters_Items", std::move(columns), "items", 2};
+    }();
     return table;
 }
 
@@ -199,6 +257,9 @@ void AssignStoredPart(Character& target, Character&& loaded) {
     for (const StoredColumn<Character>& column : CharacterTable().columns) column.set(target, column.get(loaded));
     target.Categories = std::move(loaded.Categories);
     target.Skills = std::move(loaded.Skills);
+    target.Traits = std::move(loaded.Traits);
+    target.Money = std::move(loaded.Money);
+    target.Items = std::move(loaded.Items);
     target.IDCharacter = loaded.IDCharacter;
     target.Revision = loaded.Revision;
 }

@@ -41,22 +41,41 @@ struct StoredColumn {
     const char* file;
     StoredValue (*get)(const Record&);
     void (*set)(Record&, const StoredValue&);
+    // The first character file format version that holds it; a reader of an older file leaves it.
+    int fileVersion;
 };
 
 template <typename Record>
 using StoredColumns = std::vector<StoredColumn<Record>>;
 
 // One character table: its name and its content columns, in the order of the character file.
-// Child tables also carry IDCharacter, the owner's key.
+// Child tables also carry IDCharacter, the owner's key; the file holds their rows as a list of
+// the character (file), from format version fileVersion on.
 template <typename Record>
 struct StoredTable {
     const char* name;
     StoredColumns<Record> columns;
+    const char* file = "";
+    int fileVersion = 1;
 };
 
 const StoredTable<Character>& CharacterTable();
 const StoredTable<SkillCategory>& CategoryTable();
 const StoredTable<Skill>& SkillTable();
+const StoredTable<TraitRecord>& TraitTable();
+const StoredTable<MoneyRecord>& MoneyTable();
+const StoredTable<ItemRecord>& ItemTable();
+
+// Calls visit(table, list) for each child table and the character's list it stores, categories
+// and skills first. Works on a const and a changeable character.
+template <typename C, typename Visit>
+void VisitStoredLists(C& character, Visit&& visit) {
+    visit(CategoryTable(), character.Categories);
+    visit(SkillTable(), character.Skills);
+    visit(TraitTable(), character.Traits);
+    visit(MoneyTable(), character.Money);
+    visit(ItemTable(), character.Items);
+}
 
 // Columns of Characters that the store keeps for itself rather than for the character's content:
 // the key, the revision and the name as names compare.

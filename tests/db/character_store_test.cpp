@@ -282,7 +282,7 @@ TEST_F(CharacterStoreTest, SavedCharacterLoadsBackWithDerivedValuesRecomputed) {
 TEST_F(CharacterStoreTest, LoadTakesMarkedProgressionsAndRealmStatsFromTheRules) {
     Exec(
         "INSERT INTO Characters VALUES (7, 'Wren', 1, 2, 1, 6, -1, -1, -1, -1, 0, "
-        "50,50,50,50,50,90,80,50,50,50, 60,60,60,60,60,95,85,60,60,60, '1234567', 40, 0, NULL);"
+        "50,50,50,50,50,90,80,50,50,50, 60,60,60,60,60,95,85,60,60,60, '1234567', 40, '', 0, NULL);"
         "INSERT INTO Characters_Skill_Categories VALUES (7, 36, 'Spells', 'Own', 1, 2, 4, '0:0:0:0:0', "
         "'X:X:X:X:X', 0, 0, 0, 0, '8', 0);"
         "INSERT INTO Characters_Skill_Categories VALUES (7, 12, 'Body Development', '-', 1, 0, 0, '0:0:0:0:0', "

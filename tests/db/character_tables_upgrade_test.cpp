@@ -1,5 +1,6 @@
-// A file saved by a version without revisions: the program gives its Characters table the Revision
-// and NameKey columns without losing a value, and reads it unchanged where it may not write.
+// A file saved by a version without revisions, notes, talents and flaws, money and items: the
+// program gives it the columns and tables without losing a value, and reads it unchanged where it
+// may not write.
 #include "db/character_tables_upgrade.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,15 @@ namespace {
 
 using testing::FullCharacter;
 
+// A character as a version without notes, talents, flaws, money and items kept it.
+model::Character AsOlderVersionKeptIt(model::Character character) {
+    character.Notes.clear();
+    character.Traits.clear();
+    character.Money.clear();
+    character.Items.clear();
+    return character;
+}
+
 class CharacterTablesUpgradeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,10 +40,12 @@ protected:
         testing::SetDatabasePath(path_);
         aldo_ = testing::SavedAsNew(FullCharacter("Aldo", 1)).IDCharacter;
         testing::SavedAsNew(FullCharacter("Berit", 2));
-        // As the older version left it: no revisions, no name keys.
+        // As the older version left it: no revisions, no name keys, no notes, no talents and
+        // flaws, money or items.
         Database(path_).execScript(
             "DROP INDEX IF EXISTS Characters_NameKey; ALTER TABLE Characters DROP COLUMN NameKey;"
-            "ALTER TABLE Characters DROP COLUMN Revision");
+            "ALTER TABLE Characters DROP COLUMN Revision; ALTER TABLE Characters DROP COLUMN Notes;"
+            "DROP TABLE Characters_Traits; DROP TABLE Characters_Money; DROP TABLE Characters_Items");
         oldRows_ = Dump(kOldColumns);
     }
     void TearDown() override {
@@ -80,9 +92,16 @@ TEST_F(CharacterTablesUpgradeTest, StartUpAddsTheColumnsAndKeepsEveryValue) {
     model::Character aldo;
     LoadCharacter(*testing::Connect(), aldo, aldo_);
     EXPECT_EQ(aldo.Revision, 0);
+    EXPECT_EQ(testing::DescribeStored(aldo), testing::DescribeStored(AsOlderVersionKeptIt(FullCharacter("Aldo", 1))));
+    // The character goes on to gain what the older version could not keep.
+    aldo.Notes = "Found a ring.";
+    aldo.Items.push_back({.Description = "A ring", .Source = {}});
     SaveCharacter(*testing::Connect(), aldo);
     EXPECT_EQ(aldo.Revision, 1);
     EXPECT_TRUE(NameTaken(*testing::Connect(), " ALDO "));
+    model::Character again;
+    LoadCharacter(*testing::Connect(), again, aldo_);
+    EXPECT_EQ(testing::DescribeStored(again), testing::DescribeStored(aldo));
 }
 
 // The start-up upgrade did not run (the file was read-only then): the first write upgrades the
@@ -110,7 +129,7 @@ TEST_F(CharacterTablesUpgradeTest, AReadOnlyOldFileIsReadAsItIs) {
     EXPECT_EQ(roster[0].revision, 0);
     model::Character aldo;
     LoadCharacter(*testing::Connect(), aldo, aldo_);
-    EXPECT_EQ(testing::DescribeStored(aldo), testing::DescribeStored(FullCharacter("Aldo", 1)));
+    EXPECT_EQ(testing::DescribeStored(aldo), testing::DescribeStored(AsOlderVersionKeptIt(FullCharacter("Aldo", 1))));
     EXPECT_EQ(aldo.Revision, 0);
     EXPECT_TRUE(NameTaken(*testing::Connect(), "berit"));
     EXPECT_FALSE(NameTaken(*testing::Connect(), "Cora"));

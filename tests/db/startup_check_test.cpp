@@ -48,7 +48,7 @@ protected:
                             "INSERT INTO Characters SELECT NULL, 'Copy ' || ?, IDRace, IDProfession, Level, Realm, "
                             "ExtraBaseList1, ExtraBaseList2, ExtraBaseList3, ExtraBaseList4, Evil, TempAg, TempCo, "
                             "TempMe, TempRe, TempSD, TempEm, TempIn, TempPr, TempQu, TempSt, PotAg, PotCo, PotMe, "
-                            "PotRe, PotSD, PotEm, PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance, 1, "
+                            "PotRe, PotSD, PotEm, PotIn, PotPr, PotQu, PotSt, WeaponOrder, Appearance, Notes, 1, "
                             "'copy ' || ? FROM Characters WHERE Name = 'Template'");
         Statement categories(database,
                              "INSERT INTO Characters_Skill_Categories SELECT ?, IDSkillCat, \"Group\", Category, "

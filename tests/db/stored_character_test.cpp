@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "db/character_store.h"
 #include "db/character_tables_upgrade.h"
@@ -63,8 +65,10 @@ TEST_F(StoredCharacterTest, TheSchemaHoldsExactlyTheDefinedColumns) {
     const std::set<std::string> bookkeeping(std::begin(model::kCharacterBookkeepingColumns),
                                             std::end(model::kCharacterBookkeepingColumns));
     EXPECT_EQ(SchemaColumns("Characters"), DefinedColumns(model::CharacterTable(), bookkeeping));
-    EXPECT_EQ(SchemaColumns("Characters_Skill_Categories"), DefinedColumns(model::CategoryTable(), {"IDCharacter"}));
-    EXPECT_EQ(SchemaColumns("Characters_Skills"), DefinedColumns(model::SkillTable(), {"IDCharacter"}));
+    const model::Character none;
+    model::VisitStoredLists(none, [&](const auto& table, const auto&) {
+        EXPECT_EQ(SchemaColumns(table.name), DefinedColumns(table, {"IDCharacter"})) << table.name;
+    });
 }
 
 // Another value of the same column, inside its range.
@@ -113,19 +117,26 @@ TEST_F(StoredCharacterTest, EveryDefinedColumnIsWrittenAndReadBack) {
     for (const auto& column : model::CharacterTable().columns)
         roundTrip(column.name,
                   [&](model::Character& c) { column.set(c, Changed(column.type, column.get(c), column.high)); });
-    // The last category and a restricted skill, so a changed key keeps the loaded order.
-    for (const auto& column : model::CategoryTable().columns)
-        roundTrip(column.name, [&](model::Character& c) {
-            column.set(c.Categories.back(), Changed(column.type, column.get(c.Categories.back()), column.high));
-        });
-    for (const auto& column : model::SkillTable().columns)
-        roundTrip(column.name, [&](model::Character& c) {
-            model::Skill* restricted = nullptr;
-            for (model::Skill& skill : c.Skills)
-                if (skill.SkillType == model::kRestricted) restricted = &skill;
-            ASSERT_NE(restricted, nullptr);
-            column.set(*restricted, Changed(column.type, column.get(*restricted), column.high));
-        });
+    // In each list its last entry (a restricted skill among the skills), so a changed key keeps
+    // the loaded order.
+    model::Character shape = original;
+    model::VisitStoredLists(shape, [&](const auto& table, auto& records) {
+        using Record = typename std::decay_t<decltype(records)>::value_type;
+        ASSERT_FALSE(records.empty()) << table.name;
+        for (const auto& column : table.columns)
+            roundTrip(column.name, [&](model::Character& c) {
+                std::vector<Record>* list = nullptr;
+                model::VisitStoredLists(c, [&](const auto& other, auto& entries) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(entries)>, std::vector<Record>>)
+                        if (std::string_view(other.name) == table.name) list = &entries;
+                });
+                Record* entry = &list->back();
+                if constexpr (std::is_same_v<Record, model::Skill>)
+                    for (model::Skill& skill : *list)
+                        if (skill.SkillType == model::kRestricted) entry = &skill;
+                column.set(*entry, Changed(column.type, column.get(*entry), column.high));
+            });
+    });
 }
 
 // A file lacking a defined column (of an older version, say) gets it, its rows the column's default.

@@ -1,6 +1,7 @@
 // The character file format without the database: what is written reads back equal, and a
 // damaged file is refused with every problem named by its place in the file.
 #include "model/character_file.h"
+#include "model/stored_character.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,13 @@ CharacterFile SampleFile() {
          .RanksCurrent = 2,
          .HalfRank = true},
     };
+    c.Notes = "Tall, grey-eyed.\nOwes the ferryman 3 gp.";
+    c.Traits = {{.Flaw = false, .Name = "Steady Hands", .Degree = "Lesser", .Effect = "+5 to Lock Picking."},
+                {.Flaw = true, .Name = "Hot Temper", .Degree = "Minor", .Effect = "-10 to Diplomacy."}};
+    c.Money = {{.Amount = 35, .Unit = "gp", .Source = {}},
+               {.Amount = 120, .Unit = "coins", .Source = {"Caravan Guard", 3}}};
+    c.Items = {{.Description = "A +1 spell adder", .Source = {}},
+               {.Description = "A sturdy pack mule", .Source = {"Caravan Guard", 3}}};
     return file;
 }
 
@@ -119,6 +127,14 @@ std::string Describe(const CharacterFile& file) {
             << FormatRankCost(s.RankCost) << '|' << s.RanksCurrent << '|' << s.HalfRank << '|'
             << FormatProgression(s.ProgSkill) << '\n';
     }
+    out << c.Notes << '\n';
+    VisitStoredLists(c, [&](const auto& table, const auto& records) {
+        if (table.fileVersion < 2) return;
+        for (const auto& record : records) {
+            for (const auto& column : table.columns) out << StoredValueText(column.get(record)) << '|';
+            out << '\n';
+        }
+    });
     return out.str();
 }
 
@@ -183,7 +199,7 @@ const DamageCase kDamageCases[] = {
      "character.categories[1].rankCost: is missing (in category \"Lore\")"},
     {"missing character", [](Json& r) { r.erase("character"); }, "character: is missing"},
     {"newer format version", [](Json& r) { r["formatVersion"] = kCharacterFileFormatVersion + 1; },
-     "formatVersion: the file has format version 2, written by a newer Varnholt"},
+     "formatVersion: the file has format version 3, written by a newer Varnholt"},
     {"format version 0", [](Json& r) { r["formatVersion"] = 0; }, "formatVersion: 0 is no format version"},
     {"not a character file", [](Json& r) { r["format"] = "Something else"; },
      "format: \"Something else\" is not \"Varnholt character\""},
@@ -365,11 +381,42 @@ TEST(CharacterFileTest, SchemaRequiresWhatIsWritten) {
     };
     const Json& character = schema["properties"]["character"];
     EXPECT_EQ(keys(written), required(schema));
-    EXPECT_EQ(keys(written["character"]), required(character));
-    EXPECT_EQ(keys(written["character"]["categories"][0]), required(schema["$defs"]["category"]));
-    EXPECT_EQ(keys(written["character"]["skills"][0]), required(schema["$defs"]["skill"]));
+    // Version 2 requires its own members beside those of version 1.
+    std::vector<std::string> characterRequired = required(character);
+    for (const std::string& key : required(schema["then"]["properties"]["character"])) characterRequired.push_back(key);
+    std::sort(characterRequired.begin(), characterRequired.end());
+    EXPECT_EQ(keys(written["character"]), characterRequired);
+    EXPECT_EQ(schema["if"]["properties"]["formatVersion"]["const"], kCharacterFileFormatVersion);
+    for (const auto& [list, definition] :
+         {std::pair{"categories", "category"}, std::pair{"skills", "skill"}, std::pair{"traits", "trait"},
+          std::pair{"money", "money"}, std::pair{"items", "item"}})
+        EXPECT_EQ(keys(written["character"][list][0]), required(schema["$defs"][definition])) << list;
     EXPECT_EQ(keys(written["character"]["stats"]), required(character["properties"]["stats"]));
-    EXPECT_EQ(schema["properties"]["formatVersion"]["const"], kCharacterFileFormatVersion);
+    std::vector<int> versions = schema["properties"]["formatVersion"]["enum"].get<std::vector<int>>();
+    EXPECT_EQ(versions.back(), kCharacterFileFormatVersion);
+}
+
+// A file of format version 1 has no notes, talents, flaws, money or items: it reads with none.
+// Version 2 requires them.
+TEST(CharacterFileTest, Version1FilesReadWithoutTheLaterParts) {
+    Json v1 = Json::parse(WriteCharacterFile(SampleFile()));
+    v1["formatVersion"] = 1;
+    for (const char* key : {"notes", "traits", "money", "items"}) v1["character"].erase(key);
+    const CharacterFileRead read = ReadCharacterFile(v1.dump(2));
+    ASSERT_TRUE(read.ok) << ProblemsText(read.problems);
+    EXPECT_EQ(read.file.formatVersion, 1);
+    CharacterFile expected = SampleFile();
+    expected.character.Notes.clear();
+    expected.character.Traits.clear();
+    expected.character.Money.clear();
+    expected.character.Items.clear();
+    EXPECT_EQ(Describe(read.file), Describe(expected));
+
+    v1["formatVersion"] = 2;
+    const CharacterFileRead v2 = ReadCharacterFile(v1.dump(2));
+    EXPECT_FALSE(v2.ok);
+    EXPECT_NE(ProblemsText(v2.problems).find("character.traits: is missing"), std::string::npos)
+        << ProblemsText(v2.problems);
 }
 
 TEST(CharacterFileTest, FileStemsAreSafeNames) {

@@ -79,6 +79,13 @@ model::Character FullCharacter(const std::string& name, int version) {
         s.RanksCurrent = static_cast<int16_t>(id % 5 + v);
         s.HalfRank = s.SkillType == model::kRestricted && (id + v) % 3 == 0;
     }
+    c.Notes = "Notes of version " + std::to_string(v) + "\nwith a second line";
+    c.Traits = {{.Flaw = false, .Name = "Talent " + std::to_string(v), .Degree = "Minor", .Effect = "+10 to Skill 3."},
+                {.Flaw = true, .Name = "Flaw " + std::to_string(v), .Degree = "Lesser", .Effect = "Limps."}};
+    c.Money = {{.Amount = 10 + v, .Unit = "gp", .Source = {}},
+               {.Amount = 100 * v, .Unit = "coins", .Source = {"Package " + std::to_string(v), v}}};
+    c.Items = {{.Description = "Item " + std::to_string(v), .Source = {}},
+               {.Description = "Mule", .Source = {"Package " + std::to_string(v), static_cast<int16_t>(v + 1)}}};
     return c;
 }
 
@@ -103,9 +110,17 @@ std::string DumpCharacterTables(const std::string& path) {
     // Read-write, so a journal left by an interrupted save is rolled back first, as the program's
     // own next opening does.
     db::Database database(path);
-    return DumpRows(database, "SELECT * FROM Characters ORDER BY IDCharacter") +
-           DumpRows(database, "SELECT * FROM Characters_Skill_Categories ORDER BY IDCharacter, IDSkillCat") +
-           DumpRows(database, "SELECT * FROM Characters_Skills ORDER BY IDCharacter, IDSkill, Qualifier");
+    std::string dump =
+        DumpRows(database, "SELECT * FROM Characters ORDER BY IDCharacter") +
+        DumpRows(database, "SELECT * FROM Characters_Skill_Categories ORDER BY IDCharacter, IDSkillCat") +
+        DumpRows(database, "SELECT * FROM Characters_Skills ORDER BY IDCharacter, IDSkill, Qualifier");
+    // The tables a later version added, where the file has them already.
+    const model::Character none;
+    model::VisitStoredLists(none, [&](const auto& table, const auto&) {
+        if (table.fileVersion > 1 && database.tableExists(table.name))
+            dump += DumpRows(database, std::string("SELECT * FROM ") + table.name + " ORDER BY IDCharacter, rowid");
+    });
+    return dump;
 }
 
 namespace {
@@ -122,8 +137,10 @@ void DescribeColumns(std::ostringstream& out, const model::StoredTable<Record>& 
 std::string DescribeStored(const model::Character& c) {
     std::ostringstream out;
     DescribeColumns(out, model::CharacterTable(), c);
-    for (const model::SkillCategory& k : c.Categories) DescribeColumns(out, model::CategoryTable(), k);
-    for (const model::Skill& s : c.Skills) DescribeColumns(out, model::SkillTable(), s);
+    model::VisitStoredLists(c, [&](const auto& table, const auto& records) {
+        out << table.name << '\n';
+        for (const auto& record : records) DescribeColumns(out, table, record);
+    });
     return out.str();
 }
 

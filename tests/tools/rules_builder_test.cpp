@@ -9,6 +9,7 @@
 
 #include "db/database.h"
 #include "db/database_check.h"
+#include "model/stored_character.h"
 
 namespace varnholt::tools {
 namespace {
@@ -149,12 +150,18 @@ TEST_F(RulesBuilderTest, MissingTableFileIsNamed) {
     }
 }
 
-// The start-up check asks for exactly the tables the schema creates.
+// The start-up check asks for exactly the tables the schema creates, but for the character tables
+// a later version added: the program adds those to an older file itself.
 TEST(RulesSchema, StartupCheckKnowsEveryTable) {
     std::vector<std::string> tables = TablesInSchema(ReadAll(fs::path(VARNHOLT_RULES_DIR) / "schema_rules.sql"));
     EXPECT_EQ(tables.size(), 21u);
+    std::set<std::string> added;
+    const model::Character none;
+    model::VisitStoredLists(none, [&](const auto& table, const auto&) {
+        if (table.fileVersion > 1) added.insert(table.name);
+    });
     for (const std::string& table : TablesInSchema(ReadAll(fs::path(VARNHOLT_RULES_DIR) / "schema_characters.sql")))
-        tables.push_back(table);
+        if (!added.count(table)) tables.push_back(table);
     EXPECT_EQ(tables, db::RequiredTables());
 }
 
