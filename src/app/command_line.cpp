@@ -44,6 +44,13 @@ struct Parser {
                               "path"};
     QCommandLineOption overwrite{"overwrite", "Replace files that are already there."};
     QCommandLineOption database{"database", "Use this database file instead of the tarvos.mdb Varnholt finds.", "file"};
+    QCommandLineOption houseRules{"house-rules",
+                                  "Apply the house-rules set in this folder (docs/house_rules.md) to the database "
+                                  "file. A set with problems is refused, each problem named, and nothing changes.",
+                                  "folder"};
+    QCommandLineOption removeHouseRules{"remove-house-rules",
+                                        "Put the shipped rules back in force, unless saved characters use rows of "
+                                        "the house rules."};
     QCommandLineOption name{"name", "With --import of one file: import the character under this name.", "name"};
     QCommandLineOption acceptUnmatched{"accept-unmatched",
                                        "With --import: import a character of other rules even when some of its "
@@ -54,8 +61,9 @@ struct Parser {
             "Varnholt creates and manages player characters. Without options it opens its windows; with one of "
             "the actions below it does that and ends without opening a window.\n\nExit status: 0 done, 1 something "
             "could not be done, 2 the command line is wrong.");
-        for (const QCommandLineOption* option : {&help, &version, &list, &exportFiles, &importFiles, &pdf, &text, &all,
-                                                 &output, &overwrite, &database, &name, &acceptUnmatched})
+        for (const QCommandLineOption* option :
+             {&help, &version, &list, &exportFiles, &importFiles, &pdf, &text, &all, &output, &overwrite, &database,
+              &houseRules, &removeHouseRules, &name, &acceptUnmatched})
             parser.addOption(*option);
         parser.addPositionalArgument("names-or-files",
                                      "The characters' names (--export, --pdf, --text), or the files (--import).",
@@ -110,6 +118,8 @@ int RunAction(const Parser& p, session::Campaign& campaign, std::ostream& out, s
     if (p.parser.isSet(p.name)) options.importName = p.parser.value(p.name);
     const QStringList positional = p.parser.positionalArguments();
     if (p.parser.isSet(p.list)) return ListCharacters(options);
+    if (p.parser.isSet(p.houseRules)) return ApplyHouseRules(options, p.parser.value(p.houseRules));
+    if (p.parser.isSet(p.removeHouseRules)) return RemoveHouseRules(options);
     if (p.parser.isSet(p.importFiles)) return ImportFiles(options, positional);
     std::vector<db::RosterEntry> selected;
     if (!SelectCharacters(options, positional, p.parser.isSet(p.all), selected)) return kExitFailed;
@@ -160,14 +170,23 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         return kExitDone;
     }
     int actions = 0;
-    for (const QCommandLineOption* action : {&p.list, &p.exportFiles, &p.importFiles, &p.pdf, &p.text})
+    for (const QCommandLineOption* action :
+         {&p.list, &p.exportFiles, &p.importFiles, &p.pdf, &p.text, &p.houseRules, &p.removeHouseRules})
         actions += p.parser.isSet(*action) ? 1 : 0;
-    if (actions == 0) return Usage(err, "Say what to do: --list, --export, --import, --pdf or --text.");
-    if (actions > 1) return Usage(err, "Give one of --list, --export, --import, --pdf and --text at a time.");
+    if (actions == 0)
+        return Usage(err,
+                     "Say what to do: --list, --export, --import, --pdf, --text, --house-rules or "
+                     "--remove-house-rules.");
+    if (actions > 1)
+        return Usage(err,
+                     "Give one of --list, --export, --import, --pdf, --text, --house-rules and "
+                     "--remove-house-rules at a time.");
     const QStringList positional = p.parser.positionalArguments();
     const bool all = p.parser.isSet(p.all);
     const bool writes = p.parser.isSet(p.exportFiles) || p.parser.isSet(p.pdf) || p.parser.isSet(p.text);
     if (p.parser.isSet(p.list) && !positional.isEmpty()) return Usage(err, "--list takes no names.");
+    if ((p.parser.isSet(p.houseRules) || p.parser.isSet(p.removeHouseRules)) && !positional.isEmpty())
+        return Usage(err, "--house-rules and --remove-house-rules take no names.");
     if (writes && all && !positional.isEmpty()) return Usage(err, "Give the characters' names or --all, not both.");
     if (writes && !all && positional.isEmpty()) return Usage(err, "Name the characters, or give --all.");
     if (p.parser.isSet(p.importFiles) && positional.isEmpty()) return Usage(err, "Name the files to import.");

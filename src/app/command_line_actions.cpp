@@ -14,6 +14,7 @@
 #include "model/name_rules.h"
 #include "model/shown_text.h"
 #include "print/character_sheet.h"
+#include "rules/house_rules.h"
 #include "session/character_export.h"
 #include "session/export_plan.h"
 #include "shared_windows/character_export.h"
@@ -245,6 +246,47 @@ int ImportFiles(const CommandOptions& options, const QStringList& files) {
         options.err << "Imported " << imported << " of the " << files.size() << " files; " << refused
                     << (refused == 1 ? " was" : " were") << " not imported (see above).\n";
     return refused == 0 ? kExitDone : kExitFailed;
+}
+
+namespace {
+
+void ListProblems(std::ostream& err, const rules::HouseRulesError& error) {
+    for (const rules::HouseRulesProblem& problem : error.problems())
+        err << "  " << model::EscapedText(problem.text()) << "\n";
+}
+
+}  // namespace
+
+int ApplyHouseRules(const CommandOptions& options, const QString& folder) {
+    db::Database& database = options.campaign.database();
+    try {
+        const rules::HouseRulesSet set =
+            rules::ApplyHouseRulesFolder(database, QDir(folder).absolutePath().toStdString());
+        options.out << model::EscapedText(rules::ReadRulesInForce(database).text()) << ": in force in "
+                    << model::EscapedText(database.path()) << ".\n";
+        return kExitDone;
+    } catch (const rules::HouseRulesError& error) {
+        options.err << "The house rules in " << model::EscapedText(folder.toStdString())
+                    << " were refused; nothing was changed:\n";
+        ListProblems(options.err, error);
+        return kExitFailed;
+    }
+}
+
+int RemoveHouseRules(const CommandOptions& options) {
+    db::Database& database = options.campaign.database();
+    try {
+        if (!rules::RemoveHouseRules(database)) {
+            options.err << "No house rules are in force in " << model::EscapedText(database.path()) << ".\n";
+            return kExitFailed;
+        }
+        options.out << "The shipped rules are back in force in " << model::EscapedText(database.path()) << ".\n";
+        return kExitDone;
+    } catch (const rules::HouseRulesError& error) {
+        options.err << "The house rules stay in force; nothing was changed:\n";
+        ListProblems(options.err, error);
+        return kExitFailed;
+    }
 }
 
 }  // namespace varnholt::app

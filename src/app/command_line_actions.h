@@ -40,4 +40,9 @@ int WriteCharacters(const CommandOptions& options, const std::vector<db::RosterE
 // Imports each file as a new saved character, each in its own transaction.
 int ImportFiles(const CommandOptions& options, const QStringList& files);
 
+// Applies the house-rules set in folder to the database, or refuses it naming every problem.
+int ApplyHouseRules(const CommandOptions& options, const QString& folder);
+// Puts the shipped rules back, or refuses while saved characters use rows of the house rules.
+int RemoveHouseRules(const CommandOptions& options);
+
 }  // namespace varnholt::app

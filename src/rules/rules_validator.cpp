@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "rules/rules_tables.h"
 #include "rules/validator_internal.h"
 
 namespace varnholt::rules {
@@ -9,34 +10,6 @@ namespace varnholt::rules {
 namespace validation {
 
 namespace {
-
-// Each rules table with the columns that name one of its rows.
-const std::vector<std::pair<std::string, std::vector<std::string>>>& RulesTables() {
-    static const std::vector<std::pair<std::string, std::vector<std::string>>> tables = {
-        {"Races", {"IDRace"}},
-        {"Professions", {"IDProfession"}},
-        {"Spell_Lists", {"IDSpell"}},
-        {"Skill_Categories", {"IDSkillCat"}},
-        {"Skill_Costs", {"IDSkillCat", "IDProfession"}},
-        {"Skill_Cat_Bonus_Race", {"IDSkillCat", "IDRace"}},
-        {"Skill_Cat_Bonus_Profession", {"IDSkillCat", "IDProfession"}},
-        {"Skills", {"IDSkill"}},
-        {"Skill_Bonus_Profession", {"IDSkill", "IDProfession"}},
-        {"Skill_Bonus_Race", {"IDSkill", "IDRace"}},
-        {"Skill_Type_Race", {"IDRace", "IDSkill"}},
-        {"Skill_Type_Profession", {"IDProfession", "IDSkill"}},
-        {"Skill_Hobby_Race", {"IDRace", "IDSkill", "Qualifier"}},
-        {"Language_Race", {"IDRace", "Modifier", "Time"}},
-        {"Adolescence_Ranks", {"IDRace", "IDSkillCat", "IDSkill"}},
-        {"Training_Packages", {"IDPackage"}},
-        {"Training_Packages_Costs", {"IDProfession", "IDPackage"}},
-        {"Training_Packages_Bonus_Ranks", {"IDPackage", "SkillCategory", "IDRelevant"}},
-        {"Training_Packages_Special", {"IDPackage", "ItemOrder"}},
-        {"Talents", {"Type", "LowerBound"}},
-        {"Flaws", {"Type", "LowerBound"}},
-    };
-    return tables;
-}
 
 const Cell kEmptyCell{};
 
@@ -48,10 +21,11 @@ const Cell& Row::operator[](const std::string& column) const {
 }
 
 RulesData::RulesData(db::Database& database) {
-    for (const auto& [name, keys] : RulesTables()) {
+    for (const RulesTable& rulesTable : RulesTables()) {
+        const std::string& name = rulesTable.name;
         TableRows& table = tables_[name];
         table.name = name;
-        table.keyColumns = keys;
+        table.keyColumns = rulesTable.keyColumns;
         if (!database.tableExists(name)) continue;
         std::vector<std::string> columns;
         {

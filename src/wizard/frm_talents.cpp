@@ -232,8 +232,8 @@ void frmTalents::refresh(bool refillList) {
     lstTalentsFlaws_->setVisible(choice_.listVisible());
     txtTalent_->setText(QString::fromStdString(choice_.talentText()));
     txtFlaw_->setText(QString::fromStdString(choice_.flawText()));
-    for (const auto& [label, effect] : {std::pair{lblTalentEffect_, choice_.talentEffect()},
-                                        std::pair{lblFlawEffect_, choice_.flawEffect()}}) {
+    for (const auto& [label, effect] :
+         {std::pair{lblTalentEffect_, choice_.talentEffect()}, std::pair{lblFlawEffect_, choice_.flawEffect()}}) {
         label->setText(QString::fromStdString(effect));
         label->setVisible(!effect.empty());
     }

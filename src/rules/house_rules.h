@@ -1,0 +1,40 @@
+#pragma once
+// House rules on a campaign file: merged over the shipped rules, checked by the rules validator
+// and applied to the file's rules tables in one transaction, or removed again. The file keeps
+// a copy of the shipped tables (Shipped_<table>) and the set's own texts while a set is in force.
+
+#include <cstdint>
+#include <string>
+
+#include "db/database.h"
+#include "rules/house_rules_set.h"
+
+namespace varnholt::rules {
+
+// The rules a campaign file works with.
+struct RulesInForce {
+    int64_t shippedVersion = 0;  // the rules builder's version of the shipped rules
+    bool houseRules = false;
+    std::string houseName;
+    std::string houseVersion;
+    // "Shipped rules 123456789" or "Shipped rules 123456789 with the house rules Northmarch 1.2".
+    std::string text() const;
+};
+
+RulesInForce ReadRulesInForce(db::Database& campaign);
+
+// Replaces the house rules in force (if any) by set: the shipped rules with the set's removals,
+// changes and additions, checked by the full rules validator, and refused while a saved
+// character uses a row the change would remove. Throws HouseRulesError with every problem
+// (placed in the set's files where a row of the set is concerned); nothing is written then.
+void ApplyHouseRules(db::Database& campaign, const HouseRulesSet& set);
+
+// Reads the set in folder and applies it. Throws HouseRulesError.
+HouseRulesSet ApplyHouseRulesFolder(db::Database& campaign, const std::string& folder);
+
+// Puts the shipped rules back in one transaction; refused (HouseRulesError naming each
+// character and the rows it uses) while a saved character uses a row of the house rules.
+// False when no house rules were in force.
+bool RemoveHouseRules(db::Database& campaign);
+
+}  // namespace varnholt::rules
