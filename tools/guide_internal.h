@@ -67,5 +67,6 @@ void AddSkillSections(const GuideData& data, std::map<std::string, std::string>&
 void AddMagicSections(const GuideData& data, std::map<std::string, std::string>& sections);
 void AddPackageSections(const GuideData& data, std::map<std::string, std::string>& sections);
 void AddBackgroundSections(const GuideData& data, std::map<std::string, std::string>& sections);
+void AddStatementSections(const GuideData& data, std::map<std::string, std::string>& sections);
 
 }  // namespace varnholt::tools::guide

@@ -25,6 +25,7 @@ std::map<std::string, std::string> GuideSections(db::Database& database) {
     guide::AddMagicSections(data, sections);
     guide::AddPackageSections(data, sections);
     guide::AddBackgroundSections(data, sections);
+    guide::AddStatementSections(data, sections);
     return sections;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "db/database.h"
 
@@ -22,6 +23,10 @@ std::map<std::string, std::string> GuideSections(db::Database& database);
 // "<!-- end generated -->" replaced by the section of that name. Throws GuideError for a marker
 // without its end, a name without a section, or a section the guide never places.
 std::string UpdateGuide(const std::string& guide, const std::map<std::string, std::string>& sections);
+
+// The claims of the guide's prose that no generated section writes, checked against the rules:
+// one text per claim the data breaks.
+std::vector<std::string> GuideClaimProblems(db::Database& database);
 
 // The source file of Training_Packages_Costs with every cost at the value model's price.
 std::string PackageCostsSource(db::Database& database);

@@ -1,5 +1,6 @@
 // The players' guide against the shipped rules: it names every race, profession, package,
-// talent and flaw, and its generated tables are what the generator makes of the data.
+// talent and flaw, its generated tables and sentences are what the generator makes of the data,
+// and the claims of its prose hold on the data.
 #include "rules_guide.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,30 @@ TEST_F(RulesGuideTest, GeneratedTablesAgreeWithTheData) {
     while (std::getline(was, a) && std::getline(now, b) && a == b) ++line;
     ADD_FAILURE() << "docs/rules.md differs from the rules data from line " << line + 1 << ":\n  guide: " << a
                   << "\n  data:  " << b << "\nrun: cmake --build <build dir> --target rules_guide_update";
+}
+
+TEST_F(RulesGuideTest, ClaimsOfTheProseHoldOnTheDataAndFailOnBrokenCopies) {
+    {
+        db::Database database = Open();
+        const std::vector<std::string> problems = GuideClaimProblems(database);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+    struct Case {
+        const char* what;
+        const char* sql;
+    };
+    const Case broken[] = {
+        {"a people of large modifiers with many options", "UPDATE Races SET BG_Options = 6 WHERE IDRace = 4"},
+        {"a talent to Body Development",
+         "UPDATE Talents SET Description = '+15 to Body Development.' WHERE Type = 4 AND LowerBound = 46"},
+    };
+    for (const Case& c : broken) {
+        const fs::path copy = dir_ / "claims.mdb";
+        fs::copy_file(dir_ / "shipped.mdb", copy, fs::copy_options::overwrite_existing);
+        db::Database database(copy.string());
+        database.execScript(c.sql, "break a claim");
+        EXPECT_FALSE(GuideClaimProblems(database).empty()) << c.what;
+    }
 }
 
 TEST(RulesGuide, UpdateReplacesEachMarkedSectionAndRefusesBadMarkers) {
