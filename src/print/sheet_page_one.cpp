@@ -1,8 +1,10 @@
 #include "print/sheet_page_one.h"
 
+#include <QFontMetricsF>
 #include <QPen>
 #include <QRectF>
 
+#include "print/fitted_text.h"
 #include "print/page_one_table.h"
 #include "print/sheet_fonts.h"
 #include "print/sheet_rules.h"
@@ -24,10 +26,40 @@ QString ItemText(const PageOneItem& item, const PageOneValues& values) {
     return QString();
 }
 
-void DrawText(SheetTextFlow& flow, const PageOneValues& values) {
+// The frame's right border and top border in twips (the middle of their rules), and the room
+// text keeps from a border.
+constexpr qreal kRightBorderTwips = 11250;
+constexpr qreal kTopBorderTwips = 8;
+constexpr qreal kBorderRoomTwips = 60;
+
+// The character's name, which may hold 128 characters: from its column to the right border, on
+// its line at the sheet's size when it fits there; else smaller, and on more lines reaching up
+// into the empty space above, its last line on the line of its label.
+void DrawName(QPainter& painter, SheetTextFlow& flow, int column, const QString& name) {
+    const QPaintDevice& device = *painter.device();
+    const qreal left = flow.columnX(column);
+    const qreal right = TwipsPoint(device, kRightBorderTwips - kBorderRoomTwips, 0).x();
+    const qreal top = TwipsPoint(device, 0, kTopBorderTwips + kBorderRoomTwips).y();
+    const QFontMetricsF metrics(flow.font(), &device);
+    const qreal bottom = flow.y() + metrics.height();
+    const FittedText fitted = FitText(name, flow.font(), device, right - left, bottom - top);
+    const qreal lastBaseline = flow.y() + metrics.ascent();
+    painter.save();
+    painter.setFont(fitted.font);
+    qreal baseline = lastBaseline - static_cast<qreal>(fitted.lines.size() - 1) * fitted.lineSpacing;
+    for (const QString& text : fitted.lines) {
+        painter.drawText(QPointF(left, baseline), text);
+        baseline += fitted.lineSpacing;
+    }
+    painter.restore();
+}
+
+void DrawText(QPainter& painter, SheetTextFlow& flow, const PageOneValues& values) {
     for (const PageOneLine& line : PageOneLines()) {
         for (const PageOneItem& item : line) {
-            if (item.column == 0)
+            if (item.kind == PageOneItem::Kind::Value && item.field == PageOneField::Name && !values.blank())
+                DrawName(painter, flow, item.column, values.text(item.field));
+            else if (item.column == 0)
                 flow.append(ItemText(item, values));
             else
                 flow.at(item.column, ItemText(item, values));
@@ -63,7 +95,7 @@ void DrawSheetPageOne(QPainter& painter, const PageOneValues& values, const QIma
     flow.at(1, QStringLiteral("Header"));
     flow.endLine();
     flow.setFont(SheetFont(10));
-    DrawText(flow, values);
+    DrawText(painter, flow, values);
 
     // The header picture at its natural size (15 twips to the pixel), over the placeholder.
     const QRectF headerRect(TwipsPoint(device, 0, 0), TwipsPoint(device, 4620, 690));

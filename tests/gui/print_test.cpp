@@ -695,22 +695,33 @@ private slots:
     void everyBorderAndFigureLiesInsideThePrintableArea_data() {
         QTest::addColumn<int>("spellUserType");
         QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("name");  // the character's, when not empty
+        // The longest names the name rule allows: of words, and of the widest letter.
+        const QString words = QString(
+                                  "Aldo of the Long Name and the Even Longer Title Who Came Down From the High "
+                                  "Passes At Dawn With Seven Brothers and Nine Sisters")
+                                  .left(model::kNameMaxLength);
+        const QString widest(model::kNameMaxLength, QLatin1Char('W'));
         for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}}) {
             for (int type = 0; type <= 3; ++type)
-                QTest::addRow("%s, spell-user type %d", name, type) << type << static_cast<int>(paper);
-            QTest::addRow("%s, blank sheet", name) << kBlankSheet << static_cast<int>(paper);
+                QTest::addRow("%s, spell-user type %d", name, type) << type << static_cast<int>(paper) << QString();
+            QTest::addRow("%s, blank sheet", name) << kBlankSheet << static_cast<int>(paper) << QString();
+            QTest::addRow("%s, longest name of words", name) << 0 << static_cast<int>(paper) << words;
+            QTest::addRow("%s, longest name of wide letters", name) << 0 << static_cast<int>(paper) << widest;
         }
     }
     void everyBorderAndFigureLiesInsideThePrintableArea() {
         QFETCH(int, spellUserType);
         QFETCH(int, paper);
-        const QString path = dir_.filePath(QString("fit_%1_%2.pdf").arg(paper).arg(spellUserType));
+        QFETCH(QString, name);
+        const QString path = dir_.filePath(QString("fit_%1_%2_%3.pdf").arg(paper).arg(spellUserType).arg(name.size()));
         const auto paperSize = static_cast<QPageSize::PageSizeId>(paper);
         if (spellUserType == kBlankSheet) {
             QCOMPARE(print::SaveBlankSheetPdf(path, paperSize), QString());
         } else {
-            const model::Character character = ShippedCharacterOfType(spellUserType);
+            model::Character character = ShippedCharacterOfType(spellUserType);
             if (character.Name.empty()) QSKIP("the shipped rules hold no profession of this spell-user type");
+            if (!name.isEmpty()) character.Name = name.toStdString();
             QCOMPARE(print::SaveCharacterSheetPdf(character, path, paperSize), QString());
         }
 
@@ -745,6 +756,12 @@ private slots:
             const qreal frameRatio = frame.width() / frame.height();
             QVERIFY2(qAbs(drawnRatio / frameRatio - 1) < 0.01,
                      qPrintable(where + QString(": drawn %1, frame %2").arg(drawnRatio).arg(frameRatio)));
+        }
+        // The whole name, every character of it, read across the lines it takes.
+        if (!name.isEmpty()) {
+            QString words;
+            for (const PdfWord& word : pages[0].words) words += word.text;
+            QVERIFY2(words.contains(QString(name).remove(QLatin1Char(' '))), qPrintable(words));
         }
     }
 
