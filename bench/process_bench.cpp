@@ -5,13 +5,7 @@
 // the character with the most skill rows; and the first character sheet of a run written to PDF
 // (fonts loaded then). Fixtures: VARNHOLT_BENCH_DIR (made when missing).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,48 +14,24 @@
 #include "support/bench_fixture.h"
 #include "support/first_paint.h"
 #include "support/interleaved_rounds.h"
-
-extern char** environ;
+#include "support/process_run.h"
 
 namespace {
 
 using namespace varnholt;
-namespace fs = std::filesystem;
-
-std::string ProgramBeside(const char* name) {
-    return (fs::read_symlink("/proc/self/exe").parent_path() / name).string();
-}
+using bench::ProgramBeside;
 
 // Runs the program to its end; its "key value" lines, with "ms" the time from the spawn to the
 // painted_ns it printed.
-std::map<std::string, double> RunProcess(const std::vector<std::string>& args) {
-    int out[2];
-    if (::pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int64_t start = bench::MonotonicNs();
-    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    if (failed == 0) ::waitpid(child, &status, 0);
+std::map<std::string, double> RunProbe(const std::vector<std::string>& args) {
+    const bench::ProcessRun run = bench::RunProcess(args);
     std::map<std::string, double> values;
-    if (failed != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return values;
-    std::istringstream lines(text);
+    if (!run.ok) return values;
+    std::istringstream lines(run.out);
     std::string key;
     double value = 0;
     while (lines >> key >> value) values[key] = value;
-    if (values.count("painted_ns")) values["ms"] = (values["painted_ns"] - static_cast<double>(start)) / 1e6;
+    if (values.count("painted_ns")) values["ms"] = (values["painted_ns"] - static_cast<double>(run.startNs)) / 1e6;
     return values;
 }
 
@@ -83,9 +53,9 @@ void BM_StartupProcess(benchmark::State& state) {
         std::map<std::string, double> runs[3];
         for (int i = 0; i < 3; ++i) {
             const int which = (i + round) % 3;
-            runs[which] = which == 0   ? RunProcess({hello})
-                          : which == 1 ? RunProcess({probe, empty})
-                                       : RunProcess({probe, full, opened});
+            runs[which] = which == 0   ? RunProbe({hello})
+                          : which == 1 ? RunProbe({probe, empty})
+                                       : RunProbe({probe, full, opened});
         }
         ++round;
         if (!runs[0].count("ms") || !runs[1].count("ms") || !runs[2].count("ms") || !runs[2].count("view_ms")) {
@@ -118,7 +88,7 @@ void BM_FirstSheetProcess(benchmark::State& state) {
     const std::string sheet = ProgramBeside("sheet_bench");
     std::vector<double> times;
     for (auto _ : state) {
-        std::map<std::string, double> run = RunProcess({sheet, "--first-sheet"});
+        std::map<std::string, double> run = RunProbe({sheet, "--first-sheet"});
         if (!run.count("first_sheet_ms")) {
             state.SkipWithError("the sheet process failed");
             return;

@@ -23,10 +23,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "Varbre Kaos 000042": two syllable words drawn from the number by a hash, so sorting by name
+// walks the file in no particular order, as a roster saved over years of play does.
 std::string HeroName(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Hero %06d", number);
-    return name;
+    static const char* const kSyllables[] = {"Al",   "Bre", "Cor", "Dun", "El",  "Fa",  "Gor", "Hal",
+                                             "Ith",  "Jor", "Ka",  "Lem", "Mor", "Nyl", "Os",  "Pel",
+                                             "Quin", "Ras", "Sil", "Tor", "Ul",  "Var", "Wen", "Yr"};
+    constexpr uint32_t kCount = sizeof kSyllables / sizeof kSyllables[0];
+    uint32_t hash = static_cast<uint32_t>(number) * 2654435761u;
+    hash ^= hash >> 15;
+    std::string name;
+    for (int part = 0; part < 4; ++part) {
+        std::string syllable = kSyllables[hash % kCount];
+        hash /= kCount;
+        if (part % 2) syllable[0] = static_cast<char>(syllable[0] - 'A' + 'a');
+        name += syllable + (part % 2 ? " " : "");
+    }
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%06d", number);
+    return name + digits;
 }
 
 std::vector<int32_t> Keys(const std::string& path, const char* sql) {

@@ -15,8 +15,8 @@ namespace varnholt::bench {
 // How many characters are made through the catalogue and the store; the rest copy them.
 inline constexpr int kMadeCharacters = 16;
 
-// Builds path afresh with the shipped rules and count saved characters ("Hero 000001" ...).
-// Points the program's database path at it.
+// Builds path afresh with the shipped rules and count saved characters, whose names sort in another order than they
+// were saved. Points the program's database path at it.
 void MakeCharacterFile(const std::string& path, int count);
 
 // A character as generation leaves it, over the rules at testing::DatabasePath(): race and profession by

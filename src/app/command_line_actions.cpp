@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <ostream>
 
 #include "app/command_line.h"
@@ -16,6 +17,7 @@
 #include "print/character_sheet.h"
 #include "rules/house_rules.h"
 #include "session/character_export.h"
+#include "session/character_import.h"
 #include "session/export_plan.h"
 #include "shared_windows/character_export.h"
 #include "ui/message_box.h"
@@ -83,7 +85,8 @@ std::string ProblemLines(const std::vector<model::FileProblem>& problems) {
 }
 
 // The name to import under: the file's, or --name; empty (and said why) when neither will do.
-std::string ImportName(const CommandOptions& options, const db::ImportCheck& check, const std::string& file) {
+std::string ImportName(const CommandOptions& options, const session::ImportBatch& batch, const db::ImportCheck& check,
+                       const std::string& file) {
     if (!options.importName) {
         if (!check.nameTaken) return check.character.Name;
         options.err << file << ": another saved character is already named \"" << check.character.Name
@@ -104,7 +107,7 @@ std::string ImportName(const CommandOptions& options, const db::ImportCheck& che
                     << " of them. Nothing was imported.\n";
         return {};
     }
-    if (db::NameTaken(options.campaign.database(), name)) {
+    if (batch.nameTaken(name)) {
         options.err << "Another saved character is already named \"" << Escaped(name)
                     << "\" (capital and small letters count as the same). Nothing was imported.\n";
         return {};
@@ -112,7 +115,9 @@ std::string ImportName(const CommandOptions& options, const db::ImportCheck& che
     return name;
 }
 
-bool ImportOne(const CommandOptions& options, const QString& path) {
+// Checks and imports one file into the batch; what it says of an import waits in said until the
+// batch is committed.
+bool ImportOne(const CommandOptions& options, session::ImportBatch& batch, const QString& path, std::string& said) {
     const std::string file = Shown(path);
     QString readError;
     const auto text = ui::ReadTextFile(path, static_cast<qint64>(model::kCharacterFileMaxBytes), &readError);
@@ -120,7 +125,7 @@ bool ImportOne(const CommandOptions& options, const QString& path) {
         options.err << file << ": the file could not be read: " << S(readError) << "\n";
         return false;
     }
-    db::ImportCheck check = db::CheckCharacterImport(options.campaign.database(), *text);
+    db::ImportCheck check = batch.check(*text);
     if (check.refused()) {
         options.err << file
                     << (check.characterFile ? ": the file cannot be imported"
@@ -138,17 +143,17 @@ bool ImportOne(const CommandOptions& options, const QString& path) {
                        "imported.\n";
         return false;
     }
-    const std::string name = ImportName(options, check, file);
+    const std::string name = ImportName(options, batch, check, file);
     if (name.empty()) return false;
     check.character.Name = name;
-    db::ImportCharacter(options.campaign.database(), check.character);
-    options.out << "Imported \"" << name << "\" from " << file << "\n";
+    batch.import(check.character);
+    said += "Imported \"" + name + "\" from " + file + "\n";
     if (!check.unmatched.empty())
-        options.out << "These of its entries match nothing in this database and were kept as the file has them:\n"
-                    << ProblemLines(check.unmatched);
+        said += "These of its entries match nothing in this database and were kept as the file has them:\n" +
+                ProblemLines(check.unmatched);
     if (!check.renumbered.empty()) {
-        options.out << "These are found under other numbers and take this database's:\n";
-        for (const std::string& line : check.renumbered) options.out << "  " << line << "\n";
+        said += "These are found under other numbers and take this database's:\n";
+        for (const std::string& line : check.renumbered) said += "  " + line + "\n";
     }
     return true;
 }
@@ -229,16 +234,31 @@ int WriteCharacters(const CommandOptions& options, const std::vector<db::RosterE
 }
 
 int ImportFiles(const CommandOptions& options, const QStringList& files) {
+    std::optional<session::ImportBatch> batch;
+    try {
+        batch.emplace(options.campaign);
+    } catch (const std::exception& error) {
+        options.err << S(ui::FailureText(QStringLiteral("No file was imported."), error)) << "\n";
+        return kExitFailed;
+    }
     qsizetype imported = 0;
+    std::string said;  // told once the batch is committed
     for (const QString& file : files) {
         try {
-            if (ImportOne(options, file)) ++imported;
+            if (ImportOne(options, *batch, file, said)) ++imported;
         } catch (const std::exception& error) {
             options.err << S(ui::FailureText("The file " + QDir::toNativeSeparators(file) + " could not be imported.",
                                              error))
                         << "\n";
         }
     }
+    try {
+        if (imported > 0) batch->commit();
+    } catch (const std::exception& error) {
+        options.err << S(ui::FailureText(QStringLiteral("No file was imported."), error)) << "\n";
+        return kExitFailed;
+    }
+    options.out << said;
     const qsizetype refused = files.size() - imported;
     // The last line says what the run as a whole did: some files may have been imported.
     if (files.size() > 1 && imported == 0) options.err << "None of the " << files.size() << " files was imported.\n";

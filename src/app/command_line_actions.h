@@ -33,11 +33,13 @@ bool SelectCharacters(const CommandOptions& options, const QStringList& names, b
                       std::vector<db::RosterEntry>& selected);
 
 // Writes each selected character as kind: into the output folder (created when missing), or to the
-// output file for one character; a stat block without an output goes to out. Files already there
-// are replaced only with overwrite, checked before anything is written.
+// output file for one character (a name ending in .json, .txt or .pdf); a stat block without an
+// output goes to out. Files already there are replaced only with overwrite, checked before
+// anything is written.
 int WriteCharacters(const CommandOptions& options, const std::vector<db::RosterEntry>& selected, CharacterOutput kind);
 
-// Imports each file as a new saved character, each in its own transaction.
+// Imports each file as a new saved character, all in one transaction (a run cut off imports
+// none); a file refused changes nothing and the others go on.
 int ImportFiles(const CommandOptions& options, const QStringList& files);
 
 // Applies the house-rules set in folder to the database, or refuses it naming every problem.

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
 
+#include "db/character_revisions.h"
 #include "db/character_store.h"
 #include "db/database.h"
 #include "db/saved_category_moves.h"
@@ -52,12 +54,16 @@ RulesNames ReadNames(Database& database, const std::string& sql, const std::stri
     return names;
 }
 
-struct Rules {
+}  // namespace
+
+struct ImportRules {
     RulesNames races, professions, spellLists, categories, skills;
 };
 
-Rules ReadRules(Database& database) {
-    Rules rules;
+namespace {
+
+ImportRules ReadRules(Database& database) {
+    ImportRules rules;
     rules.races = ReadNames(database, "SELECT IDRace, Name FROM Races", "Races", "IDRace", {"Name"});
     rules.professions =
         ReadNames(database, "SELECT IDProfession, Name FROM Professions", "Professions", "IDProfession", {"Name"});
@@ -118,8 +124,7 @@ private:
     bool otherVersion_;
 };
 
-void MatchEntries(Database& database, const model::CharacterFile& file, ImportCheck& check) {
-    const Rules rules = ReadRules(database);
+void MatchEntries(const ImportRules& rules, const model::CharacterFile& file, ImportCheck& check) {
     Matcher matcher(check, check.otherRulesVersion);
     model::Character& character = check.character;
     std::set<int32_t> racesTaken, professionsTaken, listsTaken, categoriesTaken, skillsTaken;
@@ -207,7 +212,15 @@ std::string CharacterFileText(Database& database, const model::Character& charac
     return CharacterFileWriter(database).text(character);
 }
 
-ImportCheck CheckCharacterImport(Database& database, std::string_view text) {
+CharacterImporter::CharacterImporter(Database& database)
+    : database_(database),
+      rulesVersion_(UserVersion(database)),
+      movedCategories_(RulesHaveMovedCategories(database)),
+      rules_(std::make_unique<ImportRules>(ReadRules(database))) {}
+
+CharacterImporter::~CharacterImporter() = default;
+
+ImportCheck CharacterImporter::check(std::string_view text) const {
     ImportCheck check;
     model::CharacterFileRead read = model::ReadCharacterFile(text);
     if (!read.ok) {
@@ -216,12 +229,31 @@ ImportCheck CheckCharacterImport(Database& database, std::string_view text) {
         return check;
     }
     check.character = std::move(read.file.character);
-    check.otherRulesVersion = read.file.rulesVersion != UserVersion(database);
+    check.otherRulesVersion = read.file.rulesVersion != rulesVersion_;
     // A file of earlier rules first follows the renumbered categories, as saved characters did.
-    if (check.otherRulesVersion && RulesHaveMovedCategories(database)) model::ApplyCategoryMoves(check.character);
-    MatchEntries(database, read.file, check);
-    check.nameTaken = NameTaken(database, check.character.Name);
+    if (check.otherRulesVersion && movedCategories_) model::ApplyCategoryMoves(check.character);
+    MatchEntries(*rules_, read.file, check);
+    check.nameTaken = NameTakenIn(database_, check.character.Name, 0);
     return check;
+}
+
+int32_t CharacterImporter::import(const model::Character& character) {
+    model::Character imported = character;
+    // Each import its own savepoint: one that fails leaves the batch's others as they are.
+    database_.execScript("SAVEPOINT import_one", "begin import");
+    try {
+        SaveNewCharacterIn(database_, imported);  // a new row whatever the file says
+    } catch (...) {
+        if (database_.inTransaction())
+            database_.execScript("ROLLBACK TO import_one; RELEASE import_one", "undo import");
+        throw;
+    }
+    database_.execScript("RELEASE import_one", "end import");
+    return imported.IDCharacter;
+}
+
+ImportCheck CheckCharacterImport(Database& database, std::string_view text) {
+    return CharacterImporter(database).check(text);
 }
 
 int32_t ImportCharacter(Database& database, const model::Character& character) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,5 +65,28 @@ ImportCheck CheckCharacterImport(Database& database, std::string_view text);
 // Saves a checked character as a new one in one transaction and returns its IDCharacter;
 // refuses (DbError) a name that a saved character bears.
 int32_t ImportCharacter(Database& database, const model::Character& character);
+
+struct ImportRules;
+
+// Checks and imports of many files over one connection: the rules version and the rules'
+// names are read once, when it is made. import() runs inside the write transaction the caller
+// holds, each character in a savepoint of its own; check() sees the names imported before it.
+class CharacterImporter {
+public:
+    explicit CharacterImporter(Database& database);
+    ~CharacterImporter();
+    CharacterImporter(const CharacterImporter&) = delete;
+    CharacterImporter& operator=(const CharacterImporter&) = delete;
+
+    ImportCheck check(std::string_view text) const;
+    // As ImportCharacter; a failure leaves the transaction as it was before this import.
+    int32_t import(const model::Character& character);
+
+private:
+    Database& database_;
+    int64_t rulesVersion_;
+    bool movedCategories_;  // the rules renumbered categories that files of earlier rules hold
+    std::unique_ptr<ImportRules> rules_;
+};
 
 }  // namespace varnholt::db

@@ -257,9 +257,22 @@ void WriteChildRows(Database& database, const model::StoredTable<Record>& table,
     }
 }
 
-void Save(Database& database, Character& character, bool asNew) {
+// The row a save wrote, for the character to take once the save counts.
+struct SavedRow {
+    int32_t idCharacter;
+    int64_t revision;
+    std::string name;
+
+    void applyTo(Character& character) const {
+        character.IDCharacter = idCharacter;
+        character.Revision = revision;
+        character.Name = name;
+    }
+};
+
+// The save inside the caller's write transaction.
+SavedRow SaveIn(Database& database, const Character& character, bool asNew) {
     const std::string name = model::NormalizeName(character.Name);
-    Transaction transaction(database);
     UpgradeCharacterTables(database);
     const bool inserting = asNew || character.IDCharacter == 0;
     const std::string storedName =
@@ -279,10 +292,14 @@ void Save(Database& database, Character& character, bool asNew) {
     }
     model::VisitStoredLists(
         character, [&](const auto& table, const auto& records) { WriteChildRows(database, table, records, key); });
+    return {static_cast<int32_t>(key), revision, name};
+}
+
+void Save(Database& database, Character& character, bool asNew) {
+    Transaction transaction(database);
+    const SavedRow saved = SaveIn(database, character, asNew);
     transaction.commit();
-    character.IDCharacter = static_cast<int32_t>(key);
-    character.Revision = revision;
-    character.Name = name;
+    saved.applyTo(character);
 }
 
 }  // namespace
@@ -340,6 +357,14 @@ void LoadCharacter(Database& database, Character& character, int32_t idCharacter
 void SaveCharacter(Database& database, Character& character) {
     try {
         Save(database, character, false);
+    } catch (...) {
+        Rethrow("save character \"" + character.Name + "\"");
+    }
+}
+
+void SaveNewCharacterIn(Database& database, Character& character) {
+    try {
+        SaveIn(database, character, true).applyTo(character);
     } catch (...) {
         Rethrow("save character \"" + character.Name + "\"");
     }

@@ -63,6 +63,9 @@ void SaveCharacter(Database& database, model::Character& character);
 // Saves the character as a new row whatever row it came from: a finished generation, or "save
 // as a copy" under another name. Refuses a name that a saved character already bears.
 void SaveNewCharacter(Database& database, model::Character& character);
+// SaveNewCharacter inside the write transaction the caller holds on database (a batch of
+// imports); the character holds its new row at once, kept only if the caller commits.
+void SaveNewCharacterIn(Database& database, model::Character& character);
 
 // Removes the character's row and all its child rows, if the row still has the revision the
 // caller read (the roster's); CharacterConflict otherwise. A row already gone is no error.

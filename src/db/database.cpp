@@ -122,6 +122,8 @@ int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); 
 
 int Database::changes() const { return sqlite3_changes(db_); }
 
+bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
 bool Database::tableExists(const std::string& table) {
     Statement query(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
                     "sqlite_master");

@@ -52,6 +52,8 @@ public:
     int64_t lastInsertId() const;
     int changes() const;
     bool tableExists(const std::string& table);
+    // Whether a transaction is open (an engine error of some kinds rolls it back by itself).
+    bool inTransaction() const;
 
 private:
     sqlite3* db_ = nullptr;

@@ -131,25 +131,67 @@ bool IsFlat(const Json& value, bool allowObject = true) {
     return allowObject && std::all_of(value.begin(), value.end(), [](const Json& v) { return IsFlat(v, false); });
 }
 
-std::string Scalar(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+// Whether a text is written as it is between the quotes: printable ASCII without quote or
+// backslash. Others go through the library's escaping.
+bool IsPlainText(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
 
-std::string OneLine(const Json& value) {
-    if (IsScalar(value)) return Scalar(value);
-    std::string text = value.is_array() ? "[" : "{";
+void AppendText(const std::string& text, std::string& out) {
+    if (IsPlainText(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+// A scalar as the library writes it; whole numbers, truth values and plain texts without it
+// (a file holds thousands of them).
+void AppendScalar(const Json& value, std::string& out) {
+    char digits[24];
+    switch (value.type()) {
+        case Json::value_t::number_integer:
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, value.get<int64_t>()).ptr);
+            return;
+        case Json::value_t::number_unsigned:
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, value.get<uint64_t>()).ptr);
+            return;
+        case Json::value_t::boolean:
+            out += value.get<bool>() ? "true" : "false";
+            return;
+        case Json::value_t::string:
+            AppendText(value.get_ref<const std::string&>(), out);
+            return;
+        default:
+            out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+void AppendOneLine(const Json& value, std::string& out) {
+    if (IsScalar(value)) {
+        AppendScalar(value, out);
+        return;
+    }
+    out += value.is_array() ? '[' : '{';
     bool first = true;
     for (auto it = value.begin(); it != value.end(); ++it) {
-        if (!first) text += ", ";
+        if (!first) out += ", ";
         first = false;
-        if (value.is_object()) text += Scalar(Json(it.key())) + ": ";
-        text += OneLine(*it);
+        if (value.is_object()) {
+            AppendText(it.key(), out);
+            out += ": ";
+        }
+        AppendOneLine(*it, out);
     }
-    return text + (value.is_array() ? "]" : "}");
+    out += value.is_array() ? ']' : '}';
 }
 
 // Indented by two blanks a level, flat values on one line.
 void WritePretty(const Json& value, int depth, std::string& out) {
     if (IsFlat(value)) {
-        out += OneLine(value);
+        AppendOneLine(value, out);
         return;
     }
     const std::string inner(static_cast<size_t>(2 * (depth + 1)), ' ');
@@ -159,7 +201,10 @@ void WritePretty(const Json& value, int depth, std::string& out) {
         if (!first) out += ",\n";
         first = false;
         out += inner;
-        if (value.is_object()) out += Scalar(Json(it.key())) + ": ";
+        if (value.is_object()) {
+            AppendText(it.key(), out);
+            out += ": ";
+        }
         WritePretty(*it, depth + 1, out);
     }
     out += "\n" + std::string(static_cast<size_t>(2 * depth), ' ') + (value.is_array() ? "]" : "}");
@@ -690,8 +735,10 @@ std::string WriteCharacterFile(const CharacterFile& file) {
         for (const auto& record : records) list.push_back(EntryJson(table, record));
     });
     std::string text;
+    text.reserve(2048 + 320 * (character.Categories.size() + character.Skills.size()));  // about a line each
     WritePretty(root, 0, text);
-    return text + "\n";
+    text += '\n';
+    return text;
 }
 
 CharacterFileRead ReadCharacterFile(std::string_view text) {

@@ -224,9 +224,12 @@ private slots:
         testing::DeleteSaved(id);
 
         const QString aldoFile = QDir(folder).filePath("Aldo.varnholt.json");
-        Result imported = Run({"--import", aldoFile});
-        QCOMPARE(imported.exitCode, 0);
+        // The same file twice in one run: the second finds the name the first just took.
+        Result imported = Run({"--import", aldoFile, aldoFile});
+        QCOMPARE(imported.exitCode, 1);
         QVERIFY2(imported.out.startsWith("Imported \"Aldo\""), qPrintable(imported.out));
+        QCOMPARE(imported.out.count("Imported"), 1);
+        QVERIFY2(imported.err.contains("already named \"Aldo\""), qPrintable(imported.err));
         const int32_t newId = testing::StoredCharacterId("Aldo");
         QVERIFY(newId != 0);
         QCOMPARE(db::CharacterFileText(*testing::Connect(), testing::LoadSaved(newId)), file);
