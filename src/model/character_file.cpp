@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -186,6 +187,140 @@ void AppendOneLine(const Json& value, std::string& out) {
         AppendOneLine(*it, out);
     }
     out += value.is_array() ? ']' : '}';
+}
+
+// A progression value as AppendScalar writes ProgressionValue's number: whole numbers and halves
+// here, other fractions by the library.
+void AppendProgressionValue(float value, std::string& out) {
+    char digits[24];
+    const float twice = value * 2;
+    if (value != std::floor(value) && twice == std::floor(twice) && std::fabs(value) < 1e6f) {
+        const auto whole = static_cast<int64_t>(std::fabs(value));
+        if (value < 0) out += '-';
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
+        out += ".5";
+        return;
+    }
+    AppendScalar(ProgressionValue(value), out);
+}
+
+// A stored value as AppendOneLine writes FileValue's, without making the value.
+void AppendFileValue(StoredType type, const StoredValue& value, std::string& out) {
+    char digits[24];
+    switch (type) {
+        case StoredType::YesNo:
+            out += StoredWhole(value) != 0 ? "true" : "false";
+            return;
+        case StoredType::Text:
+        case StoredType::OptionalText:
+            AppendText(StoredText(value), out);
+            return;
+        case StoredType::StatCode:
+            AppendText(StatKey(static_cast<int16_t>(StoredWhole(value))), out);
+            return;
+        case StoredType::ProgressionText:
+        case StoredType::RaceProgressionText: {
+            out += '[';
+            const char* separator = "";
+            for (float part : std::get<Progression>(value)) {
+                out += separator;
+                separator = ", ";
+                AppendProgressionValue(part, out);
+            }
+            out += ']';
+            return;
+        }
+        case StoredType::RankCostText: {
+            const RankCostParts& parts = std::get<RankCostParts>(value);
+            out += '[';
+            for (size_t i = 0; i < parts.size(); ++i) {
+                if (i > 0) out += ", ";
+                out.append(digits, std::to_chars(digits, digits + sizeof digits, parts[i]).ptr);
+            }
+            out += ']';
+            return;
+        }
+        case StoredType::Int16:
+        case StoredType::Int32:
+        case StoredType::Byte:
+            break;
+    }
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, StoredWhole(value)).ptr);
+}
+
+// The places of a table whose entries are one line each (a category, a skill): members, and
+// list elements ("appStats[1]") that follow one another. Read once per table.
+template <typename Record>
+const std::vector<PlaceStep>& FlatPlaces(const StoredTable<Record>& table) {
+    static const std::vector<PlaceStep> places = [&table] {
+        std::vector<PlaceStep> found;
+        for (const auto& column : table.columns) {
+            const std::vector<PlaceStep> steps = PlaceSteps(column.file);
+            found.push_back({steps.front().key, steps.size() > 1 ? steps[1].index : -1});
+        }
+        return found;
+    }();
+    return places;
+}
+
+// Whether every place of the table is a member or an element of a member list.
+template <typename Record>
+bool HasFlatPlaces(const StoredTable<Record>& table) {
+    static const bool flat = std::all_of(table.columns.begin(), table.columns.end(), [](const auto& column) {
+        const std::vector<PlaceStep> steps = PlaceSteps(column.file);
+        return steps.size() == 1 || (steps.size() == 2 && steps[1].index >= 0);
+    });
+    return flat;
+}
+
+// One entry as AppendOneLine writes EntryJson's, without building it: the members in the
+// table's order, each list's elements together.
+template <typename Record>
+void AppendEntryLine(const StoredTable<Record>& table, const Record& record, std::string& out) {
+    const std::vector<PlaceStep>& places = FlatPlaces(table);
+    out += '{';
+    for (size_t i = 0; i < places.size(); ++i) {
+        const PlaceStep& place = places[i];
+        const bool listGoesOn = place.index > 0;
+        if (!listGoesOn) {
+            if (i > 0) out += ", ";
+            AppendText(place.key, out);
+            out += ": ";
+            if (place.index == 0) out += '[';
+        } else {
+            out += ", ";
+        }
+        AppendFileValue(table.columns[i].type, table.columns[i].get(record), out);
+        const bool listEnds = place.index >= 0 && (i + 1 == places.size() || places[i + 1].index <= 0);
+        if (listEnds) out += ']';
+    }
+    out += '}';
+}
+
+void WritePretty(const Json& value, int depth, std::string& out);
+
+// A list of entries as WritePretty writes a list of flat objects at this depth.
+template <typename Record>
+void AppendEntryList(const StoredTable<Record>& table, const std::vector<Record>& records, int depth,
+                     std::string& out) {
+    if (!HasFlatPlaces(table)) {  // entries of several lines: through the library's values
+        Json list = Json::array();
+        for (const Record& record : records) list.push_back(EntryJson(table, record));
+        WritePretty(list, depth, out);
+        return;
+    }
+    if (records.empty()) {
+        out += "[]";
+        return;
+    }
+    const std::string inner(static_cast<size_t>(2 * (depth + 1)), ' ');
+    out += "[\n";
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i > 0) out += ",\n";
+        out += inner;
+        AppendEntryLine(table, records[i], out);
+    }
+    out += "\n" + std::string(static_cast<size_t>(2 * depth), ' ') + "]";
 }
 
 // Indented by two blanks a level, flat values on one line.
@@ -730,13 +865,20 @@ std::string WriteCharacterFile(const CharacterFile& file) {
         const std::string name = file.extraBaseLists[i].id == id ? file.extraBaseLists[i].name : std::string();
         out["extraBaseLists"][i]["name"] = id < 0 ? std::string() : name;
     }
-    VisitStoredLists(character, [&](const auto& table, const auto& records) {
-        Json& list = out[table.file] = Json::array();
-        for (const auto& record : records) list.push_back(EntryJson(table, record));
-    });
     std::string text;
     text.reserve(2048 + 320 * (character.Categories.size() + character.Skills.size()));  // about a line each
     WritePretty(root, 0, text);
+    // The character is the last member of the file: its lists, written line by line without
+    // making their values, go before its closing brace.
+    constexpr std::string_view kClose = "\n  }\n}";
+    std::string lists;
+    VisitStoredLists(character, [&](const auto& table, const auto& records) {
+        lists += ",\n    ";
+        AppendText(table.file, lists);
+        lists += ": ";
+        AppendEntryList(table, records, 2, lists);
+    });
+    text.insert(text.size() - kClose.size(), lists);
     text += '\n';
     return text;
 }

@@ -164,6 +164,42 @@ TEST(CharacterFileTest, WhatIsWrittenReadsBackEqual) {
 
 // The half rank is written as a save stores it: turned over by an odd count of ranks bought in
 // the current step; a skill that is not restricted never holds one.
+// The file's layout rendered from parsed values with the library's own scalar texts: two blanks
+// a level, and a value whose members are all scalars or lists of scalars on one line.
+std::string LibraryLayout(const Json& value, int depth) {
+    const auto scalar = [](const Json& v) { return !v.is_object() && !v.is_array(); };
+    const std::function<std::string(const Json&)> oneLine = [&](const Json& v) {
+        if (scalar(v)) return v.dump();
+        std::string text = v.is_array() ? "[" : "{";
+        for (auto it = v.begin(); it != v.end(); ++it)
+            text += (it == v.begin() ? "" : ", ") + (v.is_object() ? Json(it.key()).dump() + ": " : "") + oneLine(*it);
+        return text + (v.is_array() ? "]" : "}");
+    };
+    const auto flatList = [&](const Json& v) {
+        return scalar(v) || (v.is_array() && std::all_of(v.begin(), v.end(), scalar));
+    };
+    const bool flat = scalar(value) || (value.is_array() ? std::all_of(value.begin(), value.end(), scalar)
+                                                         : std::all_of(value.begin(), value.end(), flatList));
+    if (flat) return oneLine(value);
+    std::string text = value.is_array() ? "[\n" : "{\n";
+    for (auto it = value.begin(); it != value.end(); ++it)
+        text += (it == value.begin() ? "" : ",\n") + std::string(2 * (depth + 1), ' ') +
+                (value.is_object() ? Json(it.key()).dump() + ": " : "") + LibraryLayout(*it, depth + 1);
+    return text + "\n" + std::string(2 * depth, ' ') + (value.is_array() ? "]" : "}");
+}
+
+// The writer writes numbers and texts itself: it must give the library's texts for them.
+TEST(CharacterFileTest, TextIsTheLibrarysForTheSameValues) {
+    CharacterFile file = SampleFile();
+    Character& c = file.character;
+    c.Categories[0].Group = "Quote \" back\\slash \t tab \x01 \xc3\xa9t\xc3\xa9 \x7f";
+    c.Categories[1].ProgSkill = {-2.5f, -0.5f, 1.25f, 0.1f, 1e-5f};
+    c.Skills[1].Name = "\xe6\x97\xa5\xe6\x9c\xac \"Tongue\"";
+    c.Items[0].Description = "Line one\nline two";
+    const std::string text = WriteCharacterFile(file);
+    EXPECT_EQ(text, LibraryLayout(Json::parse(text), 0) + "\n");
+}
+
 TEST(CharacterFileTest, HalfRankIsWrittenAsSavingStoresIt) {
     CharacterFile file = SampleFile();
     Skill& ward = file.character.Skills.back();
