@@ -41,7 +41,7 @@ struct RaceRecord {
     int16_t RR_Mod_Disease = 0;
     int16_t BG_Options = 0;
     std::string Skill_Body_Dev;
-    // Indexed by RealmIndex: 0 Channeling, 1 Essence, 2 Mentalism, 3 Arcane.
+    // Indexed by RealmIndex: 0 Channelling, 1 Essence, 2 Mentalism, 3 Arcane.
     std::array<std::string, 4> SkillPP;
     int16_t Hobby_Ranks = 0;
     int16_t Soul_Departure = 0;

@@ -392,7 +392,7 @@ private slots:
         QVERIFY(HasLine(page, {"Recovery Multiplier:", "1.5x"}));
         QVERIFY(HasLine(page, {"Body Development Progression:", "COMMONLY USED ATTACKS"}));
         QVERIFY(HasLine(page, {"150 · 10 · 6 · 4 · 2", "Attack/Weapon", "Ranks", "Bonus", "F", "Str", "B#", "Ranges"}));
-        // Hybrid of Channeling 0:6:5:4:3 and Essence 0:7:4:4:2: the smaller of each.
+        // Hybrid of Channelling 0:6:5:4:3 and Essence 0:7:4:4:2: the smaller of each.
         QVERIFY(QString(page).replace(QRegularExpression(" *· *"), "·").contains("0·6·4·4·2"));
         QVERIFY(HasLine(page, {"Appearance:", "47", "Item", "Location", "Weight", "Description"}));
         const model::ViewFigures figures = model::ComputeViewFigures(character);

@@ -129,7 +129,7 @@ private slots:
             {"lblSoulDeparture", "12"},
             {"lblRecMulti", "1.5x"},
             {"lblBodyDevProg", "150 · 10 · 6 · 4 · 2"},
-            {"lblPPDevProg", "0 · 6 · 4 · 4 · 2"},  // the smaller of Channeling and Essence
+            {"lblPPDevProg", "0 · 6 · 4 · 4 · 2"},  // the smaller of Channelling and Essence
             {"lblPointsBody", QString::number(f.concussionHits)},
             {"lblPointsPower", QString::number(f.powerPoints)},
             {"lblPointsExhaustion", QString::number(40 + 3 * f.stats[1].total)},
