@@ -55,6 +55,21 @@ void AddCategory(Database& database, int32_t id) {
     }
 }
 
+// Whether any saved character still holds a category a move leaves: one pass over the rows, so a
+// file whose characters all moved long ago costs one read of the table on a merge.
+bool AnyCategoryToMove(Database& database) {
+    std::string sql = "SELECT 1 FROM Characters_Skill_Categories WHERE";
+    for (size_t i = 0; i < model::kCategoryMoves.size(); ++i)
+        sql += std::string(i == 0 ? "" : " OR") + " (IDSkillCat = ? AND \"Group\" = ? AND Category = ?)";
+    Statement find(database, sql + " LIMIT 1", kCategories);
+    int position = 1;
+    for (const model::CategoryMove& move : model::kCategoryMoves)
+        find.bind(position++, move.fromId)
+            .bind(position++, std::string(move.group))
+            .bind(position++, std::string(move.fromCategory));
+    return find.next();
+}
+
 }  // namespace
 
 bool RulesHaveMovedCategories(Database& database) {
@@ -72,7 +87,7 @@ bool RulesHaveMovedCategories(Database& database) {
 
 void MoveSavedCategories(Database& database) {
     if (!database.tableExists(kCategories) || !database.tableExists("Characters_Skills") ||
-        !RulesHaveMovedCategories(database))
+        !RulesHaveMovedCategories(database) || !AnyCategoryToMove(database))
         return;
     // A character's row of the old category, by number and names.
     const std::string oldRow =
