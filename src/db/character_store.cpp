@@ -18,6 +18,7 @@
 #include "model/progression.h"
 #include "model/skill_rules.h"
 #include "model/stored_character.h"
+#include "model/trait_bonuses.h"
 
 namespace varnholt::db {
 
@@ -330,6 +331,7 @@ void CharacterReader::load(Character& character, int32_t idCharacter) {
         ReadPlainChildRows(reads_->file, model::TraitTable(), loaded.Traits, idCharacter);
         ReadPlainChildRows(reads_->file, model::MoneyTable(), loaded.Money, idCharacter);
         ReadPlainChildRows(reads_->file, model::ItemTable(), loaded.Items, idCharacter);
+        model::ApplyTraitBonuses(loaded);
     } catch (...) {
         Rethrow("load character");
     }

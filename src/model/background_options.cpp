@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/character_gains.h"
 #include "model/dice.h"
 
 namespace varnholt::model {
@@ -82,6 +83,7 @@ bool Spend(Character& character, int16_t price) {
 void EnterBackgroundOptions(Character& character, BackgroundEntry entry) {
     if (entry == BackgroundEntry::BackFromName) return;
     character.BackgroundOptionsLeft = character.Race.BG_Options;
+    ForgetBackgroundGains(character);
     character.SpecialBonusCategories.clear();
     character.SpecialBonusSkills.clear();
 }
@@ -95,6 +97,22 @@ bool BeginExtraLanguages(Character& character) {
 bool SpendAfterDialog(Character& character, bool taken) { return taken && Spend(character, 1); }
 
 int16_t TablePrice(TableMode mode) { return mode == TableMode::Roll ? 1 : 2; }
+
+std::span<const OptionTableRow> OptionTableRows(OptionTable table) {
+    return table == OptionTable::SpecialItems ? SpecialItemTable() : ExtraMoneyTable();
+}
+
+bool TakeTableRow(Character& character, OptionTable table, TableMode mode, int row) {
+    const std::span<const OptionTableRow> rows = OptionTableRows(table);
+    if (row < 0 || row >= static_cast<int>(rows.size())) return false;
+    if (!Spend(character, TablePrice(mode))) return false;
+    const std::string text = rows[static_cast<size_t>(row)].Text;
+    if (table == OptionTable::SpecialItems)
+        AddBackgroundItem(character, text);
+    else
+        AddBackgroundMoney(character, text);
+    return true;
+}
 
 std::span<const OptionTableRow> SpecialItemTable() { return kSpecialItems; }
 std::span<const OptionTableRow> ExtraMoneyTable() { return kExtraMoney; }

@@ -36,7 +36,8 @@ enum class BackgroundEntry { Afresh, BackFromName };
 
 // What the background options window does when it loads. Coming back from the name window keeps
 // the count and the special-bonus lists as they were left, so options bought there cannot be
-// bought again; any other load starts again from the race's BG_Options with empty lists.
+// bought again; any other load starts again from the race's BG_Options with empty lists, and
+// forgets the talents, flaws, money and items the options gave before.
 void EnterBackgroundOptions(Character& character, BackgroundEntry entry);
 
 // Extra Languages: takes 1 option and offers 20 language ranks. False (nothing changed) when no
@@ -60,6 +61,12 @@ struct OptionTableRow {
 
 std::span<const OptionTableRow> SpecialItemTable();
 std::span<const OptionTableRow> ExtraMoneyTable();
+
+enum class OptionTable { SpecialItems, ExtraMoney };
+std::span<const OptionTableRow> OptionTableRows(OptionTable table);
+// OK with row of a table: spends the price and the character keeps the item or the money;
+// false (nothing changed) when the options left do not cover the price.
+bool TakeTableRow(Character& character, OptionTable table, TableMode mode, int row);
 
 // Index of the row whose range holds roll, or -1.
 int RowForRoll(std::span<const OptionTableRow> table, int16_t roll);

@@ -71,6 +71,7 @@ struct SkillCategory {
     int16_t BonusRank = 0;
     int16_t BonusSpec = 0;
     int16_t BonusRace = 0;
+    int16_t BonusTrait = 0;  // what talents and flaws give it (TraitBonuses), not stored
     RankCostParts RankCost{};
     int16_t RanksCurrent = 0;
     int16_t RanksNew = 0;
@@ -88,6 +89,7 @@ struct Skill {
     int16_t BonusSpec = 0;
     int16_t BonusProf = 0;
     int16_t BonusRace = 0;
+    int16_t BonusTrait = 0;  // what talents and flaws give it (TraitBonuses), not stored
     RankCostParts RankCost{};
     int16_t RanksCurrent = 0;
     int16_t RanksNew = 0;
@@ -133,6 +135,18 @@ struct ItemRecord {
     GainSource Source;
 };
 
+// The resistance rolls a talent or flaw can name.
+enum class Resistance { Channelling, Essence, Mentalism, Poison, Disease, Fear };
+inline constexpr int kResistanceCount = 6;
+
+// What the character's talents and flaws add to its stats and resistance rolls (the skill and
+// category parts are their BonusTrait); follows from Traits, not stored.
+struct TraitFigures {
+    StatArray Stats{};
+    std::array<int16_t, kResistanceCount> Resistances{};
+    int16_t EveryResistance = 0;  // every roll, the two- and three-realm ones too
+};
+
 // A language offered for allocation: index into Skills and its rank figure.
 struct LanguageChoice {
     int16_t SkillIndex = 0;
@@ -161,6 +175,7 @@ struct Character {
     std::vector<MoneyRecord> Money;
     std::vector<ItemRecord> Items;
     std::string Notes;
+    TraitFigures TraitBonuses;  // follows from Traits (ApplyTraitBonuses)
 
     // The stored row this copy was loaded from or last written to, and that row's revision then;
     // both 0 for a character never saved. The store refuses to write over a later revision.

@@ -135,6 +135,8 @@ bool HalfRankToStore(const Skill& skill) {
     return skill.HalfRank;
 }
 
+bool HalfRankAsStored(const Skill& skill) { return skill.SkillType == kRestricted && HalfRankToStore(skill); }
+
 void BeginNewDevelopmentStep(Character& character) {
     for (Skill& skill : character.Skills) {
         if (skill.SkillType == kRestricted) skill.HalfRank = HalfRankToStore(skill);
@@ -146,12 +148,12 @@ void BeginNewDevelopmentStep(Character& character) {
 
 int16_t CategoryTotalBonus(const SkillCategory& category) {
     return static_cast<int16_t>(category.BonusProf + category.BonusStat + category.BonusRank + category.BonusSpec +
-                                category.BonusRace);
+                                category.BonusRace + category.BonusTrait);
 }
 
 int16_t SkillTotalBonus(const Skill& skill, int16_t categoryTotalBonus) {
     return static_cast<int16_t>(skill.BonusRank + skill.BonusItem + categoryTotalBonus + skill.BonusSpec +
-                                skill.BonusProf + skill.BonusRace);
+                                skill.BonusProf + skill.BonusRace + skill.BonusTrait);
 }
 
 int FindOrAddSpecificSkill(Character& character, int32_t id, uint8_t type, const std::string& text) {

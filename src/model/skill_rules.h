@@ -27,6 +27,9 @@ void TakeBackCategoryRank(SkillCategory& category);
 
 // The HalfRank a restricted skill stores at save: turned over when RanksNew is odd.
 bool HalfRankToStore(const Skill& skill);
+// The half rank a save stores and the sheet and files show: HalfRankToStore, held only by a
+// restricted skill.
+bool HalfRankAsStored(const Skill& skill);
 // Begins a new development step in memory as a save and reload would.
 void BeginNewDevelopmentStep(Character& character);
 

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "model/browser_logic.h"
+#include "model/character_gains.h"
 #include "model/level_advancement.h"
 #include "model/skill_rules.h"
+#include "model/trait_bonuses.h"
 #include "model/view_figures.h"
 
 namespace varnholt::model {
@@ -120,6 +122,48 @@ void AddEntryLine(std::string& out, int indent, const std::string& name, const s
 // Ranks as held; a restricted skill's half rank as "½".
 std::string RanksText(int ranks, bool halfRank) { return std::to_string(ranks) + (halfRank ? "\u00bd" : ""); }
 
+// Text wrapped to the block's width, each line after indent; its own line breaks kept.
+void AddWrapped(std::string& out, const std::string& text, const std::string& indent) {
+    const int width = kWidth - TextLength(indent);
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        for (const std::string& line : Wrapped(text.substr(start, end - start), width, width))
+            AddLine(out, indent + line);
+        start = end + 1;
+    }
+}
+
+// Talents and flaws with their effects, money with its sources, items, notes.
+void AddGains(std::string& out, const Character& character) {
+    if (!character.Traits.empty()) {
+        AddLine(out, "");
+        AddLine(out, "Talents and flaws");
+        for (const TraitRecord& trait : character.Traits) {
+            AddWrapped(out, TraitHeading(trait), "  ");
+            AddWrapped(out, trait.Effect, "    ");
+            if (const auto bonuses = PlainTraitBonuses(character, trait.Effect))
+                AddWrapped(out, "Counted: " + TraitBonusText(*bonuses), "    ");
+        }
+    }
+    if (!character.Money.empty()) {
+        AddLine(out, "");
+        AddWrapped(out, "Money: " + MoneyTotalText(character), "");
+        for (const MoneyRecord& money : character.Money)
+            AddWrapped(out, MoneyAmountText(money) + " (" + GainSourceText(money.Source) + ")", "  ");
+    }
+    if (!character.Items.empty()) {
+        AddLine(out, "");
+        AddLine(out, "Items");
+        for (const ItemRecord& item : character.Items)
+            AddWrapped(out, item.Description + " (" + GainSourceText(item.Source) + ")", "  ");
+    }
+    if (!character.Notes.empty()) {
+        AddLine(out, "");
+        AddLine(out, "Notes");
+        AddWrapped(out, character.Notes, "  ");
+    }
+}
+
 }  // namespace
 
 std::string StatBlockText(const Character& character) {
@@ -173,10 +217,11 @@ std::string StatBlockText(const Character& character) {
         std::stable_sort(skills.begin(), skills.end(),
                          [](const auto& a, const auto& b) { return ListTextLess(a.first, b.first); });
         for (const auto& [name, skill] : skills) {
-            const bool half = skill->SkillType == kRestricted && HalfRankToStore(*skill);
+            const bool half = HalfRankAsStored(*skill);
             AddEntryLine(out, 2, name, RanksText(skill->RanksCurrent, half), SkillTotalBonus(*skill, categoryTotal));
         }
     }
+    AddGains(out, character);
     return out;
 }
 

@@ -64,7 +64,8 @@ int16_t StatBonus(const Character& character, int16_t statCode) {
     const int i = static_cast<int>(std::lround(std::log2(static_cast<double>(statCode))));
     if (i < 0 || i >= kStatCount) return 0;
     const auto index = static_cast<size_t>(i);
-    return static_cast<int16_t>(BasicStatBonus(character.TempStats[index]) + character.Race.StatMods[index]);
+    return static_cast<int16_t>(BasicStatBonus(character.TempStats[index]) + character.Race.StatMods[index] +
+                                character.TraitBonuses.Stats[index]);
 }
 
 int16_t StatGainRoll(int16_t potential, int16_t current) {

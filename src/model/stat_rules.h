@@ -19,7 +19,8 @@ int16_t RoundHalfEven(double x);
 
 int16_t BasicStatBonus(int16_t value);
 
-// BasicStatBonus of the temporary value plus the race's modifier; 0 for code 0.
+// BasicStatBonus of the temporary value plus the race's modifier and what talents and flaws add
+// (TraitBonuses); 0 for code 0.
 int16_t StatBonus(const Character& character, int16_t statCode);
 
 // Change to a stat's temporary value from two ten-sided dice (UniformRoll).

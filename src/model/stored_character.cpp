@@ -185,7 +185,7 @@ const StoredTable<Skill>& SkillTable() {
             Member<&S::RanksCurrent>("RanksCurrent", StoredType::Int16, "ranks", 0, kInt16Max),
             // A half rank is stored as the next step will hold it, and only by a restricted skill.
             {"HalfRank", StoredType::YesNo, 0, 1, "halfRank",
-             [](const Skill& s) { return ToStored(s.SkillType == kRestricted && HalfRankToStore(s)); },
+             [](const Skill& s) { return ToStored(HalfRankAsStored(s)); },
              [](Skill& s, const StoredValue& v) { FromStored(s.HalfRank, v); }, 1},
         },
         "skills"};
@@ -260,6 +260,7 @@ void AssignStoredPart(Character& target, Character&& loaded) {
     target.Traits = std::move(loaded.Traits);
     target.Money = std::move(loaded.Money);
     target.Items = std::move(loaded.Items);
+    target.TraitBonuses = loaded.TraitBonuses;
     target.IDCharacter = loaded.IDCharacter;
     target.Revision = loaded.Revision;
 }

@@ -85,8 +85,9 @@ inline constexpr const char* kCharacterBookkeepingColumns[] = {"IDCharacter", "R
 // The column's declaration in CREATE TABLE or ADD COLUMN, with the default an older row takes.
 std::string StoredColumnDeclaration(StoredType type);
 
-// Copies every stored field (and the race and profession records the load read) from a loaded
-// character, leaving the working fields as the windows left them.
+// Copies every stored field (and the race and profession records the load read, and what the
+// talents and flaws add) from a loaded character, leaving the working fields as the windows
+// left them.
 void AssignStoredPart(Character& target, Character&& loaded);
 
 // Whole number, text, progression, rank cost of a value (the caller knows which it holds).

@@ -1,5 +1,8 @@
 #include "model/talent_rules.h"
 
+#include "model/character_gains.h"
+#include "model/trait_bonuses.h"
+
 #include <utility>
 
 #include "model/dice.h"
@@ -151,6 +154,12 @@ TalentChoice::Outcome TalentChoice::confirm(Character& character) const {
     if (character.BackgroundOptionsLeft < cost) return Outcome::NotEnoughOptions;
     if (cost == 0) return Outcome::Nothing;
     character.BackgroundOptionsLeft = static_cast<int16_t>(character.BackgroundOptionsLeft - cost);
+    // What was shown is what the character keeps.
+    if (!talentText_.empty())
+        character.Traits.push_back({false, talentText_, TalentDegreeName(degree_), talentEffect_});
+    if (!flawText_.empty())
+        character.Traits.push_back({true, flawText_, TalentDegreeName(FlawType(degree_, mode_) - 1), flawEffect_});
+    ApplyTraitBonuses(character);
     return Outcome::Paid;
 }
 

@@ -60,7 +60,8 @@ public:
     void generate();
 
     enum class Outcome { NotEnoughOptions, Paid, Nothing };
-    // OK: pays the price shown when the options cover it.
+    // OK: pays the price shown when the options cover it, and the character keeps the talent and
+    // the flaw shown.
     Outcome confirm(Character& character) const;
 
     int degree() const { return degree_; }

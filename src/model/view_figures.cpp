@@ -136,7 +136,7 @@ ViewFigures ComputeViewFigures(const Character& character) {
         stat.potential = character.PotStats[static_cast<size_t>(i)];
         stat.basic = BasicStatBonus(stat.temp);
         stat.racial = race.StatMods[static_cast<size_t>(i)];
-        stat.special = 0;
+        stat.special = character.TraitBonuses.Stats[static_cast<size_t>(i)];  // talents and flaws
         stat.total = static_cast<int16_t>(stat.basic + stat.racial + stat.special);
     }
     auto B = [&](int index) { return static_cast<int>(figures.stats[static_cast<size_t>(index)].total); };
@@ -154,6 +154,23 @@ ViewFigures ComputeViewFigures(const Character& character) {
     figures.rrDisease = static_cast<int16_t>(3 * B(Co) + race.RR_Mod_Disease);
     figures.poisonDiseaseText = std::to_string(figures.rrPoison) + "/" + std::to_string(figures.rrDisease);
     figures.rrFear = static_cast<int16_t>(3 * B(SD));
+    // Talents and flaws: a roll they name, and every roll.
+    const TraitFigures& traits = character.TraitBonuses;
+    const auto trait = [&](Resistance resistance) { return traits.Resistances[static_cast<size_t>(resistance)]; };
+    const auto add = [&](int16_t& roll, int bonus) {
+        roll = static_cast<int16_t>(roll + bonus + traits.EveryResistance);
+    };
+    add(figures.rrChanneling, trait(Resistance::Channelling));
+    add(figures.rrEssence, trait(Resistance::Essence));
+    add(figures.rrMentalism, trait(Resistance::Mentalism));
+    add(figures.rrChanEss, 0);
+    add(figures.rrChanMent, 0);
+    add(figures.rrEssMent, 0);
+    add(figures.rrArcane, 0);
+    add(figures.rrPoison, trait(Resistance::Poison));
+    add(figures.rrDisease, trait(Resistance::Disease));
+    add(figures.rrFear, trait(Resistance::Fear));
+    figures.poisonDiseaseText = std::to_string(figures.rrPoison) + "/" + std::to_string(figures.rrDisease);
 
     figures.recoveryMultiplierText = race.Recovery_Multiplier + "x";
     figures.bodyDevProgressionText = DisplayProgression(ParseProgression(race.Skill_Body_Dev));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/character_gains.h"
 #include "model/training_packages.h"
 #include "session/package_purchase.h"
 #include "ui/dialog_buttons.h"
@@ -43,7 +44,8 @@ frmTPExtraMoney::frmTPExtraMoney(const model::MoneyRule& rule, QWidget* parent)
 }
 
 void frmTPExtraMoney::roll() {
-    lblExtraMoney_->setText(QString::fromStdString(model::MoneyText(model::RollMoney(rule_))));
+    amount_ = model::RollMoney(rule_);
+    lblExtraMoney_->setText(QString::fromStdString(model::MoneyText(amount_)));
 }
 
 QString BadPackageTextMessage(const model::PackageRecord& package, const QString& column, const QString& text,
@@ -54,7 +56,7 @@ QString BadPackageTextMessage(const model::PackageRecord& package, const QString
         .arg(column, text, QString::number(package.IDPackage), QString::fromStdString(package.Name), what);
 }
 
-void ShowTPExtraMoney(const session::PackagePurchase& purchase, QWidget* parent) {
+void ShowTPExtraMoney(model::Character& character, const session::PackagePurchase& purchase, QWidget* parent) {
     const model::PackageRecord& package = purchase.package();
     const std::optional<model::MoneyRule>& rule = purchase.money();
     if (!rule) {
@@ -65,6 +67,7 @@ void ShowTPExtraMoney(const session::PackagePurchase& purchase, QWidget* parent)
     if (rule->kind == model::MoneyRule::Kind::None) return;
     frmTPExtraMoney dialog(*rule, parent);
     dialog.exec();
+    model::AddPackageMoney(character, dialog.amount(), package.Name);
 }
 
 }  // namespace varnholt::view

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/character_gains.h"
 #include "model/training_packages.h"
 #include "session/package_purchase.h"
 #include "ui/dialog_buttons.h"
@@ -45,16 +46,18 @@ frmTPSpecial::frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* par
 
 void frmTPSpecial::roll() {
     lstSpecial_->clear();
-    for (const std::string& item : model::RollSpecialItems(rows_)) lstSpecial_->addItem(QString::fromStdString(item));
+    items_ = model::RollSpecialItems(rows_);
+    for (const std::string& item : items_) lstSpecial_->addItem(QString::fromStdString(item));
 }
 
-void ShowTPSpecial(const session::PackagePurchase& purchase, QWidget* parent) {
+void ShowTPSpecial(model::Character& character, const session::PackagePurchase& purchase, QWidget* parent) {
     if (const auto& error = purchase.specialItemsError()) {
         ui::ShowFailure(parent, QStringLiteral("The special items of the training package could not be read."), *error);
         return;
     }
     frmTPSpecial dialog(purchase.specialItems(), parent);
     dialog.exec();
+    model::AddPackageItems(character, dialog.items(), purchase.package().Name);
 }
 
 }  // namespace varnholt::view

@@ -1,6 +1,6 @@
 #pragma once
 // The special items of a bought training package: rolls which items are gained, Re-roll
-// replaces the roll, OK closes. Items are shown, not kept. No Cancel.
+// replaces the roll, OK closes; the character keeps the items shown. No Cancel.
 
 #include <vector>
 
@@ -21,15 +21,20 @@ class frmTPSpecial : public ui::DialogBase {
 public:
     frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* parent = nullptr);
 
+    // The items shown.
+    const std::vector<std::string>& items() const { return items_; }
+
 private:
     void roll();
 
     std::vector<model::SpecialItemRow> rows_;
+    std::vector<std::string> items_;
     QListWidget* lstSpecial_ = nullptr;
 };
 
 // Shows frmTPSpecial over the purchase's special items. A failed read of them is reported and
 // the package gives no items.
-void ShowTPSpecial(const session::PackagePurchase& purchase, QWidget* parent = nullptr);
+// The character keeps the items, from the package at its level.
+void ShowTPSpecial(model::Character& character, const session::PackagePurchase& purchase, QWidget* parent = nullptr);
 
 }  // namespace varnholt::view

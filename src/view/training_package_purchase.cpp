@@ -18,10 +18,10 @@ bool BuyTrainingPackage(session::Campaign& campaign, model::Character& character
     const session::PackagePurchase purchase(campaign, character, *chosen);
     if (pointsSpent) pointsSpent();
     // The points are spent: every benefit follows, in this order, and none can cancel.
-    ShowTPExtraMoney(purchase, parent);
+    ShowTPExtraMoney(character, purchase, parent);
     ShowTPStatGains(character, purchase, parent);
     ShowTPBonusSkills(character, purchase, parent);
-    ShowTPSpecial(purchase, parent);
+    ShowTPSpecial(character, purchase, parent);
     return true;
 }
 

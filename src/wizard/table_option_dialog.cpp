@@ -12,11 +12,12 @@
 
 namespace varnholt::wizard {
 
-TableOptionDialog::TableOptionDialog(model::Character& character, std::span<const model::OptionTableRow> table,
-                                     model::TableMode mode, const Texts& texts, QWidget* parent)
+TableOptionDialog::TableOptionDialog(model::Character& character, model::OptionTable kind, model::TableMode mode,
+                                     const Texts& texts, QWidget* parent)
     : DialogBase(parent, ui::Frame::NoCloseBox),
       character_(character),
-      table_(table),
+      kind_(kind),
+      table_(model::OptionTableRows(kind)),
       mode_(mode),
       nothingSelectedMessage_(texts.nothingSelectedMessage) {
     setObjectName(texts.windowName);
@@ -30,8 +31,8 @@ TableOptionDialog::TableOptionDialog(model::Character& character, std::span<cons
     list_->setWordWrap(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setMinimumSize(640, 300);
-    for (size_t i = 0; i < table.size(); ++i) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(table[i].Text), list_);
+    for (size_t i = 0; i < table_.size(); ++i) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(table_[i].Text), list_);
         item->setData(Qt::UserRole, static_cast<int>(i));
     }
     list_->setEnabled(!rolling);
@@ -109,7 +110,7 @@ void TableOptionDialog::take() {
         reject();
         return;
     }
-    if (model::Spend(character_, model::TablePrice(mode_))) {
+    if (model::TakeTableRow(character_, kind_, mode_, selectedRow())) {
         accept();
     } else {
         reject();

@@ -1,6 +1,7 @@
 #pragma once
 // The body shared by the special item and extra money dialogs: a fixed table of texts, rolled
-// for (1 option) or chosen from (2 options); OK with a row spends the price, Cancel spends nothing.
+// for (1 option) or chosen from (2 options); OK with a row spends the price and the character
+// keeps the row's item or money, Cancel spends nothing.
 
 #include <QString>
 #include <span>
@@ -30,8 +31,8 @@ public:
     };
 
     // Roll mode rolls at once; the mode is fixed for the dialog's life.
-    TableOptionDialog(model::Character& character, std::span<const model::OptionTableRow> table, model::TableMode mode,
-                      const Texts& texts, QWidget* parent);
+    TableOptionDialog(model::Character& character, model::OptionTable kind, model::TableMode mode, const Texts& texts,
+                      QWidget* parent);
 
     // The table row shown as selected, or -1.
     int selectedRow() const;
@@ -42,6 +43,7 @@ private:
     void take();
 
     model::Character& character_;
+    model::OptionTable kind_;
     std::span<const model::OptionTableRow> table_;
     model::TableMode mode_;
     QString nothingSelectedMessage_;

@@ -356,13 +356,14 @@ private slots:
         character.ChosenPackage = 0;
         const RecordedMessages recorded;
         const session::PackagePurchase purchase(testing::TestCampaign(), character, character.PackageList[0]);
-        view::ShowTPExtraMoney(purchase);
+        view::ShowTPExtraMoney(character, purchase);
         view::ShowTPStatGains(character, purchase);
         const QStringList messages = ui::test_hooks::TakeShownMessages();
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[0], QString("The Money text \"lots\" of training package 12 (Court Spy) in table "
                                       "Training_Packages cannot be read; the package gives no money."));
         QVERIFY(messages[1].startsWith("The StatGains text \"Pr\" of training package 12 (Court Spy)"));
+        QVERIFY(character.Money.empty());  // no money kept from a text that gives none
     }
 
     // With nothing left to offer, Re-roll says so and OK ends the phase.

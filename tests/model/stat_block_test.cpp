@@ -171,5 +171,28 @@ TEST(StatBlockTest, WrapsLongNamesAndKeepsFiguresApart) {
     }
 }
 
+// Talents and flaws with their effects and what counts, money with its total and sources,
+// items and notes, each wrapped within the width.
+TEST(StatBlockTest, ListsWhatTheCharacterGained) {
+    Character c = Sample();
+    c.Traits = {{false, "Steady Hands", "Lesser", "+5 to " + c.Skills[0].Name + "."},
+                {true, "Dread of Sorcery", "Major",
+                 "Once a level the Game Master has a successful resistance roll of theirs made again; the worse "
+                 "result stands, whatever the roll was for."}};
+    c.Money = {{35, "gp", {}}, {120, "coins", {"Caravan Guard", 2}}};
+    c.Items = {{"A sturdy pack mule", {"Caravan Guard", 2}}};
+    c.Notes = "Tall and grey-eyed.\nOwes the ferryman.";
+    const std::string text = StatBlockText(c);
+    for (const std::string& expected :
+         {"Talents and flaws\n  Talent (Lesser): Steady Hands\n    +5 to " + c.Skills[0].Name + ".\n    Counted: +5 " +
+              c.Skills[0].Name + "\n  Flaw (Major): Dread of Sorcery\n",
+          std::string("Money: 35 gp, 120 coins\n  35 gp (background option)\n  120 coins (Caravan Guard, level 2)\n"),
+          std::string("Items\n  A sturdy pack mule (Caravan Guard, level 2)\n"),
+          std::string("Notes\n  Tall and grey-eyed.\n  Owes the ferryman.\n")})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    for (const std::string& line : Lines(text)) EXPECT_LE(TextLength(line), kStatBlockWidth) << line;
+    EXPECT_EQ(StatBlockText(Sample()).find("Talents and flaws"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace varnholt::model

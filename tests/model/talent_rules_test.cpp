@@ -232,6 +232,28 @@ TEST(TalentChoice, ConfirmPaysTheShownPriceWithoutAGenerate) {
     choice.chooseMode(SelectedFlawPlus1);
     EXPECT_EQ(choice.confirm(character), TalentChoice::Outcome::Paid);
     EXPECT_EQ(character.BackgroundOptionsLeft, 3);
+    EXPECT_TRUE(character.Traits.empty());  // nothing was shown, so nothing is kept
+}
+
+// OK keeps the talent and the flaw shown, each with its degree and effect.
+TEST(TalentChoice, ConfirmKeepsTheTalentAndFlawShown) {
+    ScriptedDice dice{30, 40};
+    ScopedDiceSource scope(dice);
+    Character character;
+    character.BackgroundOptionsLeft = 5;
+    TalentChoice choice(SmallTalentTables(), 5);
+    choice.chooseDegree(Minor);
+    choice.chooseMode(RandomFlaw);  // a Minor talent comes with a Lesser flaw
+    choice.generate();
+    ASSERT_EQ(choice.confirm(character), TalentChoice::Outcome::Paid);
+    ASSERT_EQ(character.Traits.size(), 2u);
+    EXPECT_FALSE(character.Traits[0].Flaw);
+    EXPECT_EQ(character.Traits[0].Name, "Quick Hands");
+    EXPECT_EQ(character.Traits[0].Degree, "Minor");
+    EXPECT_EQ(character.Traits[0].Effect, "+10 to Sleight of Hand.");
+    EXPECT_TRUE(character.Traits[1].Flaw);
+    EXPECT_EQ(character.Traits[1].Name, "Stammer");
+    EXPECT_EQ(character.Traits[1].Degree, "Lesser");
 }
 
 }  // namespace
