@@ -1,8 +1,10 @@
 // The roster and loading a character over files of real saved characters (1,000 and 10,000 by
 // default; VARNHOLT_BENCH_COUNTS for others), each against the plain SQLite C API doing the same
 // reads, interleaved round by round:
-// - RefreshRoster with the list repainted, against the roster's query over every row;
-// - RefreshRoster and every row read through the list's model (scrolling to the end), the same;
+// - RefreshRoster with the list repainted, against the roster's query for its first block of rows
+//   (what the refresh reads) over a connection kept open, as the campaign keeps its own;
+// - RefreshRoster and every row read through the list's model (fetched to the end), against the
+//   roster's query over every row;
 // - LoadCharacter of the character with the most skill rows, against reading its rows (the
 //   character, its race and profession, its categories and skills) column by column.
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "app/frm_main.h"
+#include "app/roster_model.h"
 #include "db/character_roster.h"
 #include "db/character_store.h"
 #include "model/character.h"
@@ -40,15 +43,22 @@ size_t StepAll(sqlite3_stmt* rows) {
     return seen;
 }
 
-size_t RawQuery(const std::string& path, const char* sql, const std::vector<int64_t>& keys = {}) {
+// A read-only connection of the C API, open for the whole benchmark.
+struct RawConnection {
+    explicit RawConnection(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~RawConnection() { sqlite3_close(db); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+};
+
+size_t RawQuery(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &rows, nullptr);
-    for (size_t i = 0; i < keys.size(); ++i) sqlite3_bind_int64(rows, static_cast<int>(i + 1), keys[i]);
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &rows, nullptr);
     const size_t seen = StepAll(rows);
     sqlite3_finalize(rows);
-    sqlite3_close(db);
     return seen;
 }
 
@@ -76,6 +86,9 @@ size_t RawLoad(const std::string& path, int64_t id, int64_t race, int64_t profes
 
 void BM_RefreshRosterRepainted(benchmark::State& state) {
     const std::string path = bench::CharacterFileIn(bench::BenchDir(), static_cast<int>(state.range(0)));
+    const RawConnection raw(path);
+    const std::string firstBlock =
+        std::string(db::kRosterQuery) + " LIMIT " + std::to_string(app::RosterModel::kBlockRows);
     model::Character character;
     app::frmMain roster(testing::OpenCampaign(), character);
     roster.show();
@@ -88,13 +101,14 @@ void BM_RefreshRosterRepainted(benchmark::State& state) {
             roster.RefreshRoster();
             list->viewport()->repaint();
         },
-        [&] { seen += RawQuery(path, db::kRosterQuery); });
+        [&] { seen += RawQuery(raw.db, firstBlock); });
     benchmark::DoNotOptimize(seen);
     state.counters["rows"] = list->model()->rowCount();
 }
 
 void BM_RefreshRosterEveryRowRead(benchmark::State& state) {
     const std::string path = bench::CharacterFileIn(bench::BenchDir(), static_cast<int>(state.range(0)));
+    const RawConnection raw(path);
     model::Character character;
     app::frmMain roster(testing::OpenCampaign(), character);
     auto* model = roster.findChild<QListView*>("lstCharacters")->model();
@@ -103,11 +117,13 @@ void BM_RefreshRosterEveryRowRead(benchmark::State& state) {
         state,
         [&] {
             roster.RefreshRoster();
+            while (model->canFetchMore({})) model->fetchMore({});
             for (int row = 0; row < model->rowCount(); ++row)
                 seen += static_cast<size_t>(model->index(row, 0).data().toString().size());
         },
-        [&] { seen += RawQuery(path, db::kRosterQuery); });
+        [&] { seen += RawQuery(raw.db, db::kRosterQuery); });
     benchmark::DoNotOptimize(seen);
+    state.counters["rows"] = model->rowCount();
 }
 
 void BM_LoadCharacter(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -109,6 +110,17 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             viewSelected();
             return true;
         }
+        if (key->matches(QKeySequence::SelectAll)) {
+            // Every saved character, not only the rows the list has read so far.
+            try {
+                roster_->makeAllKnown();
+            } catch (const std::exception& error) {
+                ui::ShowFailure(this, "The list of saved characters could not be read.", error);
+                return true;
+            }
+            lstCharacters_->selectAll();
+            return true;
+        }
     }
     return DialogBase::eventFilter(watched, event);
 }
@@ -197,14 +209,17 @@ void frmMain::importFiles() {
     if (imported.empty()) return;
     // The characters imported are the ones selected afterwards, the last of them current.
     QItemSelectionModel* selection = lstCharacters_->selectionModel();
-    for (int row = 0; row < roster_->rowCount(); ++row) {
-        const QModelIndex index = roster_->index(row, 0);
-        const int32_t id = index.data(Qt::UserRole).toInt();
-        if (std::find(imported.begin(), imported.end(), id) == imported.end()) continue;
-        selection->select(index, QItemSelectionModel::Select);
-        if (id != imported.back()) continue;
-        selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-        lstCharacters_->scrollTo(index);
+    try {
+        for (const int32_t id : imported) {
+            const QModelIndex index = roster_->indexOf(id);  // found through the index, not row by row
+            if (!index.isValid()) continue;
+            selection->select(index, QItemSelectionModel::Select);
+            if (id != imported.back()) continue;
+            selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+            lstCharacters_->scrollTo(index);
+        }
+    } catch (const std::exception& error) {
+        ui::ShowFailure(this, "The list of saved characters could not be read.", error);
     }
 }
 

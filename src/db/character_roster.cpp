@@ -33,17 +33,51 @@ std::vector<RosterEntry> ReadRoster(Database& database) {
     return entries;
 }
 
-RosterBlock ReadRosterBlock(Database& database, int32_t first, int32_t count) {
-    RosterBlock block;
-    Transaction reading(database, TransactionKind::Read);  // one snapshot for the count and the rows
-    Statement total(database, "SELECT COUNT(*) AS n FROM Characters", "Characters");
-    if (total.next()) block.total = total.getInt32("n");
+std::vector<RosterEntry> ReadRosterFrom(Database& database, int32_t first, int32_t count) {
+    std::vector<RosterEntry> entries;
     Statement rows(database, RosterQuery(database) + " LIMIT ? OFFSET ?", "Characters");
     rows.bind(1, count).bind(2, first);
-    block.entries.reserve(static_cast<size_t>(count));
-    ReadEntries(rows, block.entries);
+    entries.reserve(static_cast<size_t>(count));
+    ReadEntries(rows, entries);
+    return entries;
+}
+
+int32_t CountRoster(Database& database) {
+    Statement total(database, "SELECT COUNT(*) AS n FROM Characters", "Characters");
+    return total.next() ? total.getInt32("n") : 0;
+}
+
+RosterPlace FindRosterPlace(Database& database, const std::string& name) {
+    RosterPlace place;
+    Transaction reading(database, TransactionKind::Read);  // the count and the entry of one state
+    // Name compares without regard to case (its column's collation), as the roster sorts.
+    Statement before(database, "SELECT COUNT(*) AS n FROM Characters WHERE Name < ?", "Characters");
+    before.bind(1, name);
+    if (before.next()) place.position = before.getInt32("n");
+    Statement first(database,
+                    std::string("SELECT IDCharacter, Name, ") + RevisionColumn(database) +
+                        " FROM Characters WHERE Name >= ? ORDER BY Name COLLATE NOCASE, IDCharacter LIMIT 1",
+                    "Characters");
+    first.bind(1, name);
+    std::vector<RosterEntry> found;
+    ReadEntries(first, found);
+    if (!found.empty()) place.entry = std::move(found.front());
     reading.commit();
-    return block;
+    return place;
+}
+
+std::optional<int32_t> RosterPositionOf(Database& database, int32_t idCharacter) {
+    Transaction reading(database, TransactionKind::Read);
+    Statement row(database, "SELECT Name FROM Characters WHERE IDCharacter = ?", "Characters");
+    row.bind(1, idCharacter);
+    if (!row.next()) return std::nullopt;
+    const std::string name = row.getText("Name");
+    Statement before(database, "SELECT COUNT(*) AS n FROM Characters WHERE Name < ? OR (Name = ? AND IDCharacter < ?)",
+                     "Characters");
+    before.bind(1, name).bind(2, name).bind(3, idCharacter);
+    const int32_t position = before.next() ? before.getInt32("n") : 0;
+    reading.commit();
+    return position;
 }
 
 std::vector<RosterEntry> ReadRosterAfter(Database& database, const RosterEntry& after, int32_t count) {

@@ -3,6 +3,7 @@
 // the order the roster shows them. Read over the connection given.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,23 @@ inline constexpr const char* kRosterQueryWithoutRevisions =
 // the order in which the characters were saved. Throws DbError.
 std::vector<RosterEntry> ReadRoster(Database& database);
 
-// How many characters are saved, and the entries of ReadRoster(Database& database) from position first on (at most
-// count of them), read together so the two agree.
-struct RosterBlock {
-    int32_t total = 0;
-    std::vector<RosterEntry> entries;
+// The entries of ReadRoster from position first on, at most count of them; the rows before are
+// counted through the index of names, not read.
+std::vector<RosterEntry> ReadRosterFrom(Database& database, int32_t first, int32_t count);
+
+// How many characters are saved.
+int32_t CountRoster(Database& database);
+
+// Where a name would stand in ReadRoster: the number of entries whose name sorts before it (letter
+// case aside), counted through the index; and the first entry there, if any.
+struct RosterPlace {
+    int32_t position = 0;
+    std::optional<RosterEntry> entry;
 };
-RosterBlock ReadRosterBlock(Database& database, int32_t first, int32_t count);
+RosterPlace FindRosterPlace(Database& database, const std::string& name);
+
+// The position of saved character id in ReadRoster; nullopt when there is no such character.
+std::optional<int32_t> RosterPositionOf(Database& database, int32_t idCharacter);
 
 // The entries of ReadRoster(Database& database) that follow after (at most count of them): the next block of a
 // list read in order, found through the index instead of counting the rows before it.

@@ -1,4 +1,5 @@
 // The roster window and start-up, offscreen, over a temporary tarvos.mdb built by the builder.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -270,8 +271,9 @@ private slots:
         QCOMPARE(Count(roster), 0);
     }
 
-    // A long roster is read a block at a time as the list shows it: every character is listed
-    // once, in order, whether the list is read from the top or jumps to its end first.
+    // A long roster is read a block at a time as the list scrolls: at first only the first
+    // block is a row; fetched to its end every character is listed once, in order; type-to-find
+    // and Select All reach past the rows read without reading the rows between.
     void longRosterListsEveryCharacterOnce() {
         const auto insertMany = [](int first, int count) {
             db::Database database(testing::DatabasePath());
@@ -289,8 +291,17 @@ private slots:
         };
         insertMany(1, 3 * app::RosterModel::kBlockRows + 17);
         const std::vector<db::RosterEntry> expected = db::ReadRoster(*testing::Connect());
+        const auto position = [&](const QString& prefix) {
+            for (size_t i = 0; i < expected.size(); ++i)
+                if (QString::fromStdString(expected[i].name).startsWith(prefix, Qt::CaseInsensitive))
+                    return static_cast<int>(i);
+            return -1;
+        };
         model::Character character;
         app::frmMain roster(testing::OpenCampaign(), character);
+        QAbstractItemModel* rows = List(roster)->model();
+        QCOMPARE(Count(roster), app::RosterModel::kBlockRows);
+        while (rows->canFetchMore({})) rows->fetchMore({});
         QCOMPARE(Count(roster), static_cast<int>(expected.size()));
         const QStringList texts = Texts(roster);
         for (int row = 0; row < Count(roster); ++row) {
@@ -298,7 +309,28 @@ private slots:
             QCOMPARE(texts.at(row), QString::fromStdString(expected[static_cast<size_t>(row)].name));
         }
 
-        roster.RefreshRoster();  // only the first block is read now
+        // Typing a name's first letters goes to it; the rows before it are counted, not read.
+        roster.RefreshRoster();
+        roster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&roster));
+        List(roster)->setFocus();
+        QTest::keyClicks(List(roster), "HERO 99");
+        const int found = position("hero 99");
+        QVERIFY(found >= 2 * app::RosterModel::kBlockRows);
+        QCOMPARE(List(roster)->currentIndex().row(), found);
+        QVERIFY(Count(roster) < static_cast<int>(expected.size()));
+        QCOMPARE(IdAt(roster, found), int64_t{expected[static_cast<size_t>(found)].idCharacter});
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(List(roster), "hero 1");  // a new search, nearer the top
+        QCOMPARE(List(roster)->currentIndex().row(), position("hero 1"));
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(List(roster), "x");  // no name starts so: the line stays
+        QCOMPARE(List(roster)->currentIndex().row(), position("hero 1"));
+
+        // Select All takes every saved character, however few rows were read.
+        roster.RefreshRoster();
+        QTest::keySequence(List(roster), QKeySequence::SelectAll);
+        QCOMPARE(List(roster)->selectionModel()->selectedIndexes().size(), static_cast<int>(expected.size()));
         const int last = Count(roster) - 1;
         QCOMPARE(IdAt(roster, last), int64_t{expected.back().idCharacter});
         QCOMPARE(IdAt(roster, last - app::RosterModel::kBlockRows),
