@@ -41,55 +41,64 @@ const char* TypeWord(int type) {
     }
 }
 
+// What a profession reaches by hand in one level of an entry of this cost: the category's own
+// ranks, or the ranks of the weakest of the skills a row's ranks can go to.
+struct Reach {
+    double ranks = 0;
+    int type = -1;  // the weakest skill's type; -1 for the category's own ranks
+    std::string what = "the category";
+};
+
+Reach ReachInALevel(const ProfessionCosts& profession, const std::string& cost, const std::vector<int64_t>& skills,
+                    const SkillIndex& index) {
+    Reach reach{static_cast<double>(model::MaxRanksPerStep(cost))};
+    for (const int64_t skill : skills) {
+        const int type = WeakestType(profession, index, skill);
+        const double ranks = RanksInALevel(cost, type);
+        if (reach.type >= 0 && ranks >= reach.ranks) continue;
+        const auto name = index.name.find(skill);
+        reach = {ranks, type, name == index.name.end() ? "skill " + std::to_string(skill) : name->second};
+    }
+    return reach;
+}
+
+// The skills the ranks of a row's column can go to in a category: the row's own skill, every
+// skill of the category for shared ranks, none for the category's own ranks.
+std::vector<int64_t> SkillsTaking(const PackageRankRow& row, bool shared, int64_t category, const SkillIndex& index) {
+    if (!row.category) return {row.relevant};
+    if (!shared) return {};
+    const auto found = index.ofCategory.find(category);
+    return found == index.ofCategory.end() ? std::vector<int64_t>{} : found->second;
+}
+
 // Ranks to one entry within what every profession reaches in it by hand in one level, by the
 // type it surely has there: a restricted skill takes half a rank a purchase. Shared ranks may all
-// go to one skill of the category, so they count whole against its weakest skill.
+// go to one skill of the category, so they count whole against its weakest skill. One report per
+// row and column, for the first profession it fails.
 void CheckCaps(const ValueRules& rules, const TableRows& table, Report& report) {
     for (const PackageContents& package : rules.packages)
         for (const PackageRankRow& row : package.ranks) {
-            const bool skillRow = !row.category;
-            struct Limit {
-                const char* column;
+            struct Column {
+                const char* name;
                 int ranks;
-                bool skills;  // the ranks go to a skill (the row's, or one of the category's)
+                bool shared;
             };
-            const Limit limits[] = {{"BonusRanks", row.ranks, skillRow}, {"NumSkillBonusRanks", row.shared, true}};
-            for (const Limit& limit : limits) {
-                if (limit.ranks <= 0) continue;
+            const Column columns[] = {{"BonusRanks", row.ranks, false}, {"NumSkillBonusRanks", row.shared, true}};
+            for (const auto& [column, ranks, shared] : columns) {
                 bool reported = false;
                 for (const ProfessionCosts& profession : rules.professions) {
-                    if (reported) break;
                     for (const int64_t category : CandidateCategories(row, rules.skills)) {
                         const auto cost = profession.cost.find(category);
-                        if (cost == profession.cost.end()) continue;
-                        std::vector<int64_t> skills;
-                        if (skillRow) {
-                            skills.push_back(row.relevant);
-                        } else if (limit.skills) {
-                            if (const auto found = rules.skills.ofCategory.find(category);
-                                found != rules.skills.ofCategory.end())
-                                skills = found->second;
-                        }
-                        // The category's own ranks, or the weakest skill the ranks can reach.
-                        std::string what = "the category";
-                        double reach = model::MaxRanksPerStep(cost->second);
-                        int weakest = -1;
-                        for (const int64_t skill : skills) {
-                            const int type = WeakestType(profession, rules.skills, skill);
-                            const double ranks = RanksInALevel(cost->second, type);
-                            if (weakest >= 0 && ranks >= reach) continue;
-                            reach = ranks;
-                            weakest = type;
-                            const auto name = rules.skills.name.find(skill);
-                            what = name == rules.skills.name.end() ? "skill " + std::to_string(skill) : name->second;
-                        }
-                        if (limit.ranks <= reach) continue;
-                        report.add(table, *row.row, limit.column,
-                                   std::to_string(limit.ranks) + " rank(s) to " + what + "; the " + profession.name +
-                                       " reaches " + RanksText(reach) + " a level there by hand (rank cost " +
-                                       cost->second + (weakest < 0 ? "" : std::string(", ") + TypeWord(weakest)) + ")");
+                        if (ranks <= 0 || reported || cost == profession.cost.end()) continue;
+                        const Reach reach = ReachInALevel(
+                            profession, cost->second, SkillsTaking(row, shared, category, rules.skills), rules.skills);
+                        if (ranks <= reach.ranks) continue;
+                        report.add(table, *row.row, column,
+                                   std::to_string(ranks) + " rank(s) to " + reach.what + "; the " + profession.name +
+                                       " reaches " + RanksText(reach.ranks) + " a level there by hand (rank cost " +
+                                       cost->second + (reach.type < 0 ? "" : std::string(", ") + TypeWord(reach.type)) +
+                                       ")");
                         reported = true;
-                        break;
                     }
                 }
             }
