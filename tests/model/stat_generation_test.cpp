@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "model/dice.h"
@@ -41,6 +44,23 @@ struct MoveCase {
     int16_t remaining;
 };
 
+// gtest prints a case by its description, and names it by the same words in CamelCase.
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.what; }
+
+std::string TestName(const char* words) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = words; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        upper = false;
+    }
+    return name;
+}
+
 class StatPoolMoves : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(StatPoolMoves, ChangesTheRemainingPointsByTheCostDifference) {
@@ -69,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                232 - 100 - 59 - 64},
                       MoveCase{
                           "a cut-back leaves the points at or just above zero", {{0, 100}, {2, 100}, {3, 100}}, 40, 0}),
-    [](const auto& caseInfo) { return "case" + std::to_string(caseInfo.index); });
+    [](const ::testing::TestParamInfo<MoveCase>& caseInfo) { return TestName(caseInfo.param.what); });
 
 TEST(StatPool, OverspentPoolRefusesRaisesButAllowsLowering) {
     StatPool pool(0);
