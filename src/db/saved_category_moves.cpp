@@ -63,10 +63,11 @@ bool AnyCategoryToMove(Database& database) {
         sql += std::string(i == 0 ? "" : " OR") + " (IDSkillCat = ? AND \"Group\" = ? AND Category = ?)";
     Statement find(database, sql + " LIMIT 1", kCategories);
     int position = 1;
-    for (const model::CategoryMove& move : model::kCategoryMoves)
-        find.bind(position++, move.fromId)
-            .bind(position++, std::string(move.group))
-            .bind(position++, std::string(move.fromCategory));
+    for (const model::CategoryMove& move : model::kCategoryMoves) {
+        find.bind(position, move.fromId).bind(position + 1, std::string(move.group));
+        find.bind(position + 2, std::string(move.fromCategory));
+        position += 3;
+    }
     return find.next();
 }
 
