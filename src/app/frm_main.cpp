@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/house_rules_dialog.h"
 #include "app/roster_export.h"
 #include "app/roster_import.h"
 #include "app/roster_model.h"
@@ -65,9 +66,17 @@ frmMain::frmMain(std::unique_ptr<session::Campaign> campaign, model::Character& 
     cmdExport->setObjectName("cmdExport");
     auto* cmdImport = new QPushButton("&Import...", this);
     cmdImport->setObjectName("cmdImport");
+    auto* cmdHouseRules = new QPushButton("House &Rules...", this);
+    cmdHouseRules->setObjectName("cmdHouseRules");
+    // The rules the campaign works with: the shipped ones, and the house rules in force.
+    lblRules_ = new QLabel(this);
+    lblRules_->setObjectName("lblRules");
+    lblRules_->setTextFormat(Qt::PlainText);
+    lblRules_->setWordWrap(true);
     auto* cmdExit = new QPushButton("E&xit", this);
     cmdExit->setObjectName("cmdExit");
-    for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdBlankSheet, cmdExport, cmdImport, cmdExit})
+    for (QPushButton* button :
+         {cmdGenerate, cmdView, cmdDelete, cmdBlankSheet, cmdExport, cmdImport, cmdHouseRules, cmdExit})
         button->setAutoDefault(false);
 
     connect(cmdGenerate, &QPushButton::clicked, this, &frmMain::generate);
@@ -78,22 +87,25 @@ frmMain::frmMain(std::unique_ptr<session::Campaign> campaign, model::Character& 
     connect(cmdBlankSheet, &QPushButton::clicked, this, [this]() { print::PrintBlankSheet(this); });
     connect(cmdExport, &QPushButton::clicked, this, &frmMain::exportSelected);
     connect(cmdImport, &QPushButton::clicked, this, &frmMain::importFiles);
+    connect(cmdHouseRules, &QPushButton::clicked, this, &frmMain::houseRules);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitProgram);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdBlankSheet, cmdExit}) buttons->addWidget(button);
     auto* transfer = new QHBoxLayout;
     transfer->addStretch(1);
-    for (QPushButton* button : {cmdExport, cmdImport}) transfer->addWidget(button);
+    for (QPushButton* button : {cmdExport, cmdImport, cmdHouseRules}) transfer->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(lstCharacters_);
+    layout->addWidget(lblRules_);
     layout->addLayout(buttons);
     layout->addLayout(transfer);
     // Tab reads the buttons row by row: Exit ends the first row, Export and Import the second.
     setTabOrder(cmdBlankSheet, cmdExit);
     setTabOrder(cmdExit, cmdExport);
     setTabOrder(cmdExport, cmdImport);
+    setTabOrder(cmdImport, cmdHouseRules);
 
     RefreshRoster();
 }
@@ -125,7 +137,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return DialogBase::eventFilter(watched, event);
 }
 
+void frmMain::houseRules() {
+    HouseRulesDialog dialog(*campaign_, this);
+    dialog.exec();
+    RefreshRoster();
+}
+
 void frmMain::RefreshRoster() {
+    lblRules_->setText(RulesInForceText(*campaign_));
     try {
         roster_->refresh();
     } catch (const std::exception& error) {

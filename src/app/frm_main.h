@@ -10,6 +10,7 @@
 #include "session/campaign.h"
 #include "ui/dialog_base.h"
 
+class QLabel;
 class QListView;
 class QPushButton;
 
@@ -41,6 +42,8 @@ private:
     // Export... writes every selected character; Import... reads files into new characters.
     void exportSelected();
     void importFiles();
+    // House Rules...: the rules in force, a set applied or the shipped rules put back.
+    void houseRules();
     // The current item when it is selected, else the first selected one; invalid when none is.
     QModelIndex currentSelected() const;
     void exitProgram();
@@ -49,6 +52,7 @@ private:
     model::Character& character_;
     QListView* lstCharacters_;
     RosterModel* roster_;
+    QLabel* lblRules_;
 };
 
 }  // namespace varnholt::app

@@ -234,21 +234,6 @@ int32_t ListedId(app::frmMain& roster, const QString& name) {
     return 0;
 }
 
-// The least a player can choose in the dialogs of the adolescence load: weapon costs as they
-// stand, the first lines of a skill choice, "Chosen" for every variant name, no language rank.
-void MinimalChoices(ModalScript& script) {
-    script.always("frmRankWeaponCats", [](QWidget* window) {
-        for (char key : {'1', '2', '3', '4', '5', '6', '7'}) QTest::keyClick(window, key);
-        ClickButton(window, "cmdOK");
-    });
-    script.always("frmSkillSelection", testing::SelectFirstAskedSkills);
-    script.always("inputBox", testing::AnswerInputBox("Chosen"));
-    script.always("frmLanguages", [](QWidget* window) {
-        if (LabelText(window, "lblNumRanksLeft") != "0") ui::test_hooks::SetNextAnswer(true);
-        ClickButton(window, "cmdOK");
-    });
-}
-
 }  // namespace
 
 class WizardEndToEndTest : public varnholt::testing::WindowTest {
@@ -529,7 +514,7 @@ private slots:
             ui::test_hooks::SetNextAnswer(true);  // the pool is left as it stands
             ClickButton(window, "cmdNext");
         });
-        MinimalChoices(script);
+        testing::MinimalChoices(script);
         script.always("frmAdolescence", [](QWidget* window) {
             ui::test_hooks::SetNextAnswer(true);  // the hobby ranks are left unspent
             ClickButton(window, "cmdNext");
@@ -572,7 +557,7 @@ private slots:
         model::ScopedDiceSource scopedDice(dice);
         ModalScript script;
         script.ignore("frmProgress");
-        MinimalChoices(script);
+        testing::MinimalChoices(script);
         script.then("frmGeneral1", [](QWidget* window) {
             Choose(Child<QComboBox>(window, "cmbRace"), kVaskari);
             Choose(Child<QComboBox>(window, "cmbProfession"), kSellsword);

@@ -42,4 +42,17 @@ ModalScript::Step AnswerInputBox(const QString& text) {
     };
 }
 
+void MinimalChoices(ModalScript& script) {
+    script.always("frmRankWeaponCats", [](QWidget* window) {
+        for (char key : {'1', '2', '3', '4', '5', '6', '7'}) QTest::keyClick(window, key);
+        ClickButton(window, "cmdOK");
+    });
+    script.always("frmSkillSelection", SelectFirstAskedSkills);
+    script.always("inputBox", AnswerInputBox("Chosen"));
+    script.always("frmLanguages", [](QWidget* window) {
+        if (Child<QLabel>(window, "lblNumRanksLeft")->text() != "0") ui::test_hooks::SetNextAnswer(true);
+        ClickButton(window, "cmdOK");
+    });
+}
+
 }  // namespace varnholt::testing

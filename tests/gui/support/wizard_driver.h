@@ -21,4 +21,9 @@ void SelectFirstAskedSkills(QWidget* window);
 // A standing step for the "Select Specific Skill" input box: types text and accepts.
 ModalScript::Step AnswerInputBox(const QString& text);
 
+// Standing steps for the least a player can choose in the dialogs of the adolescence load:
+// weapon costs as they stand, the first lines of a skill choice, "Chosen" for every variant
+// name, no language rank.
+void MinimalChoices(ModalScript& script);
+
 }  // namespace varnholt::testing

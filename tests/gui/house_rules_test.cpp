@@ -1,0 +1,151 @@
+// The house rules from the roster, offscreen: a broken set refused with its place named, the
+// example set applied, a character of its new profession and culture generated, the removal
+// refused while that character is saved, and the shipped rules back once it is deleted.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/frm_main.h"
+#include "support/modal_driver.h"
+#include "support/saved_character.h"
+#include "support/test_database.h"
+#include "support/window_test.h"
+#include "support/wizard_driver.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+
+using namespace varnholt;
+using varnholt::testing::Child;
+using varnholt::testing::ClickButton;
+using varnholt::testing::ModalScript;
+
+namespace {
+
+const QString kExample = QStringLiteral(VARNHOLT_DATA_DIR "/house_rules/marchlands");
+
+// A copy of the example set whose first new skill names a category that does not exist.
+QString BrokenCopy(const QString& folder) {
+    QDir().mkpath(folder);
+    for (const QString& name : QDir(kExample).entryList(QDir::Files))
+        QFile::copy(kExample + "/" + name, folder + "/" + name);
+    QFile skills(folder + "/Skills.txt");
+    skills.open(QIODevice::ReadOnly);
+    QString text = QString::fromUtf8(skills.readAll());
+    skills.close();
+    text.replace("203     | 26 ", "203     | 99 ");
+    skills.remove();
+    skills.open(QIODevice::WriteOnly);
+    skills.write(text.toUtf8());
+    return folder;
+}
+
+void Choose(QComboBox* combo, int value) { combo->setCurrentIndex(combo->findData(value)); }
+
+}  // namespace
+
+class HouseRulesTest : public varnholt::testing::WindowTest {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        WindowTest::init();
+        useShippedRules();
+    }
+
+    void fromTheRosterToACharacterOfTheHouseRulesAndBack() {
+        const QString broken = BrokenCopy(filePath("broken"));
+        model::Character character;
+        app::frmMain roster(testing::OpenCampaign(), character);
+        roster.show();
+        auto* lblRules = Child<QLabel>(&roster, "lblRules");
+        QVERIFY(lblRules->text().startsWith("Rules in force: Shipped rules "));
+        QVERIFY(!lblRules->text().contains("house"));
+
+        QString problems, inForce;
+        {
+            ModalScript script;
+            script.then("HouseRulesDialog", [&](QWidget* window) {
+                ui::test_hooks::SetNextFolder(broken);
+                ClickButton(window, "cmdApply");
+                problems = Child<QPlainTextEdit>(window, "txtProblems")->toPlainText();
+                ui::test_hooks::SetNextFolder(kExample);
+                ClickButton(window, "cmdApply");
+                inForce = Child<QLabel>(window, "lblRulesInForce")->text();
+                ClickButton(window, "cmdClose");
+            });
+            ClickButton(&roster, "cmdHouseRules");
+            QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
+        }
+        QVERIFY2(problems.contains("Skills.txt, line 3, column Skill_Category: 99 names no row of Skill_Categories"),
+                 qPrintable(problems));
+        QVERIFY2(inForce.endsWith("with the house rules Marchlands 1.0"), qPrintable(inForce));
+        QCOMPARE(lblRules->text(), inForce);
+        ui::test_hooks::TakeShownMessages();
+
+        // A Marchwarden of the Saltmarsh Fenfolk, through the whole chain.
+        {
+            ModalScript script;
+            script.ignore("frmProgress");
+            testing::MinimalChoices(script);
+            script.then("frmGeneral1", [](QWidget* window) {
+                Choose(Child<QComboBox>(window, "cmbRace"), 9);
+                Choose(Child<QComboBox>(window, "cmbProfession"), 15);
+                Choose(Child<QComboBox>(window, "cmbRealm"), 2);
+                ClickButton(window, "cmdNext");
+            });
+            script.then("frmGenStats", [](QWidget* window) {
+                ClickButton(window, "cmdCalculate");
+                ui::test_hooks::SetNextAnswer(true);
+                ClickButton(window, "cmdNext");
+            });
+            script.then("frmAdolescence", [](QWidget* window) {
+                ui::test_hooks::SetNextAnswer(true);
+                ClickButton(window, "cmdNext");
+            });
+            script.then("frmBGOptions", [](QWidget* window) { ClickButton(window, "cmdNext"); });
+            script.then("frmName", [](QWidget* window) {
+                Child<QLineEdit>(window, "txtName")->setText("Fen Warden");
+                ClickButton(window, "cmdOK");
+            });
+            ClickButton(&roster, "cmdGenerate");
+            QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
+        }
+        const int32_t warden = testing::StoredCharacterId("Fen Warden");
+        QVERIFY(warden > 0);
+        const model::Character stored = testing::LoadSaved(warden);
+        QCOMPARE(stored.Profession.IDProfession, 15);
+        QCOMPARE(stored.Race.IDRace, 9);
+
+        // Removal is refused while the Fen Warden is saved, and done once it is deleted.
+        QStringList refusals;
+        QString afterRemoval;
+        const auto remove = [&](QWidget* window) {
+            ui::test_hooks::SetNextAnswer(true);
+            ClickButton(window, "cmdRemove");
+            refusals << Child<QPlainTextEdit>(window, "txtProblems")->toPlainText();
+            afterRemoval = Child<QLabel>(window, "lblRulesInForce")->text();
+            ClickButton(window, "cmdClose");
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) testing::DeleteSaved(warden);
+            ModalScript script;
+            script.then("HouseRulesDialog", remove);
+            ClickButton(&roster, "cmdHouseRules");
+            QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
+            if (pass == 0) QVERIFY(afterRemoval.contains("Marchlands"));
+        }
+        QVERIFY2(refusals.value(0).contains("the saved character \"Fen Warden\" uses Professions row IDProfession=15"),
+                 qPrintable(refusals.value(0)));
+        QVERIFY(refusals.value(1).isEmpty());
+        QVERIFY(!afterRemoval.contains("house"));
+        QVERIFY(!lblRules->text().contains("house"));
+    }
+};
+
+QTEST_MAIN(HouseRulesTest)
+#include "house_rules_test.moc"
