@@ -22,6 +22,7 @@
 #include "ui/fonts.h"
 #include "ui/input_box_prompt.h"
 #include "ui/message_box.h"
+#include "ui/window_services.h"
 
 namespace varnholt::shared_windows {
 
@@ -72,6 +73,22 @@ QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
 // any font size. "Class." and "Spec." are wider than their columns: the headings from "# Ranks"
 // on stand up to two characters off the start of their values, so that a blank always parts
 // each from the next.
+// The characters of a skill line.
+constexpr int kLineCharacters = 82;
+
+// A list whose size hint is a number of its lines high.
+class LinesList final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    void setLinesShown(int lines) { lines_ = lines; }
+    QSize sizeHint() const override {
+        return {QListWidget::sizeHint().width(), fontMetrics().lineSpacing() * lines_ + 2 * frameWidth()};
+    }
+
+private:
+    int lines_ = 14;
+};
+
 ui::ColumnHeading* MakeHeadings(QWidget* parent, const QFont& fixed, int indent) {
     std::vector<ui::ColumnHeading::Word> words = {{65, QStringLiteral("Bonuses"), 0, true}};
     QStringList caption{QStringLiteral("Bonuses")};
@@ -86,7 +103,7 @@ ui::ColumnHeading* MakeHeadings(QWidget* parent, const QFont& fixed, int indent)
     headings->setObjectName(QStringLiteral("fraSkillHeadings"));
     headings->setIndent(indent);
     headings->setWords(std::move(words));
-    headings->setLineWidth(82);
+    headings->setLineWidth(kLineCharacters);
     return headings;
 }
 
@@ -237,16 +254,19 @@ QGroupBox* SkillBrowser::buildCategoryFrame(const QFont& normalFont, const QFont
 
 // The skill list with its headings at the columns of the lines.
 void SkillBrowser::buildSkillList(QVBoxLayout& layout) {
-    const QFont fixed = ui::FixedPitchFont();
-    lstSkills_ = new QListWidget(this);
+    // The lines at the desktop's point size, or smaller where the screen is too narrow for them.
+    const QFont fixed = ui::FixedPitchFontWithin(kLineCharacters + 8, ui::RoomOnScreen(*this).width() - 80);
+    lstSkills_ = new LinesList(this);
     lstSkills_->setObjectName(QStringLiteral("lstSkills"));
     lstSkills_->setAccessibleName(QStringLiteral("Skills"));
     lstSkills_->setFont(fixed);
     lstSkills_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSkills_->setUniformItemSizes(true);
-    const int textWidth = QFontMetrics(fixed).horizontalAdvance(QString(82, QLatin1Char('0')));
+    const int textWidth = QFontMetrics(fixed).horizontalAdvance(QString(kLineCharacters, QLatin1Char('0')));
     lstSkills_->setMinimumWidth(textWidth + lstSkills_->frameWidth() * 2 + 24);
-    lstSkills_->setMinimumHeight(QFontMetrics(fixed).lineSpacing() * 14);
+    // Fourteen lines, or as few as six where the screen is low.
+    lstSkills_->setMinimumHeight(QFontMetrics(fixed).lineSpacing() * 6);
+    static_cast<LinesList*>(lstSkills_)->setLinesShown(14);
     // The list draws its text a frame and an item margin in from its edge; the headings follow.
     layout.addWidget(MakeHeadings(this, fixed, lstSkills_->frameWidth() + 3));
     layout.addWidget(lstSkills_, 1);

@@ -5,7 +5,12 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/window_services.h"
 
@@ -42,9 +47,54 @@ void DialogBase::setVisible(bool visible) {
         sized_ = true;
         adjustSize();
         // Wide enough for the caption and the title bar's buttons, so the caption is never cut.
-        setFixedSize(sizeHint().expandedTo(size()).expandedTo(QSize(CaptionWidth(windowTitle()), 0)));
+        QSize wanted = sizeHint().expandedTo(size()).expandedTo(QSize(CaptionWidth(windowTitle()), 0));
+        const QSize room = RoomOnScreen(*this);
+        if (layout() && (wanted.width() > room.width() || wanted.height() > room.height()))
+            wanted = fitTo(wanted, room);
+        setFixedSize(wanted);
     }
     QDialog::setVisible(visible);
+}
+
+// A window larger than the screen (a large desktop font on a small screen) takes the room there
+// is when its layout can do with that (texts that wrap, lists that show fewer lines); otherwise it
+// shows its layout in a scroll area the size of the screen, and Tab scrolls to the control it
+// reaches.
+QSize DialogBase::fitTo(QSize wanted, QSize room) {
+    const QSize least = layout()->totalMinimumSize();
+    QSize squeezed = wanted.boundedTo(room).expandedTo(least);
+    if (layout()->hasHeightForWidth())
+        squeezed.setHeight(std::max(least.height(), layout()->totalHeightForWidth(squeezed.width())));
+    if (squeezed.width() <= room.width() && squeezed.height() <= room.height()) return squeezed;
+    return scrollContent(wanted, room);
+}
+
+QSize DialogBase::scrollContent(QSize wanted, QSize room) {
+    // Moving the controls into the scroll area would put them at the end of the focus chain in
+    // layout order: the window's own order is taken down first and put back.
+    QList<QWidget*> chain;
+    for (QWidget* widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain())
+        chain << widget;
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("scrolledContent"));
+    content->setLayout(layout());  // takes the layout, and the controls in it, from the window
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);  // Tab goes through to the controls
+    area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the window sideways"));
+    area->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the window up and down"));
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    // Room for the bar of the direction that scrolls, so the other one is not needed too.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    if (wanted.height() > room.height()) wanted.rwidth() += bar;
+    if (wanted.width() > room.width()) wanted.rheight() += bar;
+    return wanted.boundedTo(room);
 }
 
 void DialogBase::leaveRequested() {

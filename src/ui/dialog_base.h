@@ -28,7 +28,9 @@ public:
     DialogBase(QWidget* parent, Frame frame, Leaving leaving = Leaving::Cancels);
 
     // Fixes the window to the size its layout asks for just before it is first shown, so the
-    // constructor may build the layout after the base is made.
+    // constructor may build the layout after the base is made. A window that would not fit the
+    // screen takes the room there is when its layout allows, else shows its layout in a scroll
+    // area as large as the screen.
     void setVisible(bool visible) override;
 
 protected:
@@ -52,6 +54,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QSize fitTo(QSize wanted, QSize room);
+    QSize scrollContent(QSize wanted, QSize room);
+
     Leaving leaving_;
     bool sized_ = false;
     bool shownOnce_ = false;

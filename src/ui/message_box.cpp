@@ -125,7 +125,10 @@ QString AskText(QWidget* parent, const QString& prompt, const QString& title, co
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kMaxAskTextLength);
-    if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);  // a long prompt wraps rather than running off the screen
+    }
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

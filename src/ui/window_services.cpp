@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,14 @@ void CenterForm(QWidget& window) {
     const double left = area.left() + (area.width() - size.width()) / 2.0;
     const double top = area.top() + (area.height() - size.height()) / 2.0;
     window.move(static_cast<int>(left), static_cast<int>(top));
+}
+
+QSize RoomOnScreen(const QWidget& window) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    // A title bar in the caption font with some margin, and thin borders.
+    const int titleBar = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).height() + 16;
+    return screen->availableGeometry().size() - QSize(12, titleBar + 6);
 }
 
 bool ConfirmExitGeneration(QDialog& wizardWindow) {

@@ -3,6 +3,7 @@
 // The dialog look, Esc and the close request are DialogBase's (ui/dialog_base.h).
 
 class QDialog;
+class QSize;
 class QString;
 class QWidget;
 
@@ -10,6 +11,10 @@ namespace varnholt::ui {
 
 // Places the window in the middle of the screen.
 void CenterForm(QWidget& window);
+
+// The largest size a window may take on the screen it opens on: the screen's free area less room
+// for the window manager's frame (a title bar and borders).
+QSize RoomOnScreen(const QWidget& window);
 
 // The least width of a window whose caption is title: the caption in the title bar's font and
 // room for the title bar's buttons, so the window manager never cuts the caption.

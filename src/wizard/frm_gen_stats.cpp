@@ -127,6 +127,7 @@ QGridLayout* frmGenStats::buildStatTable() {
         font.setBold(true);
         heading->setFont(font);
         heading->setAlignment(h == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        heading->setWordWrap(true);  // two lines where the screen is narrow for the font
         grid->addWidget(heading, 0, headingColumns[h], 1, h == 1 ? 2 : 1);
     }
     for (int i = 0; i < model::kStatCount; ++i) {

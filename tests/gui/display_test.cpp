@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -287,6 +288,9 @@ private slots:
                      qPrintable(row[i - 1].second + " runs into " + row[i].second));
 
         wizard::frmLanguages languages(character);
+        // The fixed-pitch lists take the desktop's point size, not one of their own.
+        QCOMPARE(ui::FixedPitchFont().pointSizeF(), 14.0);
+        QCOMPARE(languages.findChild<QListWidget*>("lstLanguages")->font().pointSizeF(), 14.0);
         auto* heading = languages.findChild<QLabel*>("Label2");
         QVERIFY(heading);
         languages.show();

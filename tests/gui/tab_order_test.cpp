@@ -1,214 +1,20 @@
 // The keyboard's order in every window: Tab pressed from the first focus walks the controls in the
 // order the window is read (top to bottom, left to right) and comes back to the first, and the
-// first focus is drawn at once, before any Tab. One table: a window as it opens, and its order.
+// first focus is drawn at once, before any Tab.
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QStyleOption>
-#include <QTabWidget>
 #include <QTest>
-#include <functional>
 #include <memory>
 
-#include "app/frm_main.h"
-#include "app/frm_splash.h"
-#include "model/package_benefits.h"
-#include "model/package_stat_gains.h"
-#include "model/skill_type_rules.h"
-#include "model/talent_rules.h"
-#include "shared_windows/frm_stat_gain.h"
-#include "shared_windows/skill_browser.h"
-#include "support/generated_character.h"
-#include "support/modal_driver.h"
-#include "support/saved_character.h"
-#include "support/test_database.h"
-#include "support/window_maker.h"
+#include "support/every_window.h"
 #include "support/window_test.h"
-#include "view/frm_buy_stat_gain.h"
-#include "view/frm_change_name.h"
-#include "view/frm_tp_bonus_skills.h"
-#include "view/frm_tp_extra_money.h"
-#include "view/frm_tp_select_category.h"
-#include "view/frm_tp_special.h"
-#include "view/frm_tp_stat_gains.h"
-#include "view/frm_training_package.h"
-#include "view/frm_view.h"
-#include "wizard/frm_adolescence.h"
-#include "wizard/frm_bg_options.h"
-#include "wizard/frm_extra_money.h"
-#include "wizard/frm_gen_stats.h"
-#include "wizard/frm_general1.h"
-#include "wizard/frm_languages.h"
-#include "wizard/frm_name.h"
-#include "wizard/frm_rank_weapon_cats.h"
-#include "wizard/frm_skill_selection.h"
-#include "wizard/frm_spec_bonus.h"
-#include "wizard/frm_special_items.h"
-#include "wizard/frm_talents.h"
 
 using namespace varnholt;
-using varnholt::testing::ClickButton;
+using varnholt::testing::EveryWindow;
+using varnholt::testing::Opened;
 
 namespace {
-
-constexpr int32_t kHearthfolk = 1;
-constexpr int32_t kSellsword = 1;   // picks its realm
-constexpr int32_t kSigilmage = 12;  // takes four additional base lists
-constexpr int16_t kEssence = 2;
-constexpr int32_t kScholarshipMedicine = 30;
-
-// What one window needs beside itself: a generated character (saved, for the character window
-// and the roster), the points a level-up dialog spends, a skill choice.
-struct Opened {
-    model::Character character;
-    int16_t pointsLeft = 40;
-    std::unique_ptr<model::SkillChoice> choice;
-    std::unique_ptr<QWidget> window;
-};
-
-using Opener = std::function<void(Opened&)>;
-
-struct Case {
-    const char* name;
-    Opener open;
-    QStringList order;  // object names, from the first focus, as Tab reaches them
-};
-
-template <typename Window, typename... Args>
-Opener Open(Args... args) {
-    return [=](Opened& o) { o.window = testing::MakeOverCharacter<Window>(o.character, args...); };
-}
-
-// The character window after Update to level 1, on its skills tab.
-void OpenLevelUp(Opened& o) {
-    auto window = std::make_unique<view::frmView>(testing::TestCampaign(), o.character);
-    window->show();
-    ClickButton(window.get(), "cmdUpdate");
-    window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
-    o.window = std::move(window);
-}
-
-// The skill browser at its first category ("<<" disabled), and the buttons under the character
-// window's tabs.
-const QStringList kBrowser = {"cmbSkillCategories", "cmdSkillForward", "lstSkills"};
-const QStringList kViewButtons = {"cmdName", "cmdExport", "cmdCopyText", "cmdUpdate", "cmdPrint", "cmdSave"};
-
-// The race and profession window with a profession chosen.
-Opener General1With(int32_t profession) {
-    return [profession](Opened& o) {
-        o.window = std::make_unique<wizard::frmGeneral1>(testing::TestCampaign(), o.character);
-        auto* professions = o.window->findChild<QComboBox*>("cmbProfession");
-        professions->setCurrentIndex(professions->findData(profession));
-    };
-}
-
-// A window with the skill browser, showing its first category as the window's load leaves it.
-Opener AtFirstCategory(Opener open) {
-    return [open](Opened& o) {
-        open(o);
-        auto* browser = o.window->findChild<shared_windows::SkillBrowser*>();
-        browser->load();
-        browser->selectFirstCategory();
-    };
-}
-
-const std::vector<Case>& Cases() {
-    static const std::vector<Case> cases = {
-        {"frmSplash", [](Opened& o) { o.window = std::make_unique<app::frmSplash>(); }, {"cmdOK"}},
-        {"frmMain",
-         Open<app::frmMain>(),
-         {"lstCharacters", "cmdGenerate", "cmdView", "cmdDelete", "cmdBlankSheet", "cmdExit", "cmdExport", "cmdImport",
-          "cmdHouseRules"}},
-        {"frmGeneral1", Open<wizard::frmGeneral1>(), {"cmbRace", "cmbProfession", "chkEvil", "cmdCancel", "cmdNext"}},
-        {"frmGeneral1, a realm to pick",
-         General1With(kSellsword),
-         {"cmbRace", "cmbProfession", "cmbRealm", "chkEvil", "cmdCancel", "cmdNext"}},
-        {"frmGeneral1, base lists to choose",
-         General1With(kSigilmage),
-         {"cmbRace", "cmbProfession", "chkEvil", "lstAddBase", "cmdCancel", "cmdNext"}},
-        {"frmGenStats",
-         Open<wizard::frmGenStats>(),
-         {"optTempPointAssign(1)", "optPotPointAssign(0)", "cmdCalculate", "vscrTemp(0)", "vscrTemp(1)", "vscrTemp(2)",
-          "vscrTemp(3)", "vscrTemp(4)", "vscrTemp(5)", "vscrTemp(6)", "vscrTemp(7)", "vscrTemp(8)", "vscrTemp(9)",
-          "cmdCancel", "cmdPrevious", "cmdNext"}},
-        {"frmRankWeaponCats",
-         Open<wizard::frmRankWeaponCats>(),
-         {"lblWeaponGroup(0)", "lblWeaponGroup(1)", "lblWeaponGroup(2)", "lblWeaponGroup(3)", "lblWeaponGroup(4)",
-          "lblWeaponGroup(5)", "lblWeaponGroup(6)", "cmdRedo"}},
-        {"frmSkillSelection",
-         [](Opened& o) {
-             o.character.ChoiceSkills = {o.character.Skills[0].IDSkill, o.character.Skills[1].IDSkill};
-             o.character.ChoiceModifier = "C1F";
-             o.character.ChoiceType = 1;
-             o.character.ChoiceByRace = true;
-             o.choice = std::make_unique<model::SkillChoice>(o.character);
-             o.window = std::make_unique<wizard::frmSkillSelection>(*o.choice);
-         },
-         {"lstSkills", "cmdOK"}},
-        {"frmLanguages", Open<wizard::frmLanguages>(), {"lstLanguages", "cmdLangDown", "cmdLangUp", "cmdOK"}},
-        {"frmAdolescence", AtFirstCategory(Open<wizard::frmAdolescence>()),
-         kBrowser + QStringList{"cmdSkillDown", "cmdSkillUp", "cmdCancel", "cmdPrevious", "cmdNext"}},
-        {"frmBGOptions",
-         Open<wizard::frmBGOptions>(),
-         {"cmdSpecialItems(0)", "cmdSpecialItems(1)", "cmdExtraLang", "cmdExtraMoney(0)", "cmdExtraMoney(1)",
-          "cmdExtraStatGains", "cmdSpecialBonus", "cmdTalents", "cmdCancel", "cmdPrevious", "cmdNext"}},
-        {"frmSpecialItems",
-         Open<wizard::frmSpecialItems>(model::TableMode::Choose),
-         {"lstItems", "txtItem", "cmdOK", "cmdCancel"}},
-        {"frmExtraMoney",
-         Open<wizard::frmExtraMoney>(model::TableMode::Roll),
-         {"txtAmount", "cmdOK", "cmdRedo", "cmdCancel"}},
-        {"frmStatGain", Open<shared_windows::frmStatGain>(), {"cmdOK", "cmdRedo", "cmdCancel"}},
-        {"frmSpecBonus", Open<wizard::frmSpecBonus>(), {"txtFind", "lstSkills", "optBonus(0)", "cmdCancel"}},
-        {"frmTalents",
-         Open<wizard::frmTalents>(model::TalentTables{}),
-         {"txtTalent", "txtFlaw", "optDegree(0)", "optSelection(0)", "txtCost", "cmdOK", "cmdCancel"}},
-        {"frmName", Open<wizard::frmName>(), {"txtName", "cmdPrevious", "cmdOK"}},
-        {"frmView", Open<view::frmView>(),
-         QStringList{"qt_tabwidget_tabbar"} + kViewButtons + QStringList{"cmdCancel"}},
-        {"frmView at a level-up", OpenLevelUp,
-         QStringList{"qt_tabwidget_tabbar"} + kBrowser +
-             QStringList{"cmdSkillCatDown", "cmdSkillCatUp", "cmdSkillDown", "cmdSkillUp", "cmdBuyTP",
-                         "cmdBuyStatGain"} +
-             kViewButtons + QStringList{"cmdCancel"}},
-        {"frmStatGain at a level",
-         [](Opened& o) {
-             auto window = std::make_unique<shared_windows::frmStatGain>(o.character);
-             window->setLevelAdvancementMode();
-             o.window = std::move(window);
-         },
-         {"cmdOK", "cmdRedo"}},
-        {"frmBuyStatGain",
-         [](Opened& o) { o.window = std::make_unique<view::frmBuyStatGain>(o.character, o.pointsLeft); },
-         {"optStat(0)", "cmdOK", "cmdRedo", "cmdCancel"}},
-        {"frmTrainingPackage",
-         [](Opened& o) {
-             o.window = std::make_unique<view::frmTrainingPackage>(testing::TestCampaign(), o.character, o.pointsLeft);
-         },
-         {"lstPackages", "cmdOK", "cmdCancel"}},
-        {"frmTPExtraMoney",
-         [](Opened& o) {
-             o.window = std::make_unique<view::frmTPExtraMoney>(model::MoneyRule{model::MoneyRule::Kind::Uniform, 6});
-         },
-         {"cmdOK", "cmdRedo"}},
-        {"frmTPStatGains",
-         Open<view::frmTPStatGains>(model::StatGainSets{false, 3, 0}),
-         {"optStat(0)", "cmdOK", "cmdRedo"}},
-        {"frmTPSelectCategory",
-         Open<view::frmTPSelectCategory>(std::vector<int>{0, 1}, int16_t{2}),
-         {"lstCats", "cmdOK"}},
-        {"frmTPBonusSkills",
-         Open<view::frmTPBonusSkills>(std::vector<model::BonusChoice>{{kScholarshipMedicine, 2, 0, 0}}),
-         {"lstSkills", "cmdSkillDown", "cmdSkillUp", "cmdOK"}},
-        {"frmTPSpecial",
-         [](Opened& o) {
-             o.window = std::make_unique<view::frmTPSpecial>(std::vector<model::SpecialItemRow>{{"A lantern", 0}});
-         },
-         {"lstSpecial", "cmdOK", "cmdRedo"}},
-        {"frmChangeName", Open<view::frmChangeName>(), {"txtName", "cmdOK", "cmdCancel"}},
-    };
-    return cases;
-}
 
 // The focus as Tab moves it, from the first focus until it comes back there.
 QStringList TabOrder(QWidget& window) {
@@ -229,36 +35,23 @@ QStringList TabOrder(QWidget& window) {
 class TabOrderTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
-    model::Character generated_;
-    int32_t savedId_ = 0;
+    std::unique_ptr<varnholt::testing::EveryWindowCharacter> character_;
 
 private slots:
     void initTestCase() {
         useShippedRules();
-        const model::StatArray temp = {90, 85, 80, 80, 80, 60, 62, 58, 70, 90};
-        const model::StatArray pot = {95, 92, 90, 90, 90, 80, 80, 80, 85, 95};
-        generated_ = varnholt::testing::GenerateCharacter("Tabber", kHearthfolk, kSellsword, kEssence, temp, pot);
-        generated_.LanguageChoices = {{1, 4}};
-        generated_.LanguageRanksLeft = 3;
-        generated_.BackgroundOptionsLeft = 2;
-        generated_.Race.BG_Options = 2;
-        savedId_ = varnholt::testing::SaveNew(generated_);
-        QVERIFY(savedId_ > 0);
+        character_ = std::make_unique<varnholt::testing::EveryWindowCharacter>();
     }
 
     void tabWalksTheWindowInReadingOrder_data() {
         QTest::addColumn<int>("index");
-        for (size_t i = 0; i < Cases().size(); ++i) QTest::newRow(Cases()[i].name) << int(i);
+        for (size_t i = 0; i < EveryWindow().size(); ++i) QTest::newRow(EveryWindow()[i].name) << int(i);
     }
     void tabWalksTheWindowInReadingOrder() {
         QFETCH(int, index);
-        const Case& row = Cases()[static_cast<size_t>(index)];
+        const auto& row = EveryWindow()[static_cast<size_t>(index)];
         Opened opened;
-        opened.character = varnholt::testing::LoadSaved(savedId_);
-        opened.character.LanguageChoices = generated_.LanguageChoices;
-        opened.character.LanguageRanksLeft = generated_.LanguageRanksLeft;
-        opened.character.BackgroundOptionsLeft = generated_.BackgroundOptionsLeft;
-        row.open(opened);
+        character_->open(row, opened);
         QWidget& window = *opened.window;
         window.show();
         QApplication::setActiveWindow(&window);
