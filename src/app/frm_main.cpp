@@ -107,7 +107,19 @@ frmMain::frmMain(std::unique_ptr<session::Campaign> campaign, model::Character& 
     setTabOrder(cmdExport, cmdImport);
     setTabOrder(cmdImport, cmdHouseRules);
 
+    // View/Update and Delete act on the selected character, Export on every one selected: each is
+    // enabled only while there is one to act on.
+    const auto updateCommands = [this, cmdView, cmdDelete, cmdExport] {
+        const bool any = lstCharacters_->selectionModel()->hasSelection();
+        cmdView->setEnabled(any);
+        cmdDelete->setEnabled(any);
+        cmdExport->setEnabled(any);
+    };
+    connect(lstCharacters_->selectionModel(), &QItemSelectionModel::selectionChanged, this, updateCommands);
+    connect(roster_, &QAbstractItemModel::modelReset, this, updateCommands);
+
     RefreshRoster();
+    updateCommands();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -153,12 +165,35 @@ void frmMain::RefreshRoster() {
 }
 
 void frmMain::generate() {
+    const int32_t before = currentId();
+    bool saved = false;
     try {
-        wizard::RunGeneration(*campaign_, character_, this);
+        saved = wizard::RunGeneration(*campaign_, character_, this);
     } catch (const std::exception& error) {
         ui::ShowFailure(this, "Character generation stopped because of an error.", error);
     }
     RefreshRoster();
+    focusCharacter(saved ? character_.IDCharacter : before);
+}
+
+int32_t frmMain::currentId() const {
+    const QModelIndex current = lstCharacters_->currentIndex();
+    return current.isValid() ? current.data(Qt::UserRole).toInt() : 0;
+}
+
+void frmMain::focusCharacter(int32_t id, int fallbackRow) {
+    QModelIndex index;
+    try {
+        if (id != 0) index = roster_->indexOf(id);  // found through the index, not row by row
+    } catch (const std::exception& error) {
+        ui::ShowFailure(this, "The list of saved characters could not be read.", error);
+    }
+    if (!index.isValid() && fallbackRow >= 0 && roster_->rowCount() > 0)
+        index = roster_->index(std::min(fallbackRow, roster_->rowCount() - 1), 0);
+    if (!index.isValid()) return;
+    lstCharacters_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    lstCharacters_->scrollTo(index);
+    lstCharacters_->setFocus();
 }
 
 QModelIndex frmMain::currentSelected() const {
@@ -187,7 +222,10 @@ void frmMain::viewSelected() {
     } catch (const std::exception& error) {
         ui::ShowFailure(this, "The character window closed because of an error.", error);
     }
+    const int row = selected.row();
     RefreshRoster();
+    // The character handled: the one opened, or the copy it was saved as.
+    focusCharacter(character_.IDCharacter != 0 ? character_.IDCharacter : id, row);
 }
 
 void frmMain::deleteSelected() {
@@ -195,6 +233,7 @@ void frmMain::deleteSelected() {
     if (!selected.isValid()) return;
     const QString name = selected.data().toString();
     const int32_t id = selected.data(Qt::UserRole).toInt();
+    const int row = selected.row();
     const int64_t revision = selected.data(RosterModel::kRevisionRole).toLongLong();
     if (ui::AskYesNo(this, "Are you sure you want to delete " + name + "?", "Delete Confirmation")) {
         try {
@@ -211,6 +250,8 @@ void frmMain::deleteSelected() {
         }
     }
     RefreshRoster();
+    // The character kept, or the one that took the deleted one's place in the list.
+    focusCharacter(id, row);
 }
 
 void frmMain::exportSelected() {

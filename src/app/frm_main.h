@@ -4,6 +4,7 @@
 // Owned by RunApplication for the whole run; works on the application's one Character.
 
 #include <QModelIndex>
+#include <cstdint>
 #include <memory>
 
 #include "model/character.h"
@@ -46,6 +47,11 @@ private:
     void houseRules();
     // The current item when it is selected, else the first selected one; invalid when none is.
     QModelIndex currentSelected() const;
+    // The key of the current line; 0 when there is none.
+    int32_t currentId() const;
+    // Makes the character's line current and selected and gives the list the focus, so the
+    // keyboard goes on where the player was; the line at fallbackRow when the character is gone.
+    void focusCharacter(int32_t id, int fallbackRow = -1);
     void exitProgram();
 
     std::unique_ptr<session::Campaign> campaign_;

@@ -224,6 +224,48 @@ private slots:
         QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
         QCOMPARE(Count(roster), withCharacters ? 1 : 0);
         QVERIFY(character.Name.empty());
+        // They look as they act: disabled until a character is selected.
+        const QStringList commands{"cmdView", "cmdDelete", "cmdExport"};
+        for (const QString& name : commands)
+            QVERIFY2(!Child<QPushButton>(&roster, name)->isEnabled(), qPrintable(name));
+        if (!withCharacters) return;
+        List(roster)->selectionModel()->select(List(roster)->model()->index(0, 0), QItemSelectionModel::Select);
+        for (const QString& name : commands) QVERIFY2(Child<QPushButton>(&roster, name)->isEnabled(), qPrintable(name));
+    }
+
+    // After the character window closes and after a Delete answered No, the list's focus is on
+    // the character just handled; after a Delete, on the one that took its place.
+    void focusReturnsToTheCharacterHandled_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("view") << "view"
+                              << "Bravo";
+        QTest::newRow("delete answered No") << "keep"
+                                            << "Bravo";
+        QTest::newRow("delete") << "delete"
+                                << "Charlie";
+    }
+    void focusReturnsToTheCharacterHandled() {
+        QFETCH(QString, action);
+        QFETCH(QString, focused);
+        for (const char* name : {"Alpha", "Bravo", "Charlie"}) InsertCharacter(name, 1);
+        model::Character character;
+        app::frmMain roster(testing::OpenCampaign(), character);
+        roster.show();
+        QApplication::setActiveWindow(&roster);
+        QVERIFY(QTest::qWaitForWindowActive(&roster));
+        List(roster)->setCurrentIndex(List(roster)->model()->index(1, 0));
+        if (action == "view") {
+            testing::CloseModalIfAppears("frmView");
+            ClickButton(&roster, "cmdView");
+        } else {
+            ui::test_hooks::SetNextAnswer(action == "delete");
+            ClickButton(&roster, "cmdDelete");
+        }
+        const QModelIndex current = List(roster)->currentIndex();
+        QCOMPARE(current.data().toString(), focused);
+        QVERIFY(List(roster)->selectionModel()->isSelected(current));
+        QCOMPARE(roster.focusWidget(), static_cast<QWidget*>(List(roster)));
     }
 
     void exitEscAndCloseBoxEndTheRoster_data() {

@@ -444,8 +444,12 @@ private slots:
         const QStringList differences = StoredDifferences(character, stored);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
 
-        // And the roster opens it in the character window.
+        // The roster's focus is on the new character, selected, so the keyboard goes on from there.
         auto* list = Child<QListView>(&roster, "lstCharacters");
+        QCOMPARE(list->currentIndex().data(Qt::UserRole).toInt(), id);
+        QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+
+        // And the roster opens it in the character window.
         for (int row = 0; row < list->model()->rowCount(); ++row)
             if (list->model()->index(row, 0).data(Qt::UserRole).toInt() == id)
                 list->setCurrentIndex(list->model()->index(row, 0));

@@ -92,8 +92,8 @@ const std::vector<WindowCase>& EveryWindow() {
         {"frmSplash", [](Opened& o) { o.window = std::make_unique<app::frmSplash>(); }, {"cmdOK"}},
         {"frmMain",
          Open<app::frmMain>(),
-         {"lstCharacters", "cmdGenerate", "cmdView", "cmdDelete", "cmdBlankSheet", "cmdExit", "cmdExport", "cmdImport",
-          "cmdHouseRules"}},
+         // Nothing selected yet: View/Update, Delete and Export are disabled.
+         {"lstCharacters", "cmdGenerate", "cmdBlankSheet", "cmdExit", "cmdImport", "cmdHouseRules"}},
         {"frmGeneral1", Open<wizard::frmGeneral1>(), {"cmbRace", "cmbProfession", "chkEvil", "cmdCancel", "cmdNext"}},
         {"frmGeneral1, a realm to pick",
          General1With(kSellsword),
