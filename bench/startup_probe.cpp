@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/application.h"
+#include "app/campaign_settings.h"
 #include "support/first_paint.h"
 
 using varnholt::bench::MonotonicNs;
@@ -49,5 +50,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         static_cast<QDialog*>(view)->reject();
     });
+    // The fixture is remembered beside it, not as the campaign the user's next start opens.
+    varnholt::app::test_hooks::SetSettingsFile(QString::fromLocal8Bit(argv[1]) + ".settings.ini");
     return varnholt::app::RunFromSplash(app, argv[1]);
 }

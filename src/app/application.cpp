@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/campaign_settings.h"
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
 #include "db/character_tables_upgrade.h"
@@ -13,6 +15,7 @@
 #include "db/database_location.h"
 #include "model/character.h"
 #include "session/campaign.h"
+#include "session/campaign_opening.h"
 #include "ui/message_box.h"
 
 namespace varnholt::app {
@@ -48,38 +51,33 @@ QString LocateDatabase(std::string& path, QStringList& notices) {
     return StrayJournalTexts(location.path, location.strayJournals, notices);
 }
 
-int RunApplication(QApplication& qtApp) {
-    qtApp.setApplicationName("Varnholt");
-    QStringList notices;
-    std::string path;
-    const QString problem = LocateDatabase(path, notices);
-    for (const QString& notice : notices) ui::ShowError(nullptr, notice);
-    if (!problem.isEmpty()) {
-        ui::ShowError(nullptr, problem + "\n\nVarnholt will now close.");
-        return 1;
+namespace {
+
+// Opens the campaign file at path for the windows, telling what the opening found on the way;
+// null when the file was refused, with why in problem. A file that opened is remembered.
+std::unique_ptr<session::Campaign> OpenForWindows(const std::string& path, db::DatabaseOrigin origin,
+                                                  QString& problem) {
+    session::CampaignOpening opening = session::OpenCampaignFile(path, origin);
+    for (const std::string& notice : opening.notices) ui::ShowError(nullptr, QString::fromStdString(notice));
+    if (!opening.campaign) {
+        problem = QString::fromStdString(opening.problem);
+        return nullptr;
     }
-    return RunFromSplash(qtApp, path);
+    if (opening.upgradeFailure)
+        // Each save tries again and reports its own failure; viewing works without it.
+        ui::ShowFailure(nullptr, "The saved characters could not be brought up to date for this version.",
+                        *opening.upgradeFailure);
+    RememberCampaign(path);
+    return std::move(opening.campaign);
 }
 
-int RunFromSplash(QApplication& qtApp, const std::string& path) {
-    const std::string problem = db::CheckRulesDatabase(path);
-    if (!problem.empty()) {
-        ui::ShowError(nullptr, QString::fromStdString(problem) + "\n\nVarnholt will now close.");
-        return 1;
-    }
-    try {
-        db::PrepareCharacterTables(path);
-    } catch (const db::DbError& error) {
-        // Each save tries again and reports its own failure; viewing works without it.
-        ui::ShowFailure(nullptr, "The saved characters could not be brought up to date for this version.", error);
-    }
-    std::unique_ptr<session::Campaign> campaign;
-    try {
-        campaign = std::make_unique<session::Campaign>(path);
-    } catch (const db::DbError& error) {
-        ui::ShowFailure(nullptr, "Varnholt could not open its database.", error);
-        return 1;
-    }
+int CloseWith(const QString& problem) {
+    ui::ShowError(nullptr, problem + "\n\nVarnholt will now close.");
+    return 1;
+}
+
+// The splash, then the roster over the campaign until the program ends.
+int RunWithCampaign(QApplication& qtApp, std::unique_ptr<session::Campaign> campaign) {
     // Between the splash closing and the roster showing no window is open; that moment must
     // not end the program.
     const bool quitOnLastWindow = qtApp.quitOnLastWindowClosed();
@@ -96,6 +94,42 @@ int RunFromSplash(QApplication& qtApp, const std::string& path) {
     roster.show();
     qtApp.setQuitOnLastWindowClosed(quitOnLastWindow);
     return qtApp.exec();
+}
+
+}  // namespace
+
+int RunApplication(QApplication& qtApp, const std::string& databaseFile) {
+    qtApp.setApplicationName("Varnholt");
+    QString problem;
+    std::unique_ptr<session::Campaign> campaign;
+    if (!databaseFile.empty()) {
+        campaign = OpenForWindows(localPath(QFileInfo(QString::fromStdString(databaseFile)).absoluteFilePath()),
+                                  db::DatabaseOrigin::Named, problem);
+        return campaign ? RunWithCampaign(qtApp, std::move(campaign)) : CloseWith(problem);
+    }
+    if (const std::string last = LastCampaign(); !last.empty()) {
+        campaign = OpenForWindows(last, db::DatabaseOrigin::Named, problem);
+        if (!campaign)
+            ui::ShowError(nullptr, problem +
+                                       "\n\nVarnholt opens the database file it keeps beside the program or in "
+                                       "your data folder instead.");
+    }
+    if (!campaign) {
+        QStringList notices;
+        std::string path;
+        problem = LocateDatabase(path, notices);
+        for (const QString& notice : notices) ui::ShowError(nullptr, notice);
+        if (!problem.isEmpty()) return CloseWith(problem);
+        campaign = OpenForWindows(path, db::DatabaseOrigin::Found, problem);
+        if (!campaign) return CloseWith(problem);
+    }
+    return RunWithCampaign(qtApp, std::move(campaign));
+}
+
+int RunFromSplash(QApplication& qtApp, const std::string& path) {
+    QString problem;
+    std::unique_ptr<session::Campaign> campaign = OpenForWindows(path, db::DatabaseOrigin::Found, problem);
+    return campaign ? RunWithCampaign(qtApp, std::move(campaign)) : CloseWith(problem);
 }
 
 }  // namespace varnholt::app

@@ -12,9 +12,11 @@ class QApplication;
 
 namespace varnholt::app {
 
-// Runs the program until its last window closes; returns the exit status. Finds the database
-// first (beside the program, else in the user's data folder); without one says where it looked.
-int RunApplication(QApplication& qtApp);
+// Runs the program until its last window closes; returns the exit status. Opens databaseFile as
+// the campaign when one is given (--database); otherwise the campaign file the last run opened,
+// and when that is gone or refused the database it finds (beside the program, else in the
+// user's data folder); without one says where it looked.
+int RunApplication(QApplication& qtApp, const std::string& databaseFile = {});
 
 // Finds the database (beside the program, else in the user's data folder, prepared there) and
 // sets path to it. Empty, or what is wrong in the words the windows show. Journals found beside

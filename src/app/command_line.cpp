@@ -43,7 +43,10 @@ struct Parser {
                               "given), or for one character a file name ending in the right extension.",
                               "path"};
     QCommandLineOption overwrite{"overwrite", "Replace files that are already there."};
-    QCommandLineOption database{"database", "Use this database file instead of the tarvos.mdb Varnholt finds.", "file"};
+    QCommandLineOption database{"database",
+                                "Use this database file (a campaign) instead of the tarvos.mdb Varnholt finds; "
+                                "without an action, open the windows on it.",
+                                "file"};
     QCommandLineOption houseRules{"house-rules",
                                   "Apply the house-rules set in this folder (docs/house_rules.md) to the database "
                                   "file. A set with problems is refused, each problem named, and nothing changes.",
@@ -142,7 +145,12 @@ void PrepareCommandLinePlatform() {
     });
 }
 
-bool WantsCommandLine(int argc, char** argv) {
+namespace {
+
+// Walks the arguments past the toolkit's own; returns false at the first other argument. A
+// --database with its file (once) is taken into databaseFile.
+bool OnlyWindowArguments(int argc, char** argv, std::string& databaseFile) {
+    bool database = false;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--"))) {
@@ -153,9 +161,32 @@ bool WantsCommandLine(int argc, char** argv) {
                 continue;
             }
         }
-        return true;
+        if (!database && argument == QLatin1String("--database") && i + 1 < argc &&
+            !QString::fromLocal8Bit(argv[i + 1]).isEmpty()) {
+            databaseFile = argv[++i];
+            database = true;
+            continue;
+        }
+        if (!database && argument.startsWith(QLatin1String("--database=")) && argument.size() > 11) {
+            databaseFile = argument.mid(11).toLocal8Bit().toStdString();
+            database = true;
+            continue;
+        }
+        return false;
     }
-    return false;
+    return true;
+}
+
+}  // namespace
+
+bool WantsCommandLine(int argc, char** argv) {
+    std::string databaseFile;
+    return !OnlyWindowArguments(argc, argv, databaseFile);
+}
+
+std::string WindowsDatabaseFile(int argc, char** argv) {
+    std::string databaseFile;
+    return OnlyWindowArguments(argc, argv, databaseFile) ? databaseFile : std::string();
 }
 
 int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err) {

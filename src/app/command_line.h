@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <iosfwd>
+#include <string>
 
 class QApplication;
 
@@ -17,8 +18,13 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 // Whether the arguments (argv[1] on) ask for the command line rather than the windows: any
-// argument other than the toolkit's own (-platform xcb, -style fusion ...).
+// argument other than the toolkit's own (-platform xcb, -style fusion ...) and a --database
+// with its file, which alone opens the windows on that file.
 bool WantsCommandLine(int argc, char** argv);
+
+// The file of a --database that asks for no action (--database FILE or --database=FILE), for
+// the windows to open; empty when there is none.
+std::string WindowsDatabaseFile(int argc, char** argv);
 
 // Before the application is built for the command line: the offscreen platform (no window, no
 // display needed), and only the toolkit's critical messages on standard error beside our own.

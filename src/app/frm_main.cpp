@@ -1,24 +1,33 @@
 #include "app/frm_main.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/campaign_settings.h"
 #include "app/house_rules_dialog.h"
 #include "app/roster_export.h"
 #include "app/roster_import.h"
 #include "app/roster_model.h"
 #include "db/character_roster.h"
+#include "db/database_location.h"
 #include "print/character_sheet.h"
+#include "session/campaign_opening.h"
 #include "session/character_session.h"
+#include "session/recent_campaigns.h"
 #include "ui/accessible_names.h"
+#include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "view/view_flow.h"
 #include "wizard/wizard_flow.h"
@@ -28,7 +37,7 @@ namespace varnholt::app {
 frmMain::frmMain(std::unique_ptr<session::Campaign> campaign, model::Character& character, QWidget* parent)
     : DialogBase(parent, ui::Frame::Normal), campaign_(std::move(campaign)), character_(character) {
     setObjectName("frmMain");
-    setWindowTitle("Varnholt");
+    showCampaign();
 
     auto* Label1 = new QLabel("Available Characters", this);
     Label1->setTextFormat(Qt::PlainText);
@@ -75,9 +84,26 @@ frmMain::frmMain(std::unique_ptr<session::Campaign> campaign, model::Character& 
     lblRules_->setWordWrap(true);
     auto* cmdExit = new QPushButton("E&xit", this);
     cmdExit->setObjectName("cmdExit");
-    for (QPushButton* button :
-         {cmdGenerate, cmdView, cmdDelete, cmdBlankSheet, cmdExport, cmdImport, cmdHouseRules, cmdExit})
+    // The campaign file the list is of, and the commands that open another.
+    lblCampaign_ = new QLabel(this);
+    lblCampaign_->setObjectName("lblCampaign");
+    lblCampaign_->setTextFormat(Qt::PlainText);
+    lblCampaign_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* cmdOpen = new QPushButton("&Open...", this);
+    cmdOpen->setObjectName("cmdOpen");
+    auto* cmdNew = new QPushButton("&New...", this);
+    cmdNew->setObjectName("cmdNew");
+    auto* cmdRecent = new QPushButton("Re&cent", this);
+    cmdRecent->setObjectName("cmdRecent");
+    recentMenu_ = new QMenu(cmdRecent);
+    recentMenu_->setObjectName("mnuRecent");
+    cmdRecent->setMenu(recentMenu_);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
+    for (QPushButton* button : {cmdGenerate, cmdView, cmdDelete, cmdBlankSheet, cmdExport, cmdImport, cmdHouseRules,
+                                cmdExit, cmdOpen, cmdNew, cmdRecent})
         button->setAutoDefault(false);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::openCampaign);
+    connect(cmdNew, &QPushButton::clicked, this, &frmMain::newCampaign);
 
     connect(cmdGenerate, &QPushButton::clicked, this, &frmMain::generate);
     connect(cmdView, &QPushButton::clicked, this, &frmMain::viewSelected);
@@ -95,13 +121,23 @@ frmMain::frmMain(std::unique_ptr<session::Campaign> campaign, model::Character& 
     auto* transfer = new QHBoxLayout;
     transfer->addStretch(1);
     for (QPushButton* button : {cmdExport, cmdImport, cmdHouseRules}) transfer->addWidget(button);
+    auto* campaignRow = new QHBoxLayout;
+    campaignRow->addWidget(lblCampaign_, 1);
+    for (QPushButton* button : {cmdOpen, cmdNew, cmdRecent}) campaignRow->addWidget(button);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(campaignRow);
     layout->addWidget(Label1);
+    showCampaign();
     layout->addWidget(lstCharacters_);
     layout->addWidget(lblRules_);
     layout->addLayout(buttons);
     layout->addLayout(transfer);
-    // Tab reads the buttons row by row: Exit ends the first row, Export and Import the second.
+    // Tab reads the rows as they stand: the campaign's commands, the list, the buttons row by
+    // row (Exit ends the first row, Export and Import the second).
+    setTabOrder(cmdOpen, cmdNew);
+    setTabOrder(cmdNew, cmdRecent);
+    setTabOrder(cmdRecent, lstCharacters_);
+    setTabOrder(lstCharacters_, cmdGenerate);
     setTabOrder(cmdBlankSheet, cmdExit);
     setTabOrder(cmdExit, cmdExport);
     setTabOrder(cmdExport, cmdImport);
@@ -281,6 +317,81 @@ void frmMain::importFiles() {
     } catch (const std::exception& error) {
         ui::ShowFailure(this, "The list of saved characters could not be read.", error);
     }
+}
+
+void frmMain::showCampaign() {
+    const QString path = QDir::toNativeSeparators(QString::fromStdString(campaign_->path()));
+    setWindowTitle("Varnholt - " + QFileInfo(path).fileName());
+    if (lblCampaign_) lblCampaign_->setText("Campaign file: " + path);
+}
+
+void frmMain::useCampaign(std::unique_ptr<session::Campaign> campaign) {
+    roster_->setCampaign(*campaign);
+    campaign_ = std::move(campaign);
+    RememberCampaign(campaign_->path());
+    showCampaign();
+    RefreshRoster();
+}
+
+void frmMain::openCampaignFile(const QString& path) {
+    const std::string file =
+        QFile::encodeName(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())).toStdString();
+    session::CampaignOpening opening = session::OpenCampaignFile(file, db::DatabaseOrigin::Named);
+    for (const std::string& notice : opening.notices) ui::ShowError(this, QString::fromStdString(notice));
+    if (!opening.campaign) {
+        ui::ShowError(this, QString::fromStdString(opening.problem) + "\n\nThe campaign open before stays open.",
+                      "Open Campaign");
+        return;
+    }
+    if (opening.upgradeFailure)
+        ui::ShowFailure(this, "The saved characters could not be brought up to date for this version.",
+                        *opening.upgradeFailure);
+    useCampaign(std::move(opening.campaign));
+}
+
+void frmMain::openCampaign() {
+    const QStringList files =
+        ui::AskOpenFileNames(this, "Open Campaign", QFileInfo(QString::fromStdString(campaign_->path())).path(),
+                             {"Varnholt campaign files (*.mdb)", "All files (*)"});
+    if (!files.isEmpty()) openCampaignFile(files.front());
+}
+
+void frmMain::newCampaign() {
+    const QString folder = QFileInfo(QString::fromStdString(campaign_->path())).path();
+    const ui::SaveFileChoice choice = ui::AskSaveFileName(this, "New Campaign", QDir(folder).filePath("campaign.mdb"),
+                                                          {"Varnholt campaign files (*.mdb)"});
+    if (choice.path.isEmpty()) return;
+    // The rules an install ships, else the ones built beside the program.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    std::string rules = db::ShippedDatabasePath(QFile::encodeName(programDir).toStdString());
+    if (!QFileInfo::exists(QString::fromStdString(rules)))
+        rules = QFile::encodeName(QDir(programDir).filePath("tarvos.mdb")).toStdString();
+    const std::string file =
+        QFile::encodeName(QDir::toNativeSeparators(QFileInfo(choice.path).absoluteFilePath())).toStdString();
+    if (const std::string problem = session::MakeCampaignFile(file, rules); !problem.empty()) {
+        ui::ShowError(this, QString::fromStdString(problem) + "\n\nThe campaign open before stays open.",
+                      "New Campaign");
+        return;
+    }
+    openCampaignFile(QString::fromStdString(file));
+}
+
+void frmMain::fillRecentMenu() {
+    recentMenu_->clear();
+    std::vector<std::string> dropped;
+    const std::vector<std::string> recent = session::ExistingCampaigns(RecentCampaigns(), dropped);
+    if (!dropped.empty()) {
+        SetRecentCampaigns(recent);
+        QStringList names;
+        for (const std::string& path : dropped) names << QDir::toNativeSeparators(QString::fromStdString(path));
+        recentMenu_->addAction("No longer there, taken off this list: " + names.join(", "))->setEnabled(false);
+    }
+    for (const std::string& path : recent) {
+        const QString shown = QDir::toNativeSeparators(QString::fromStdString(path));
+        QAction* action = recentMenu_->addAction(shown);
+        connect(action, &QAction::triggered, this, [this, shown] { openCampaignFile(shown); });
+    }
+    if (recent.empty()) recentMenu_->addAction("No campaign files opened yet")->setEnabled(false);
 }
 
 void frmMain::reject() { exitProgram(); }

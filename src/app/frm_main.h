@@ -1,6 +1,6 @@
 #pragma once
-// The roster window: lists the saved characters and starts generation, viewing, deletion,
-// export and import.
+// The roster window: lists the saved characters of the open campaign and starts generation,
+// viewing, deletion, export and import; opens, makes and switches campaign files.
 // Owned by RunApplication for the whole run; works on the application's one Character.
 
 #include <QModelIndex>
@@ -13,6 +13,7 @@
 
 class QLabel;
 class QListView;
+class QMenu;
 class QPushButton;
 
 namespace varnholt::app {
@@ -45,6 +46,16 @@ private:
     void importFiles();
     // House Rules...: the rules in force, a set applied or the shipped rules put back.
     void houseRules();
+    // Open... (another campaign file), New... (one made from the shipped rules), and a file of
+    // the Recent menu. A file that is refused is told why, and the open campaign stays.
+    void openCampaign();
+    void newCampaign();
+    void openCampaignFile(const QString& path);
+    // Makes the campaign the roster's: remembered, named in the caption, its characters listed.
+    void useCampaign(std::unique_ptr<session::Campaign> campaign);
+    void showCampaign();
+    // Fills the Recent menu from the settings, taking off the files that are no longer there.
+    void fillRecentMenu();
     // The current item when it is selected, else the first selected one; invalid when none is.
     QModelIndex currentSelected() const;
     // The key of the current line; 0 when there is none.
@@ -56,6 +67,8 @@ private:
 
     std::unique_ptr<session::Campaign> campaign_;
     model::Character& character_;
+    QLabel* lblCampaign_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QListView* lstCharacters_;
     RosterModel* roster_;
     QLabel* lblRules_;

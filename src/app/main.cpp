@@ -1,5 +1,5 @@
 // Varnholt: entry point. With command-line actions it does them without a window (on the
-// offscreen platform); otherwise it shows the splash window.
+// offscreen platform); otherwise it shows the splash window, on the --database file if given.
 #include <QApplication>
 
 #include "app/application.h"
@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
     const bool commandLine = varnholt::app::WantsCommandLine(argc, argv);
     if (commandLine) varnholt::app::PrepareCommandLinePlatform();
     QApplication qtApp(argc, argv);
-    return commandLine ? varnholt::app::RunCommandLine(qtApp) : varnholt::app::RunApplication(qtApp);
+    if (commandLine) return varnholt::app::RunCommandLine(qtApp);
+    return varnholt::app::RunApplication(qtApp, varnholt::app::WindowsDatabaseFile(argc, argv));
 }

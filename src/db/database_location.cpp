@@ -117,7 +117,7 @@ DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input) {
         const fs::path partial = userDatabase.string() + ".partial";
         fs::copy_file(shipped, partial, fs::copy_options::overwrite_existing, error);
         if (!error) fs::rename(partial, userDatabase, error);
-        if (error) throw DbError("copy the rules database to " + userDatabase.string(), "", error.message());
+        if (error) throw DbError("copy the database file to " + userDatabase.string(), "", error.message());
         // The shipped copy is read-only for the user; the copy must take saved characters.
         fs::permissions(userDatabase, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
     } else if (DatabaseFileProblem(userDatabase.string()).empty()) {

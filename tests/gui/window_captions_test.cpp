@@ -69,7 +69,7 @@ std::function<std::unique_ptr<QWidget>(Givens&)> OverTheCharacter() {
 
 const std::vector<CaptionCase>& Cases() {
     static const std::vector<CaptionCase> cases = {
-        {"frmMain", OverTheCharacter<app::frmMain>(), "Varnholt"},
+        {"frmMain (the open campaign file)", OverTheCharacter<app::frmMain>(), "Varnholt - tarvos.mdb"},
         {"frmGeneral1", OverTheCharacter<wizard::frmGeneral1>(), "Character Generation - Race/Culture and Profession"},
         {"frmGenStats", OverTheCharacter<wizard::frmGenStats>(), "Character Generation - Generate Stats"},
         {"frmAdolescence", OverTheCharacter<wizard::frmAdolescence>(), "Adolescence Skill Development"},

@@ -41,7 +41,7 @@ const QSet<Role>& KnownRoles() {
         Role::Graphic,     Role::StaticText,  Role::EditableText, Role::PushButton,   Role::CheckBox,
         Role::RadioButton, Role::ComboBox,    Role::ProgressBar,  Role::Dial,         Role::Slider,
         Role::SpinBox,     Role::PageTabList, Role::Splitter,     Role::LayeredPane,  Role::Heading,
-        Role::Paragraph,   Role::Section,     Role::Form,         Role::Notification};
+        Role::Paragraph,   Role::Section,     Role::Form,         Role::Notification, Role::ButtonMenu};
     return roles;
 }
 
@@ -50,7 +50,7 @@ const QSet<Role>& NamedRoles() {
     static const QSet<Role> roles = {Role::PushButton, Role::CheckBox,     Role::RadioButton, Role::ComboBox,
                                      Role::List,       Role::ListItem,     Role::ScrollBar,   Role::Slider,
                                      Role::SpinBox,    Role::EditableText, Role::PageTab,     Role::ProgressBar,
-                                     Role::Dialog,     Role::Window,       Role::Table};
+                                     Role::Dialog,     Role::Window,       Role::Table,       Role::ButtonMenu};
     return roles;
 }
 

@@ -93,7 +93,8 @@ const std::vector<WindowCase>& EveryWindow() {
         {"frmMain",
          Open<app::frmMain>(),
          // Nothing selected yet: View/Update, Delete and Export are disabled.
-         {"lstCharacters", "cmdGenerate", "cmdBlankSheet", "cmdExit", "cmdImport", "cmdHouseRules"}},
+         {"lstCharacters", "cmdGenerate", "cmdBlankSheet", "cmdExit", "cmdImport", "cmdHouseRules", "cmdOpen", "cmdNew",
+          "cmdRecent"}},
         {"frmGeneral1", Open<wizard::frmGeneral1>(), {"cmbRace", "cmbProfession", "chkEvil", "cmdCancel", "cmdNext"}},
         {"frmGeneral1, a realm to pick",
          General1With(kSellsword),

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "app/campaign_settings.h"
 #include "db/database.h"
 #include "support/saved_character.h"
 #include "support/schema_fixture.h"
@@ -15,6 +16,8 @@ namespace varnholt::testing {
 
 WindowTest::WindowTest(Messages messages) : previousPath_(testing::DatabasePath()) {
     ui::test_hooks::SetRecordMessagesOnly(messages == Messages::Recorded);
+    // The campaign files the windows open are remembered here, not in the user's settings.
+    app::test_hooks::SetSettingsFile(dir_.filePath(QStringLiteral("settings.ini")));
 }
 
 WindowTest::~WindowTest() {
