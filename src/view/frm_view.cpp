@@ -26,6 +26,7 @@
 #include "ui/window_services.h"
 #include "view/frm_buy_stat_gain.h"
 #include "view/frm_change_name.h"
+#include "view/gains_tab.h"
 #include "view/general_info_tab.h"
 #include "view/training_package_purchase.h"
 #include "view/view_flow.h"
@@ -68,6 +69,10 @@ frmView::frmView(session::Campaign& campaign, model::Character& character, QWidg
     skillsLayout->addWidget(browser_, 1);
     skillsLayout->addLayout(purchases);
     SSTab1_->addTab(skillsTab, QStringLiteral("Skills/Skill Categories"));
+    // Talents and flaws, money, items and notes; an edit of the notes is a change Cancel asks about.
+    gainsTab_ = new GainsTab(
+        character_, [this] { advancement_.recordChange(); }, SSTab1_);
+    SSTab1_->addTab(gainsTab_, QStringLiteral("Talents, Items and Notes"));
 
     auto* cmdName = MakeButton(QStringLiteral("Change &Name"), QStringLiteral("cmdName"), this);
     auto* cmdExport = MakeButton(QStringLiteral("&Export..."), QStringLiteral("cmdExport"), this);
@@ -161,6 +166,7 @@ void frmView::leaveRequested() {
 void frmView::viewRefresh() {
     setWindowTitle(QString::fromStdString(character_.Name));
     generalTab_->refresh(character_);
+    gainsTab_->refresh();
 }
 
 void frmView::onTabChanged(int index) {

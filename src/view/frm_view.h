@@ -20,6 +20,7 @@ class SkillBrowser;
 
 namespace varnholt::view {
 
+class GainsTab;
 class GeneralInfoTab;
 
 class frmView : public ui::DialogBase {
@@ -73,6 +74,7 @@ private:
     model::LevelAdvancement advancement_;
     QTabWidget* SSTab1_ = nullptr;
     GeneralInfoTab* generalTab_ = nullptr;
+    GainsTab* gainsTab_ = nullptr;
     shared_windows::SkillBrowser* browser_ = nullptr;
     QLabel* lblDPsRemaining_ = nullptr;
     QLabel* lblNumDPsLeft_ = nullptr;

@@ -18,6 +18,7 @@
 #include "model/package_stat_gains.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/store_fixture.h"
 #include "support/test_database.h"
 #include "support/window_test.h"
 #include "ui/message_box.h"
@@ -176,6 +177,18 @@ class PackageWalkthroughTest : public varnholt::testing::WindowTest {
         QVERIFY(!seen.specials.isEmpty());
         for (const QString& money : seen.money)
             QVERIFY2(money.startsWith("Extra money from your training package: "), qPrintable(money));
+
+        // What the package gave is on the window at once, with where it came from.
+        const QString source =
+            " (" + QString::fromStdString(bought->Name) + ", level " + QString::number(character_.Level) + ")";
+        auto* items = Child<QListWidget>(window_.get(), "lstItems");
+        for (const QString& special : seen.specials)
+            QVERIFY2(!items->findItems(special + source, Qt::MatchExactly).isEmpty(), qPrintable(special + source));
+        auto* money = Child<QListWidget>(window_.get(), "lstMoney");
+        for (const QString& shown : seen.money) {
+            const QString amount = shown.section(' ', -2);  // "35 coins"
+            QVERIFY2(!money->findItems(amount + source, Qt::MatchExactly).isEmpty(), qPrintable(amount + source));
+        }
     }
 
 private slots:
@@ -238,6 +251,26 @@ private slots:
         QCOMPARE(loaded.Categories.size(), held.Categories.size());
         for (size_t c = 0; c < held.Categories.size(); ++c)
             QCOMPARE(loaded.Categories[c].RanksCurrent, held.Categories[c].RanksCurrent);
+        // The packages' money and items are kept with their sources.
+        QVERIFY(!held.Items.empty());
+        QCOMPARE(testing::DescribeStored(loaded), testing::DescribeStored(held));
+    }
+
+    // Cancel after a package, with Yes to the discard question, keeps nothing it gave.
+    void cancelDropsWhatAPackageGave() {
+        const model::Character saved = varnholt::testing::LoadSaved(id_);
+        character_ = saved;
+        window_ = std::make_unique<view::frmView>(testing::TestCampaign(), character_);
+        window_->show();
+        WhenModalAppears("frmStatGain", [](QWidget* dialog) { ClickButton(dialog, "cmdOK"); });
+        ClickButton(window_.get(), "cmdUpdate");
+        buy(kGuildApprentice);
+        QVERIFY(character_.Items.size() > saved.Items.size());
+        ui::test_hooks::SetNextAnswer(true);
+        ClickButton(window_.get(), "cmdCancel");
+        QVERIFY(!window_->isVisible());
+        window_.reset();
+        QCOMPARE(testing::DescribeStored(varnholt::testing::LoadSaved(id_)), testing::DescribeStored(saved));
     }
 
     // The next level offers the non-vocational packages again.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 #include "model/browser_logic.h"
 #include "model/progression.h"
 #include "model/stat_rules.h"
+#include "model/trait_bonuses.h"
 #include "model/view_figures.h"
 #include "support/modal_driver.h"
 #include "support/skill_records.h"
@@ -232,11 +234,11 @@ private slots:
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
             int tab;
-        } presses[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
-                       {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
-                       {Qt::Key_PageDown, Qt::ControlModifier, 1},
-                       {Qt::Key_PageUp, Qt::ControlModifier, 0},
-                       {Qt::Key_PageUp, Qt::ControlModifier, 1}};
+        } presses[] = {
+            {Qt::Key_Tab, Qt::ControlModifier, 1},      {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+            {Qt::Key_PageDown, Qt::ControlModifier, 1}, {Qt::Key_PageUp, Qt::ControlModifier, 0},
+            {Qt::Key_PageUp, Qt::ControlModifier, 2},  // round to the last tab
+            {Qt::Key_PageUp, Qt::ControlModifier, 1}};
         for (const auto& press : presses) {
             QTest::keyClick(cancel, press.key, press.modifiers);
             QCOMPARE(tabs->currentIndex(), press.tab);
@@ -270,6 +272,40 @@ private slots:
         ClickButton(&window, "cmdName");
         QCOMPARE(window.windowTitle(), QString("Halvard Stonebrow"));
         QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
+    }
+
+    // The third tab shows the talents and flaws (what of them counts), the money with its total
+    // and sources and the items; the notes are edited into the character, and Cancel then asks
+    // before it drops them.
+    void gainsTabShowsTheGainsAndEditsTheNotes() {
+        model::Character character = Shown();
+        character.Traits = {{false, "Iron Frame", "Major", "+10 to Body Development."},
+                            {true, "Lucky Coin", "Minor", "Once a session, rolls again."}};
+        character.Money = {{35, "gp", {}}, {120, "coins", {"Caravan Guard", 2}}};
+        character.Items = {{"A sturdy pack mule", {"Caravan Guard", 2}}};
+        model::ApplyTraitBonuses(character);
+        view::frmView window(testing::TestCampaign(), character);
+        window.show();
+        auto* traits = Child<QListWidget>(&window, "lstTraits");
+        QCOMPARE(traits->count(), 2);
+        QCOMPARE(traits->item(0)->text(), QString("Talent (Major): Iron Frame\n+10 to Body Development.\n"
+                                                  "Counted in the figures: +10 Body Development"));
+        QVERIFY(traits->item(1)->text().endsWith("Not counted in the figures: play it at the table."));
+        QCOMPARE(Child<QLabel>(&window, "lblMoneyTotal")->text(), QString("Total: 35 gp, 120 coins"));
+        auto* money = Child<QListWidget>(&window, "lstMoney");
+        QCOMPARE(money->item(0)->text(), QString("35 gp (background option)"));
+        QCOMPARE(money->item(1)->text(), QString("120 coins (Caravan Guard, level 2)"));
+        QCOMPARE(Child<QListWidget>(&window, "lstItems")->item(0)->text(),
+                 QString("A sturdy pack mule (Caravan Guard, level 2)"));
+
+        Child<QPlainTextEdit>(&window, "txtNotes")->setPlainText("Tall and grey-eyed.\nOwes the ferryman.");
+        QCOMPARE(character.Notes, std::string("Tall and grey-eyed.\nOwes the ferryman."));
+        ui::test_hooks::SetNextAnswer(false);  // No: the window stays with the notes
+        ClickButton(&window, "cmdCancel");
+        QVERIFY(window.isVisible());
+        ui::test_hooks::SetNextAnswer(true);
+        ClickButton(&window, "cmdCancel");
+        QVERIFY(!window.isVisible());
     }
 };
 
