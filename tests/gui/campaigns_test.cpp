@@ -3,11 +3,13 @@
 // last one; a file that cannot be opened is refused with the start-up's words, unwritten, and
 // the campaign open before stays open.
 #include <QAction>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include "support/saved_character.h"
 #include "support/test_database.h"
 #include "support/window_test.h"
+#include "support/wizard_driver.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 
@@ -94,12 +97,43 @@ private slots:
         QCOMPARE(Child<QLabel>(&roster, "lblCampaign")->text(), "Campaign file: " + QDir::toNativeSeparators(second));
         QCOMPARE(Names(roster), QStringList());
         QCOMPARE(db::CheckRulesDatabase(second.toStdString()), std::string());
+        // Berit generated through the whole chain, into the second campaign.
+        {
+            varnholt::testing::ModalScript script;
+            script.ignore("frmProgress");
+            varnholt::testing::MinimalChoices(script);
+            script.then("frmGeneral1", [](QWidget* window) {
+                // A Hearthfolk sellsword of Essence.
+                for (const auto& [name, id] : {std::pair{"cmbRace", 1}, {"cmbProfession", 1}, {"cmbRealm", 2}}) {
+                    auto* combo = Child<QComboBox>(window, name);
+                    combo->setCurrentIndex(combo->findData(id));
+                }
+                ClickButton(window, "cmdNext");
+            });
+            script.then("frmGenStats", [](QWidget* window) {
+                ClickButton(window, "cmdCalculate");
+                ui::test_hooks::SetNextAnswer(true);
+                ClickButton(window, "cmdNext");
+            });
+            script.then("frmAdolescence", [](QWidget* window) {
+                ui::test_hooks::SetNextAnswer(true);
+                ClickButton(window, "cmdNext");
+            });
+            script.then("frmBGOptions", [](QWidget* window) { ClickButton(window, "cmdNext"); });
+            script.then("frmName", [](QWidget* window) {
+                Child<QLineEdit>(window, "txtName")->setText("Berit");
+                ClickButton(window, "cmdOK");
+            });
+            ClickButton(&roster, "cmdGenerate");
+            QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
+            takeMessages();  // the chain's own questions
+        }
+        QCOMPARE(Names(roster), QStringList{"Berit"});
         {
             const SwitchedDatabase inSecond(second.toStdString());
-            varnholt::testing::SaveNew(varnholt::testing::GenerateCharacter("Berit", 1, 11, 0, kTemp, kPot));
+            QVERIFY(varnholt::testing::StoredCharacterId("Berit") > 0);
         }
-        roster.RefreshRoster();
-        QCOMPARE(Names(roster), QStringList{"Berit"});
+        QVERIFY(varnholt::testing::StoredCharacterId("Berit") == 0);  // not in the first campaign
 
         QCOMPARE(RecentEntries(roster), (QStringList{QDir::toNativeSeparators(second)}));
         ui::test_hooks::SetNextOpenFileNames({first_});
