@@ -1,174 +1,160 @@
-// Saving and loading a full character against a baseline: the same number of rows inserted into
-// tables of the same shape in one transaction with prepared statements, nothing else.
+// Saving a full character as the character window's Save does, against the plain SQLite C API
+// doing the same writes, interleaved round by round, on a copy of a file of 1,000 real saved
+// characters (VARNHOLT_BENCH_DIR, made when missing):
+// - the product rewrites a character of 291 skill rows through the campaign's connection;
+// - the baseline, over a connection of its own kept open, rewrites another character of the same
+//   rows with that character's own values: BEGIN IMMEDIATE, the stored revision and the name
+//   looked up, the Characters row updated, every child table's rows deleted and inserted again
+//   with statements prepared once per save, COMMIT.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <regex>
+#include <filesystem>
 #include <string>
 
 #include "db/character_store.h"
-#include "db/database.h"
 #include "model/character.h"
-#include "support/schema_fixture.h"
-#include "support/store_fixture.h"
+#include "model/name_rules.h"
+#include "model/stored_character.h"
+#include "session/campaign.h"
+#include "support/bench_fixture.h"
+#include "support/interleaved_rounds.h"
 #include "support/test_database.h"
 
 namespace {
 
 using namespace varnholt;
+namespace fs = std::filesystem;
 
-constexpr int kCategories = 60;
-constexpr int kBaseSkills = 200;
-constexpr int kVariants = 50;  // 250 skill rows in all
+void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-model::Character MakeFullCharacter() {
-    model::Character c;
-    c.Name = "Benchmark Hero";
-    c.Race.IDRace = 1;
-    c.Profession.IDProfession = 1;
-    c.Profession.Realm = 8;
-    c.Level = 10;
-    c.WeaponOrder = "1234567";
-    c.TempStats = {90, 85, 70, 65, 60, 95, 100, 55, 50, 45};
-    c.PotStats = {95, 90, 80, 75, 70, 98, 100, 60, 66, 77};
-    for (int i = 1; i <= kCategories; ++i) {
-        model::SkillCategory k;
-        k.IDSkillCat = i;
-        k.Group = "Group " + std::to_string(i);
-        k.Category = i % 2 ? "-" : "Category " + std::to_string(i);
-        k.AppStat1 = 1;
-        k.AppStat2 = 4;
-        k.ProgCategory = {0, 2, 1, 0.5f, 0};
-        k.ProgSkill = {-15, 3, 2, 1, 0.5f};
-        k.RankCost = {4, 4, 4};
-        k.RanksCurrent = static_cast<int16_t>(i % 7);
-        c.Categories.push_back(k);
+void BindRaw(sqlite3_stmt* statement, int position, model::StoredType type, const model::StoredValue& value) {
+    using model::StoredType;
+    switch (type) {
+        case StoredType::Text:
+        case StoredType::OptionalText: {
+            const std::string& text = model::StoredText(value);
+            if (type == StoredType::OptionalText && text.empty())
+                sqlite3_bind_null(statement, position);
+            else
+                sqlite3_bind_text(statement, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            return;
+        }
+        case StoredType::ProgressionText:
+        case StoredType::RaceProgressionText:
+        case StoredType::RankCostText: {
+            const std::string text = model::StoredValueText(value);
+            sqlite3_bind_text(statement, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            return;
+        }
+        default:
+            sqlite3_bind_int64(statement, position, model::StoredWhole(value));
     }
-    for (int i = 1; i <= kBaseSkills; ++i) {
-        model::Skill s;
-        s.IDSkill = i;
-        s.IDSkillCat = 1 + i % kCategories;
-        s.Name = "Skill " + std::to_string(i);
-        s.Qualifier = i <= kVariants ? "" : model::kNotMultiple;
-        s.ProgSkill = {-15, 3, 2, 1, 0.5f};
-        s.SkillType = static_cast<uint8_t>(i % 4);
-        s.RankCost = {2, 5, 0};
-        s.RanksCurrent = static_cast<int16_t>(i % 11);
-        s.RanksNew = static_cast<int16_t>(i % 3);
-        c.Skills.push_back(s);
-    }
-    for (int i = 1; i <= kVariants; ++i) {
-        model::Skill s = c.Skills[static_cast<size_t>(i - 1)];
-        s.Qualifier = "Variant " + std::to_string(i);
-        c.Skills.push_back(s);
-    }
-    return c;
 }
 
-// A temporary database with the schema, one race, one profession and baseline tables of the
-// same shape as the character tables.
-class StoreFixture {
-public:
-    StoreFixture() {
-        path_ = "/tmp/store_bench_" + std::to_string(::getpid()) + ".db";
-        testing::CreateStoreDatabase(path_);
-        // The same definitions (tables and indexes) under other names.
-        const std::string schema = testing::ReadTextFile(std::string(VARNHOLT_RULES_DIR) + "/schema_characters.sql");
-        db::Database(path_).execScript(std::regex_replace(schema, std::regex("\\bCharacters"), "BaselineCharacters"));
-        testing::SetDatabasePath(path_);
+template <typename Record>
+std::string ColumnList(const model::StoredTable<Record>& table) {
+    std::string list;
+    for (const auto& column : table.columns) list += std::string(list.empty() ? "" : ", ") + "\"" + column.name + "\"";
+    return list;
+}
+
+std::string Placeholders(size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += i == 0 ? "?" : ", ?";
+    return text;
+}
+
+template <typename Record>
+void RawRewriteRows(sqlite3* db, const model::StoredTable<Record>& table, const std::vector<Record>& records,
+                    int64_t key) {
+    sqlite3_stmt* clear = nullptr;
+    sqlite3_prepare_v2(db, ("DELETE FROM \"" + std::string(table.name) + "\" WHERE IDCharacter = ?").c_str(), -1,
+                       &clear, nullptr);
+    sqlite3_bind_int64(clear, 1, key);
+    sqlite3_step(clear);
+    sqlite3_finalize(clear);
+    sqlite3_stmt* insert = nullptr;
+    const std::string sql = "INSERT INTO \"" + std::string(table.name) + "\" (IDCharacter, " + ColumnList(table) +
+                            ") VALUES (" + Placeholders(table.columns.size() + 1) + ")";
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr);
+    for (const Record& record : records) {
+        sqlite3_bind_int64(insert, 1, key);
+        for (size_t i = 0; i < table.columns.size(); ++i)
+            BindRaw(insert, static_cast<int>(i + 2), table.columns[i].type, table.columns[i].get(record));
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
     }
-    ~StoreFixture() { std::remove(path_.c_str()); }
-    const std::string& path() const { return path_; }
+    sqlite3_finalize(insert);
+}
 
-private:
-    std::string path_;
-};
+// The writes of a save of character (row key), through the C API alone.
+void RawSave(sqlite3* db, const model::Character& character, int64_t key) {
+    Exec(db, "BEGIN IMMEDIATE");
+    sqlite3_stmt* find = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Revision, Name FROM Characters WHERE IDCharacter = ?", -1, &find, nullptr);
+    sqlite3_bind_int64(find, 1, key);
+    sqlite3_step(find);
+    const int64_t revision = sqlite3_column_int64(find, 0);
+    sqlite3_finalize(find);
+    const std::string nameKey = model::NameKey(character.Name);
+    sqlite3_stmt* taken = nullptr;
+    sqlite3_prepare_v2(db, "SELECT 1 FROM Characters WHERE NameKey = ? AND IDCharacter <> ?", -1, &taken, nullptr);
+    sqlite3_bind_text(taken, 1, nameKey.data(), static_cast<int>(nameKey.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(taken, 2, key);
+    sqlite3_step(taken);
+    sqlite3_finalize(taken);
 
-StoreFixture& Fixture() {
-    static StoreFixture fixture;
-    return fixture;
+    const model::StoredTable<model::Character>& table = model::CharacterTable();
+    std::string sql = "UPDATE Characters SET ";
+    for (const auto& column : table.columns) sql += std::string("\"") + column.name + "\" = ?, ";
+    sql += "Revision = ?, NameKey = ? WHERE IDCharacter = ?";
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &update, nullptr);
+    int position = 1;
+    for (const auto& column : table.columns) BindRaw(update, position++, column.type, column.get(character));
+    sqlite3_bind_int64(update, position++, revision + 1);
+    sqlite3_bind_text(update, position++, nameKey.data(), static_cast<int>(nameKey.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(update, position, key);
+    sqlite3_step(update);
+    sqlite3_finalize(update);
+    model::VisitStoredLists(character,
+                            [&](const auto& child, const auto& records) { RawRewriteRows(db, child, records, key); });
+    Exec(db, "COMMIT");
 }
 
 void BM_SaveCharacter(benchmark::State& state) {
-    Fixture();
-    // The first round adds the character; every later one rewrites it, as Save in the character
-    // window does. Static: the library runs this function more than once.
-    static model::Character character = MakeFullCharacter();
-    for (auto _ : state) db::SaveCharacter(*testing::Connect(), character);
-    state.counters["rows"] = 1 + kCategories + kBaseSkills + kVariants;
+    const std::string source = bench::CharacterFileIn(bench::BenchDir(), 1000);
+    const std::string path = (fs::path(bench::BenchDir()) / ("store-" + std::to_string(::getpid()) + ".mdb")).string();
+    fs::copy_file(source, path, fs::copy_options::overwrite_existing);
+    testing::SetDatabasePath(path);
+    const int32_t saved = bench::LargestCharacter(path);
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(raw, 3000);
+    // Another character copied from the same one: the same rows, for the baseline to rewrite.
+    sqlite3_stmt* copy = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "SELECT IDCharacter FROM Characters_Skills WHERE IDCharacter > ? GROUP BY IDCharacter "
+                       "HAVING COUNT(*) = (SELECT COUNT(*) FROM Characters_Skills WHERE IDCharacter = ?) LIMIT 1",
+                       -1, &copy, nullptr);
+    sqlite3_bind_int64(copy, 1, bench::kMadeCharacters);
+    sqlite3_bind_int64(copy, 2, saved);
+    const int32_t other = sqlite3_step(copy) == SQLITE_ROW ? sqlite3_column_int(copy, 0) : saved;
+    sqlite3_finalize(copy);
+    session::Campaign campaign(path);
+    model::Character character, baseline;
+    db::LoadCharacter(campaign.database(), character, saved);
+    db::LoadCharacter(campaign.database(), baseline, other);
+    state.counters["skills"] = static_cast<double>(character.Skills.size());
+    state.counters["baseline_skills"] = static_cast<double>(baseline.Skills.size());
+    bench::RunInterleaved(
+        state, [&] { db::SaveCharacter(campaign.database(), character); }, [&] { RawSave(raw, baseline, other); });
+    sqlite3_close(raw);
+    fs::remove(path);
 }
-BENCHMARK(BM_SaveCharacter)->Unit(benchmark::kMillisecond);
-
-void BM_LoadCharacter(benchmark::State& state) {
-    Fixture();
-    static const int32_t id = [] {
-        model::Character character = MakeFullCharacter();
-        character.Name += " Loaded";  // not the one the save benchmark wrote
-        db::SaveNewCharacter(*testing::Connect(), character);
-        return character.IDCharacter;
-    }();
-    model::Character loaded;
-    for (auto _ : state) {
-        db::LoadCharacter(*testing::Connect(), loaded, id);
-        benchmark::DoNotOptimize(loaded.Skills.data());
-    }
-}
-BENCHMARK(BM_LoadCharacter)->Unit(benchmark::kMillisecond);
-
-// The floor a save can reach: open, one transaction, clear the previous rows, the same number of
-// rows inserted with statements prepared once, commit. Values are bound ready-made.
-void BM_BaselineInsert(benchmark::State& state) {
-    Fixture();
-    for (auto _ : state) {
-        db::Database database(Fixture().path());
-        db::Transaction transaction(database);
-        db::Statement find(database, "SELECT IDCharacter FROM BaselineCharacters WHERE Name = ?", "b");
-        find.bind(1, std::string("Benchmark Hero"));
-        const bool found = find.next();
-        int64_t key = found ? find.getInt64("IDCharacter") : 0;
-        if (!found) {
-            db::Statement insert(database,
-                                 "INSERT INTO BaselineCharacters VALUES (NULL, ?, 1, 1, 10, 8, -1, -1, -1, -1, 0, "
-                                 "1,2,3,4,5,6,7,8,9,10, 1,2,3,4,5,6,7,8,9,10, '1234567', 50, 1, 'benchmark hero')",
-                                 "b");
-            insert.bind(1, std::string("Benchmark Hero")).run();
-            key = database.lastInsertId();
-        } else {
-            db::Statement update(database,
-                                 "UPDATE BaselineCharacters SET Name = ?, IDRace = 1, IDProfession = 1, Level = 10, "
-                                 "Realm = 8, Evil = 0, WeaponOrder = '1234567', Appearance = 50 WHERE IDCharacter = ?",
-                                 "b");
-            update.bind(1, std::string("Benchmark Hero")).bind(2, key).run();
-        }
-        db::Statement clearCategories(database,
-                                      "DELETE FROM BaselineCharacters_Skill_Categories WHERE IDCharacter = ?");
-        clearCategories.bind(1, key).run();
-        db::Statement clearSkills(database, "DELETE FROM BaselineCharacters_Skills WHERE IDCharacter = ?");
-        clearSkills.bind(1, key).run();
-        db::Statement category(database,
-                               "INSERT INTO BaselineCharacters_Skill_Categories VALUES "
-                               "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const std::string group = "Group", cat = "-", prog = "-15:3:2:1:0.5", cost = "4/4/4";
-        for (int i = 1; i <= kCategories; ++i) {
-            category.bind(1, key).bind(2, int32_t{i}).bind(3, group).bind(4, cat).bind(5, int16_t{1});
-            category.bind(6, int16_t{4}).bind(7, int16_t{0}).bind(8, prog).bind(9, prog).bind(10, int16_t{0});
-            category.bind(11, int16_t{0}).bind(12, int16_t{0}).bind(13, int16_t{0}).bind(14, cost);
-            category.bind(15, int16_t{3}).run();
-        }
-        db::Statement skill(database,
-                            "INSERT INTO BaselineCharacters_Skills VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const std::string name = "Skill", qualifier = "Not Multiple", skillCost = "2/5/0";
-        for (int i = 1; i <= kBaseSkills + kVariants; ++i) {
-            skill.bind(1, key).bind(2, int32_t{i}).bind(3, int32_t{1}).bind(4, name).bind(5, qualifier);
-            skill.bind(6, prog).bind(7, int16_t{3}).bind(8, int16_t{0}).bind(9, int16_t{0}).bind(10, int16_t{0});
-            skill.bind(11, int16_t{0}).bind(12, skillCost).bind(13, int16_t{5}).bind(14, false).run();
-        }
-        transaction.commit();
-    }
-    state.counters["rows"] = 1 + kCategories + kBaseSkills + kVariants;
-}
-BENCHMARK(BM_BaselineInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCharacter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 

@@ -22,7 +22,7 @@ class RosterModel : public QAbstractListModel {
     Q_OBJECT
 public:
     static constexpr int kRevisionRole = Qt::UserRole + 1;
-    static constexpr int kBlockRows = 1024;
+    static constexpr int kBlockRows = 256;
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -356,9 +356,9 @@ private slots:
         roster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&roster));
         List(roster)->setFocus();
-        QTest::keyClicks(List(roster), "HERO 99");
-        const int found = position("hero 99");
-        QVERIFY(found >= 2 * app::RosterModel::kBlockRows);
+        QTest::keyClicks(List(roster), "HERO 5");
+        const int found = position("hero 5");
+        QVERIFY(found >= app::RosterModel::kBlockRows);
         QCOMPARE(List(roster)->currentIndex().row(), found);
         QVERIFY(Count(roster) < static_cast<int>(expected.size()));
         QCOMPARE(IdAt(roster, found), int64_t{expected[static_cast<size_t>(found)].idCharacter});
