@@ -241,6 +241,11 @@ void frmView::onBuyTrainingPackage() {
 
 void frmView::onCopyText() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(model::StatBlockText(character_)));
+    // Copying shows nothing by itself: the player is told it happened.
+    ui::ShowMessage(this,
+                    "The stat block of " + QString::fromStdString(character_.Name) +
+                        " is on the clipboard: paste it wherever you want it.",
+                    QStringLiteral("Copy as Text"));
 }
 
 void frmView::onPrint() { print::PrintCharacterSheet(character_, this); }

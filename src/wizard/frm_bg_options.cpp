@@ -89,6 +89,14 @@ frmBGOptions::OptionButtons frmBGOptions::buildOptions(QVBoxLayout& options) {
 }
 
 void frmBGOptions::connectOptions(const OptionButtons& buttons) {
+    priced_ = {{buttons.cmdItemsRoll, BackgroundOption::SpecialItemsRoll},
+               {buttons.cmdItemsChoose, BackgroundOption::SpecialItemsChoose},
+               {buttons.cmdExtraLang, BackgroundOption::ExtraLanguages},
+               {buttons.cmdMoneyRoll, BackgroundOption::ExtraMoneyRoll},
+               {buttons.cmdMoneyChoose, BackgroundOption::ExtraMoneyChoose},
+               {buttons.cmdExtraStatGains, BackgroundOption::ExtraStatGains},
+               {buttons.cmdSpecialBonus, BackgroundOption::SpecialBonuses},
+               {buttons.cmdTalents, BackgroundOption::TalentsAndFlaws}};
     connect(buttons.cmdItemsRoll, &QPushButton::clicked, this, [this] {
         whenAffordable(BackgroundOption::SpecialItemsRoll,
                        [this] { frmSpecialItems(character_, model::TableMode::Roll, this).exec(); });
@@ -134,6 +142,11 @@ void frmBGOptions::whenAffordable(BackgroundOption option, Action action) {
     showCount();
 }
 
-void frmBGOptions::showCount() { lblBGOptions_->setText(QString::number(character_.BackgroundOptionsLeft)); }
+// The count, and each option enabled only while the options left pay for it.
+void frmBGOptions::showCount() {
+    lblBGOptions_->setText(QString::number(character_.BackgroundOptionsLeft));
+    for (const auto& [button, option] : priced_)
+        button->setEnabled(model::CanSpend(character_, model::OptionPrice(option)));
+}
 
 }  // namespace varnholt::wizard

@@ -2,6 +2,9 @@
 // The background options step of the wizard: spends the race's background options on items,
 // money, languages, stat gains, special bonuses and talents.
 
+#include <utility>
+#include <vector>
+
 #include "model/background_options.h"
 #include "model/character.h"
 #include "session/campaign.h"
@@ -46,6 +49,8 @@ private:
     session::Campaign& campaign_;
     model::Character& character_;
     QLabel* lblBGOptions_ = nullptr;
+    // Each option's button and the option it buys.
+    std::vector<std::pair<QPushButton*, model::BackgroundOption>> priced_;
 };
 
 }  // namespace varnholt::wizard

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +65,7 @@ frmSpecBonus::frmSpecBonus(model::Character& character, QWidget* parent)
 
     connect(optCategories_, &QRadioButton::toggled, this, [this](bool) { fillList(); });
     connect(lstSkills_, &QListWidget::itemSelectionChanged, this, [this] { lineChosen(); });
+    lstSkills_->installEventFilter(this);
     connect(txtFind_, &QLineEdit::textChanged, this, [this] { showFound(); });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { take(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -76,32 +78,51 @@ model::BonusKind frmSpecBonus::shownKind() const {
 }
 
 void frmSpecBonus::fillList() {
-    // Refilling leaves OK as it was; OK with no line selected does nothing.
-    const QSignalBlocker blocker(lstSkills_);
     lstSkills_->setAccessibleName(optCategories_->isChecked() ? "Skill categories" : "Skills");
-    lstSkills_->clear();
-    for (const model::BonusLine& line : model::EligibleBonusLines(character_, shownKind())) {
-        auto* item = new QListWidgetItem(QString::fromStdString(line.Text), lstSkills_);
-        item->setData(Qt::UserRole, static_cast<int>(line.Index));
+    lines_ = model::EligibleBonusLines(character_, shownKind());
+    {
+        // A new kind starts with nothing selected; refilling leaves OK as it was, and OK with no
+        // line selected does nothing.
+        const QSignalBlocker blocker(lstSkills_);
+        lstSkills_->clear();
     }
     showFound();
 }
 
 void frmSpecBonus::showFound() {
+    const QSignalBlocker blocker(lstSkills_);
+    const QList<QListWidgetItem*> selected = lstSkills_->selectedItems();
+    const int chosen = selected.isEmpty() ? -1 : selected.front()->data(Qt::UserRole).toInt();
     const QString text = txtFind_->text().trimmed();
-    for (int row = 0; row < lstSkills_->count(); ++row) {
-        QListWidgetItem* item = lstSkills_->item(row);
-        item->setHidden(!item->text().contains(text, Qt::CaseInsensitive));
+    lstSkills_->clear();
+    for (const model::BonusLine& line : lines_) {
+        const QString shown = QString::fromStdString(line.Text);
+        if (!shown.contains(text, Qt::CaseInsensitive)) continue;
+        auto* item = new QListWidgetItem(shown, lstSkills_);
+        item->setData(Qt::UserRole, static_cast<int>(line.Index));
+        if (line.Index == chosen) item->setSelected(true);
     }
-    // The focus line of the list stays on a line shown, so the list's focus mark stays visible;
-    // it moves without selecting (a selection takes the line).
-    QListWidgetItem* current = lstSkills_->currentItem();
-    if (current && !current->isHidden()) return;
-    for (int row = 0; row < lstSkills_->count(); ++row) {
-        if (lstSkills_->item(row)->isHidden()) continue;
-        lstSkills_->setCurrentRow(row, QItemSelectionModel::NoUpdate);
-        return;
+    // The focus line stays on a line listed, so the list's focus mark stays visible: the line
+    // selected, else the first; it moves without selecting (a selection takes the line).
+    for (int row = 0; row < lstSkills_->count(); ++row)
+        if (lstSkills_->item(row)->isSelected() || row + 1 == lstSkills_->count()) {
+            lstSkills_->setCurrentRow(lstSkills_->item(row)->isSelected() ? row : 0, QItemSelectionModel::NoUpdate);
+            break;
+        }
+}
+
+// An arrow key on a focus line not selected selects it, also where it cannot move (the one line
+// a find leaves).
+bool frmSpecBonus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstSkills_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QListWidgetItem* current = lstSkills_->currentItem();
+        if ((key == Qt::Key_Down || key == Qt::Key_Up) && current && !current->isSelected()) {
+            lstSkills_->setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
     }
+    return DialogBase::eventFilter(watched, event);
 }
 
 void frmSpecBonus::lineChosen() {

@@ -105,6 +105,7 @@ void frmTalents::build() {
     cmdGenerate_ = ui::MakeDefaultButton("&Generate", "cmdGenerate", this);
     cmdGenerate_->setEnabled(false);
     cmdOK_ = ui::MakeButton("&OK", "cmdOK", this);
+    cmdOK_->setEnabled(false);  // until a choice has a price
     cmdCancel_ = ui::MakeButton("&Cancel", "cmdCancel", this);
 
     auto* frames = new QHBoxLayout;
@@ -238,6 +239,8 @@ void frmTalents::refresh(bool refillList) {
         label->setVisible(!effect.empty());
     }
     txtCost_->setText(QString::fromStdString(choice_.costText()));
+    // OK pays the price in the cost box: with none there it could do nothing.
+    cmdOK_->setEnabled(!choice_.costText().empty() && choice_.costText() != "0");
     cmdGenerate_->setEnabled(choice_.generateEnabled());
     ui::KeepOneTabStop(*degreeGroup_);
     ui::KeepOneTabStop(*modeGroup_);

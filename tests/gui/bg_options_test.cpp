@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -120,6 +121,8 @@ private slots:
         wizard::frmBGOptions window(testing::TestCampaign(), character);
         window.show();
         QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString::number(options));
+        // A button the options left do not pay for is disabled.
+        QCOMPARE(Child<QPushButton>(&window, button)->isEnabled(), !dialog.isEmpty());
 
         bool appeared = false;
         if (dialog.isEmpty()) {
@@ -140,6 +143,10 @@ private slots:
         QCOMPARE(character.BackgroundOptionsLeft, int16_t(left));
         QCOMPARE(Child<QLabel>(&window, "lblBGOptions")->text(), QString::number(left));
         if (button == "cmdExtraLang" && appeared) QCOMPARE(character.LanguageRanksLeft, int16_t{20});
+        if (left == 0)
+            for (QPushButton* option :
+                 window.findChildren<QPushButton*>(QRegularExpression("^cmd(Special|Extra|Talents)")))
+                QVERIFY2(!option->isEnabled(), qPrintable(option->objectName() + " enabled with no options left"));
     }
 
     // Roll mode shows each roll's row, selected in the list and written into the text box;

@@ -318,6 +318,10 @@ private slots:
         QApplication::clipboard()->clear();
         ClickButton(&window, "cmdCopyText");
         QCOMPARE(QApplication::clipboard()->text().toStdString(), block);
+        // and says so: copying shows nothing by itself.
+        QCOMPARE(ui::test_hooks::TakeShownMessages(),
+                 QStringList{"The stat block of " + QString::fromStdString(character.Name) +
+                             " is on the clipboard: paste it wherever you want it."});
         window.reject();
     }
 

@@ -1,4 +1,5 @@
 // The special bonus dialog, offscreen, over a small character.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,22 +42,30 @@ class SpecBonusTest : public varnholt::testing::WindowTest {
     Q_OBJECT
 
 private slots:
-    // Finding hides the other lines; the list's focus line moves to a line still shown (so its
-    // focus mark stays visible) without taking it.
-    void findKeepsTheFocusLineOnALineShown() {
+    // Finding lists only the lines that contain the text (a screen reader counts those alone);
+    // the focus line is on one of them (so its focus mark stays visible) without taking it, and
+    // Down then takes it, also where it is the only line.
+    void findListsOnlyWhatItFinds() {
         model::Character character = BonusCharacter();
         wizard::frmSpecBonus dialog(character);
         dialog.show();
         auto* list = Child<QListWidget>(&dialog, "lstSkills");
-        const QList<QListWidgetItem*> edged = list->findItems("Edged", Qt::MatchContains);
-        QCOMPARE(edged.size(), 1);
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row) != edged.front()) list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        QVERIFY(list->count() > 1);
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         QTest::keyClicks(Child<QLineEdit>(&dialog, "txtFind"), "edged");
-        QVERIFY(list->currentItem() == edged.front());
-        QVERIFY(!edged.front()->isHidden());
+        QCOMPARE(ListTexts(list), QStringList{QString::fromUtf8("Weapon \u00B7 1-H Edged")});
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->childCount(), 1);
+        QCOMPARE(list->currentRow(), 0);
         QVERIFY(list->selectedItems().isEmpty());
         QVERIFY(!Child<QPushButton>(&dialog, "cmdOK")->isEnabled());
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->selectedItems().size(), 1);
+        QVERIFY(Child<QPushButton>(&dialog, "cmdOK")->isEnabled());
+        // Clearing the find lists every line again, the one taken still selected.
+        Child<QLineEdit>(&dialog, "txtFind")->clear();
+        QVERIFY(list->count() > 1);
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().front()->text(), QString::fromUtf8("Weapon \u00B7 1-H Edged"));
         dialog.reject();
     }
 

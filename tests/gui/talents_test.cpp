@@ -49,9 +49,12 @@ private slots:
         auto* list = Child<QListWidget>(&dialog, "lstTalentsFlaws");
         QVERIFY(!list->isVisible());
         QVERIFY(!Enabled(&dialog, "cmdGenerate"));
+        QVERIFY(!Enabled(&dialog, "cmdOK"));  // nothing to pay yet
 
         Choose(&dialog, "optDegree(1)");
+        QVERIFY(!Enabled(&dialog, "cmdOK"));
         Choose(&dialog, "optSelection(5)");
+        QVERIFY(Enabled(&dialog, "cmdOK"));
         QVERIFY(list->isVisible());
         QCOMPARE(ListTexts(list), (QStringList{"Quick Hands", "Night Eyes"}));
         QCOMPARE(Text(&dialog, "txtCost"), QString("1"));
