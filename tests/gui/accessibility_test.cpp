@@ -274,17 +274,14 @@ private slots:
         script.then("frmSpecBonus", [&](QWidget* window) {
             walk(window, "categories");
             Child<QRadioButton>(window, "optBonus(1)")->click();
-            // The find field keeps the lines that hold its text.
+            // The find field lists the lines that hold its text, and no others.
             auto* skills = Child<QListWidget>(window, "lstSkills");
+            const int all = skills->count();
             QTest::keyClicks(Child<QLineEdit>(window, "txtFind"), "lore");
-            int shown = 0;
-            for (int row = 0; row < skills->count(); ++row) {
-                if (skills->item(row)->isHidden()) continue;
-                ++shown;
+            for (int row = 0; row < skills->count(); ++row)
                 QVERIFY2(skills->item(row)->text().contains("lore", Qt::CaseInsensitive),
                          qPrintable(skills->item(row)->text()));
-            }
-            QVERIFY(shown > 0 && shown < skills->count());
+            QVERIFY(skills->count() > 0 && skills->count() < all);
             walk(window, "skills found");
             ClickButton(window, "cmdCancel");
         });

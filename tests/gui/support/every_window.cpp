@@ -138,7 +138,7 @@ const std::vector<WindowCase>& EveryWindow() {
         {"frmSpecBonus", Open<wizard::frmSpecBonus>(), {"txtFind", "lstSkills", "optBonus(0)", "cmdCancel"}},
         {"frmTalents",
          Open<wizard::frmTalents>(model::TalentTables{}),
-         {"txtTalent", "txtFlaw", "optDegree(0)", "optSelection(0)", "txtCost", "cmdOK", "cmdCancel"}},
+         {"txtTalent", "txtFlaw", "optDegree(0)", "optSelection(0)", "txtCost", "cmdCancel"}},  // OK: nothing to pay
         {"frmName", Open<wizard::frmName>(), {"txtName", "cmdPrevious", "cmdOK"}},
         {"frmView", Open<view::frmView>(),
          QStringList{"qt_tabwidget_tabbar"} + kViewButtons + QStringList{"cmdCancel"}},
