@@ -15,10 +15,13 @@
 namespace varnholt::print {
 
 SheetContent CharacterSheetContent(const model::Character& character) {
-    return {QString::fromStdString(character.Name), PageOneValues(character), BuildSkillListing(character)};
+    return {QString::fromStdString(character.Name), PageOneValues(character), BuildSkillListing(character),
+            GainsSections(character)};
 }
 
-SheetContent BlankSheetContent() { return {QStringLiteral("Blank Character Sheet"), PageOneValues(), BlankListing()}; }
+SheetContent BlankSheetContent() {
+    return {QStringLiteral("Blank Character Sheet"), PageOneValues(), BlankListing(), BlankGainsSections()};
+}
 
 void WriteSheet(const SheetContent& sheet, QPagedPaintDevice& device) {
     device.setPageOrientation(QPageLayout::Portrait);
@@ -26,10 +29,12 @@ void WriteSheet(const SheetContent& sheet, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device)) throw SheetPrintError("The print job could not be started.");
     try {
-        const qreal scale = FitScale(device, {PageOneExtent(), ListingPageExtent()});
+        const qreal scale = FitScale(device, {PageOneExtent(), ListingPageExtent(), GainsPageExtent()});
         painter.setTransform(FitTransform(device, PageOneExtent(), scale));
         DrawSheetPageOne(painter, sheet.pageOne, SheetHeaderPicture());
         DrawSkillListingPages(painter, device, sheet.listing, FitTransform(device, ListingPageExtent(), scale));
+        if (!sheet.gains.empty())
+            DrawGainsPages(painter, device, sheet.gains, FitTransform(device, GainsPageExtent(), scale));
     } catch (...) {
         if (printer) printer->abort();
         painter.end();

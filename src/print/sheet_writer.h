@@ -8,16 +8,19 @@
 #include <vector>
 
 #include "model/character.h"
+#include "print/gains_page.h"
 #include "print/page_one_values.h"
 #include "print/skill_listing_pages.h"
 
 namespace varnholt::print {
 
-// What a sheet prints: page one's values and the listing's blocks, under a document title.
+// What a sheet prints: page one's values, the listing's blocks and the page of talents and
+// flaws, money, items and notes, under a document title.
 struct SheetContent {
     QString title;
     PageOneValues pageOne;
     std::vector<ListingBlock> listing;
+    std::vector<GainsSection> gains;
 };
 
 // The sheet of a character, with the figures the character window shows.
@@ -27,7 +30,8 @@ SheetContent CharacterSheetContent(const model::Character& character);
 // write-in lines for the values, and one listing page of blocks of empty lines.
 SheetContent BlankSheetContent();
 
-// Draws the sheet on the device as one job, in portrait: page one, then the listing pages, each
+// Draws the sheet on the device as one job, in portrait: page one, the listing pages, then the
+// gains page, each
 // scaled down uniformly where the paper's printable area is smaller than its frame, and centred.
 // Throws SheetPrintError when the device fails.
 void WriteSheet(const SheetContent& sheet, QPagedPaintDevice& device);

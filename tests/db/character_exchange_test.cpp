@@ -56,6 +56,9 @@ protected:
                                             key + " ORDER BY IDSkillCat") +
             varnholt::testing::DumpRows(
                 database, "SELECT * FROM Characters_Skills WHERE IDCharacter = " + key + " ORDER BY IDSkill, rowid");
+        for (const char* table : {"Characters_Traits", "Characters_Money", "Characters_Items"})
+            rows += varnholt::testing::DumpRows(
+                database, std::string("SELECT * FROM ") + table + " WHERE IDCharacter = " + key + " ORDER BY rowid");
         // Every table's first column is the key.
         std::string withoutKey;
         size_t start = 0;
@@ -126,6 +129,13 @@ TEST_F(CharacterExchangeTest, EveryProfessionSurvivesExportAndImport) {
                 skill.HalfRank = true;
                 break;
             }
+        if (i % 2 == 0) {  // what background options and packages gave, and notes
+            generated.Traits = {{false, "Steady Hands", "Lesser", "+5 to Lock Picking and Trap Disarming."},
+                                {true, "Hot Temper", "Minor", "-10 to Steady Nerves and Diplomacy."}};
+            generated.Money = {{35, "gp", {}}, {120, "coins", {"Caravan Guard", 1}}};
+            generated.Items = {{"A sturdy pack mule", {"Caravan Guard", 1}}};
+            generated.Notes = "Tall and grey-eyed.\nOwes the ferryman \"3 gp\".";
+        }
         SaveNewCharacter(*testing::Connect(), generated);
         const int32_t id = IdOf(name);
         // The rows as generation stored them: loading, export and import keep them exactly (the

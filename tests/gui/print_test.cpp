@@ -181,6 +181,26 @@ QString RunPoppler(const QString& program, const QStringList& arguments) {
 }
 
 // The text of the PDF, page by page (pdftotext -layout ends each page with a form feed).
+// Talents and flaws, money, items and notes (lines of notes after the first two).
+void WithGains(model::Character& character, int noteLines) {
+    character.Traits = {{false, "Keen Nose", "Lesser", "+5 to Swimming."},
+                        {true, "Hot Temper", "Minor", "Shouts a lot."}};
+    character.Money = {{35, "gp", {}}, {120, "coins", {"Caravan Guard", 2}}};
+    character.Items = {
+        {"A sturdy pack mule", {"Caravan Guard", 2}},
+        {"Choice of the following: a +3 spell adder OR a Daily VIII item OR a loyal unusual creature", {}}};
+    character.Notes = "Tall and grey-eyed.\nOwes the ferryman.";
+    for (int line = 0; line < noteLines; ++line)
+        character.Notes += "\nA long line of notes about the road from the high passes down to the sea, line " +
+                           std::to_string(line) + ".";
+}
+
+// Text without blanks, so words wrapped or spread by the layout compare as written.
+QString Squeezed(QString text) {
+    text.remove(QRegularExpression("\\s"));
+    return text;
+}
+
 QStringList PdfPages(const QString& path) {
     QStringList pages = RunPoppler("pdftotext", {"-layout", path, "-"}).split(QChar('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
@@ -505,10 +525,32 @@ private slots:
         QVERIFY(HasLine(*(profession + 1), {"STAT", "Temp", "Pot"}));
     }
 
+    // The page after the listing carries talents and flaws (what counts), the money with its
+    // total and sources, the items and the notes; the blank sheet the headings to write under.
+    void theSheetCarriesTheGains() {
+        model::Character character = SheetCharacter();
+        WithGains(character, 1);
+        const QStringList pages = PdfPages(Write(character));
+        QCOMPARE(pages.size(), 3);
+        const QString& gains = pages[2];
+        for (const QString& expected :
+             {QString("Talents and Flaws"), QString("Talent (Lesser): Keen Nose: +5 to Swimming."),
+              QString("Flaw (Minor): Hot Temper: Shouts a lot."), QString("Money: 35 gp, 120 coins"),
+              QString("120 coins (Caravan Guard, level 2)"), QString("A sturdy pack mule (Caravan Guard, level 2)"),
+              QString("Owes the ferryman")})
+            QVERIFY2(Squeezed(gains).contains(Squeezed(expected)), qPrintable(expected + "\n" + gains));
+
+        const QString blankPath = dir_.filePath("blank_gains.pdf");
+        QCOMPARE(print::SaveBlankSheetPdf(blankPath, QPageSize::A4), QString());
+        const QString blank = PdfPages(blankPath).value(2);
+        for (const char* heading : {"Talents and Flaws", "Money", "Items", "Notes"})
+            QVERIFY2(blank.contains(heading), heading);
+    }
+
     void listingPrintsEachCategoryFromItsOwnEntry() {
         const model::Character character = SheetCharacter();
         const QStringList pages = PdfPages(Write(character));
-        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.size(), 3);  // page one, the listing, the talents, money, items and notes
         const QString& listing = pages[1];
 
         QVERIFY(HasLine(listing, {"ATHLETIC · GYMNASTIC", "Profession Bonus:", "5"}));
@@ -575,8 +617,8 @@ private slots:
         QCOMPARE(print::SaveBlankSheetPdf(blankPath, QPageSize::Letter), QString());
         const QList<PdfPage> blank = PdfWords(blankPath);
         const QList<PdfPage> filled = PdfWords(Write(SheetCharacter(), QPageSize::Letter));
-        QCOMPARE(blank.size(), 2);
-        QCOMPARE(PdfPageCount(blankPath), 2);
+        QCOMPARE(blank.size(), 3);
+        QCOMPARE(PdfPageCount(blankPath), 3);
 
         // Page one: every label, each where a character's sheet has it; the rest write-in lines.
         QStringList labels = PageOneLabelWords();
@@ -611,7 +653,7 @@ private slots:
         ui::test_hooks::SetNextSaveFileName(path, 1);
         WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
         print::PrintBlankSheet(nullptr);
-        QCOMPARE(PdfPageCount(path + ".pdf"), 2);
+        QCOMPARE(PdfPageCount(path + ".pdf"), 3);
         QVERIFY(RunPoppler("pdfinfo", {path + ".pdf"}).contains("(letter)"));
         QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -651,11 +693,11 @@ private slots:
         QFETCH(QList<int>, rows);
         QFETCH(int, pages);
         const QString path = Write(ListingCharacter(std::vector<int>(rows.begin(), rows.end())));
-        QCOMPARE(PdfPageCount(path), pages);
+        QCOMPARE(PdfPageCount(path), pages + 1);  // and the page of talents, money, items and notes
 
         // Each column's first block heads its column: the first lines of the page hold them side by side.
         const QStringList text = PdfPages(path);
-        QCOMPARE(text.size(), pages);
+        QCOMPARE(text.size(), pages + 1);
         if (rows.size() >= 3) QCOMPARE(LinesWith(text[1], "GROUP 01").value(0).contains("GROUP 03"), true);
         if (rows.size() == 5) QVERIFY(text[2].contains("GROUP 05"));
     }
@@ -722,6 +764,7 @@ private slots:
             model::Character character = ShippedCharacterOfType(spellUserType);
             if (character.Name.empty()) QSKIP("the shipped rules hold no profession of this spell-user type");
             if (!name.isEmpty()) character.Name = name.toStdString();
+            WithGains(character, 60);  // notes running onto a second gains page
             QCOMPARE(print::SaveCharacterSheetPdf(character, path, paperSize), QString());
         }
 
@@ -875,7 +918,7 @@ private slots:
         ui::test_hooks::SetNextSaveFileName(dir_.filePath("chosen"));
         WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
         print::PrintCharacterSheet(character, nullptr);
-        QCOMPARE(PdfPageCount(dir_.filePath("chosen.pdf")), 2);
+        QCOMPARE(PdfPageCount(dir_.filePath("chosen.pdf")), 3);  // page one, the listing, the gains page
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
@@ -900,7 +943,7 @@ private slots:
         QVERIFY(shown[0].startsWith("No printer is set up on this computer"));
         QVERIFY(shown[0].contains("save the character sheet as a PDF file"));
         QCOMPARE(QFile::exists(file), acceptPdf);
-        if (acceptPdf) QCOMPARE(PdfPageCount(file), 2);
+        if (acceptPdf) QCOMPARE(PdfPageCount(file), 3);
     }
 
     void previewShowsTheWholeSheet() {
@@ -915,7 +958,7 @@ private slots:
             window->close();
         });
         print::PrintCharacterSheet(ListingCharacter({67, 0, 67, 0, 0}), nullptr);
-        QCOMPARE(previewPages, 3);
+        QCOMPARE(previewPages, 4);  // page one, two listing pages, the gains page
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
