@@ -30,17 +30,10 @@ std::string MoneyAmountText(const MoneyRecord& money) {
 }
 
 std::string MoneyTotalText(const Character& character) {
-    std::vector<std::pair<std::string, int64_t>> totals;
-    for (const MoneyRecord& money : character.Money) {
-        auto total = std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == money.Unit; });
-        if (total == totals.end()) total = totals.insert(totals.end(), {money.Unit, 0});
-        total->second += money.Amount;
-    }
-    if (totals.empty()) return "none";
-    std::string text;
-    for (const auto& [unit, amount] : totals)
-        text += (text.empty() ? "" : ", ") + std::to_string(amount) + (unit.empty() ? "" : " " + unit);
-    return text;
+    if (character.Money.empty()) return "none";
+    int64_t total = 0;
+    for (const MoneyRecord& money : character.Money) total += money.Amount;
+    return std::to_string(total) + " gp";
 }
 
 void AddBackgroundMoney(Character& character, const std::string& tableText) {

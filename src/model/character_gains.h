@@ -20,7 +20,7 @@ std::string GainSourceText(const GainSource& source);
 // A talent or flaw as one line: "Talent (Lesser): Steady Hands".
 std::string TraitHeading(const TraitRecord& trait);
 
-// Every amount added up by unit, in the order the units first came: "35 gp, 120 coins";
+// Every amount added up, in gold pieces (a package's coins are gold pieces too): "155 gp";
 // "none" without money.
 std::string MoneyTotalText(const Character& character);
 // One amount with its unit: "35 gp".

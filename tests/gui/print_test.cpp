@@ -535,7 +535,7 @@ private slots:
         const QString& gains = pages[2];
         for (const QString& expected :
              {QString("Talents and Flaws"), QString("Talent (Lesser): Keen Nose: +5 to Swimming."),
-              QString("Flaw (Minor): Hot Temper: Shouts a lot."), QString("Money: 35 gp, 120 coins"),
+              QString("Flaw (Minor): Hot Temper: Shouts a lot."), QString("Money: 155 gp"),
               QString("120 coins (Caravan Guard, level 2)"), QString("A sturdy pack mule (Caravan Guard, level 2)"),
               QString("Owes the ferryman")})
             QVERIFY2(Squeezed(gains).contains(Squeezed(expected)), qPrintable(expected + "\n" + gains));

@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(traits->item(0)->text(), QString("Talent (Major): Iron Frame\n+10 to Body Development.\n"
                                                   "Counted in the figures: +10 Body Development"));
         QVERIFY(traits->item(1)->text().endsWith("Not counted in the figures: play it at the table."));
-        QCOMPARE(Child<QLabel>(&window, "lblMoneyTotal")->text(), QString("Total: 35 gp, 120 coins"));
+        QCOMPARE(Child<QLabel>(&window, "lblMoneyTotal")->text(), QString("Total: 155 gp"));
         auto* money = Child<QListWidget>(&window, "lstMoney");
         QCOMPARE(money->item(0)->text(), QString("35 gp (background option)"));
         QCOMPARE(money->item(1)->text(), QString("120 coins (Caravan Guard, level 2)"));

@@ -30,7 +30,7 @@ TEST(CharacterGains, BackgroundAndPackageGainsAreKeptWithTheirSources) {
     EXPECT_EQ(MoneyAmountText(character.Money[0]), "5 gp");
     EXPECT_EQ(GainSourceText(character.Money[0].Source), "background option");
     EXPECT_EQ(GainSourceText(character.Money[1].Source), "Caravan Guard, level 3");
-    EXPECT_EQ(MoneyTotalText(character), "5 gp, 150 coins");
+    EXPECT_EQ(MoneyTotalText(character), "155 gp");  // coins are gold pieces too
     ASSERT_EQ(character.Items.size(), 2u);
     EXPECT_EQ(character.Items[0].Description, SpecialItemTable()[0].Text);
 
@@ -38,7 +38,7 @@ TEST(CharacterGains, BackgroundAndPackageGainsAreKeptWithTheirSources) {
     character.Traits.push_back({false, "Keen Nose", "Lesser", "Smells smoke."});
     EnterBackgroundOptions(character, BackgroundEntry::Afresh);
     EXPECT_TRUE(character.Traits.empty());
-    EXPECT_EQ(MoneyTotalText(character), "150 coins");
+    EXPECT_EQ(MoneyTotalText(character), "150 gp");
     ASSERT_EQ(character.Items.size(), 1u);
     EXPECT_EQ(character.Items[0].Description, "A sturdy pack mule");
     EXPECT_EQ(MoneyTotalText(Character()), "none");

@@ -186,7 +186,7 @@ TEST(StatBlockTest, ListsWhatTheCharacterGained) {
     for (const std::string& expected :
          {"Talents and flaws\n  Talent (Lesser): Steady Hands\n    +5 to " + c.Skills[0].Name + ".\n    Counted: +5 " +
               c.Skills[0].Name + "\n  Flaw (Major): Dread of Sorcery\n",
-          std::string("Money: 35 gp, 120 coins\n  35 gp (background option)\n  120 coins (Caravan Guard, level 2)\n"),
+          std::string("Money: 155 gp\n  35 gp (background option)\n  120 coins (Caravan Guard, level 2)\n"),
           std::string("Items\n  A sturdy pack mule (Caravan Guard, level 2)\n"),
           std::string("Notes\n  Tall and grey-eyed.\n  Owes the ferryman.\n")})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
