@@ -11,6 +11,7 @@
 
 #include "db/database.h"
 #include "db/saved_category_moves.h"
+#include "rules/house_rules.h"
 #include "rules/rules_validator.h"
 
 namespace varnholt::tools {
@@ -208,6 +209,14 @@ void BuildRulesDatabase(const std::string& rulesDir, const std::string& dbPath) 
             throw RulesSourceError(message);
         }
         db::MoveSavedCategories(database);
+        // A file with house rules in force keeps them: merged over the rebuilt rules again.
+        try {
+            rules::MergeHouseRulesOverRebuiltRules(database);
+        } catch (const rules::HouseRulesError& error) {
+            std::string message = "the house rules in force in this file do not fit the rebuilt rules:";
+            for (const rules::HouseRulesProblem& problem : error.problems()) message += "\n  " + problem.text();
+            throw RulesSourceError(dbPath + ": " + message);
+        }
         transaction.commit();
     } catch (const db::DbError& error) {
         throw RulesSourceError(dbPath + ": " + error.what());

@@ -14,6 +14,8 @@
 #include "db/database_check.h"
 #include "db/database_location.h"
 #include "model/character.h"
+#include "model/shown_text.h"
+#include "rules/house_rules.h"
 #include "session/campaign.h"
 #include "session/campaign_opening.h"
 #include "ui/message_box.h"
@@ -23,6 +25,24 @@ namespace varnholt::app {
 namespace {
 
 std::string localPath(const QString& path) { return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString(); }
+
+// Newer shipped rules for a campaign with house rules: merged under them, or the campaign keeps
+// the rules it had and the player is told why.
+void MergeUnderHouseRules(const std::string& shipped, const std::string& path, QStringList& notices) {
+    if (!QFile::exists(QString::fromStdString(shipped))) return;
+    try {
+        db::Database campaign(path);
+        rules::MergeShippedRulesUnderHouseRules(campaign, shipped);
+    } catch (const rules::HouseRulesError& error) {
+        QStringList lines;
+        for (const rules::HouseRulesProblem& problem : error.problems())
+            lines << QString::fromStdString(model::EscapedText(problem.text()));
+        notices << "The rules of this version of Varnholt do not fit the house rules in force in " +
+                       QString::fromStdString(path) + ", so the file keeps the rules it had:\n" + lines.join("\n");
+    } catch (const std::exception& error) {
+        notices << ui::FailureText("The rules of this version could not be merged under the house rules.", error);
+    }
+}
 
 }  // namespace
 
@@ -48,7 +68,10 @@ QString LocateDatabase(std::string& path, QStringList& notices) {
     if (location.source == db::DatabaseSource::NotFound)
         return QString::fromStdString(db::DatabaseNotFoundText(location));
     path = location.path;
-    return StrayJournalTexts(location.path, location.strayJournals, notices);
+    QString journals = StrayJournalTexts(location.path, location.strayJournals, notices);
+    if (location.source == db::DatabaseSource::UserDataFolder && journals.isEmpty())
+        MergeUnderHouseRules(db::ShippedDatabasePath(where.programDirectory), path, notices);
+    return journals;
 }
 
 namespace {

@@ -33,32 +33,28 @@ int64_t userVersion(Database& database, const std::string& schema) {
 
 }  // namespace
 
-bool MergeShippedRules(const std::string& source, const std::string& target) {
-    Database database(target, OpenMode::ReadWrite);
-    {
-        Statement attach(database, "ATTACH DATABASE ? AS shipped", "shipped rules");
-        attach.bind(1, source);
-        attach.run();
+AttachedShippedRules::AttachedShippedRules(Database& database, const std::string& path) : database_(database) {
+    Statement attach(database, "ATTACH DATABASE ? AS shipped", "shipped rules");
+    attach.bind(1, path);
+    attach.run();
+}
+
+AttachedShippedRules::~AttachedShippedRules() {
+    try {
+        database_.execScript("DETACH DATABASE shipped");
+    } catch (const DbError&) {
     }
-    struct Detach {
-        Database& database;
-        ~Detach() {
-            try {
-                database.execScript("DETACH DATABASE shipped");
-            } catch (const DbError&) {
-            }
-        }
-    } detach{database};
+}
 
-    const int64_t shippedVersion = userVersion(database, "shipped");
-    if (shippedVersion == userVersion(database, "main")) return false;
+int64_t AttachedShippedRules::version() { return userVersion(database_, "shipped"); }
 
+void AttachedShippedRules::replaceRules() {
     struct SchemaObject {
         std::string type, name, sql;
     };
     std::vector<SchemaObject> objects;
     {
-        Statement schema(database,
+        Statement schema(database_,
                          "SELECT type, name, tbl_name, sql FROM shipped.sqlite_master "
                          "WHERE sql IS NOT NULL AND type IN ('table', 'index') ORDER BY type DESC, rowid",
                          "shipped rules");
@@ -67,19 +63,28 @@ bool MergeShippedRules(const std::string& source, const std::string& target) {
             objects.push_back({schema.getText("type"), schema.getText("name"), schema.getText("sql")});
         }
     }
-
-    Transaction transaction(database);
     for (const SchemaObject& object : objects) {
         if (object.type != "table") continue;
-        database.execScript("DROP TABLE IF EXISTS main." + quoted(object.name), "replace rules table " + object.name);
-        database.execScript(object.sql, "create rules table " + object.name);
-        database.execScript("INSERT INTO main." + quoted(object.name) + " SELECT * FROM shipped." + quoted(object.name),
-                            "copy rules table " + object.name);
+        database_.execScript("DROP TABLE IF EXISTS main." + quoted(object.name), "replace rules table " + object.name);
+        database_.execScript(object.sql, "create rules table " + object.name);
+        database_.execScript(
+            "INSERT INTO main." + quoted(object.name) + " SELECT * FROM shipped." + quoted(object.name),
+            "copy rules table " + object.name);
     }
     for (const SchemaObject& object : objects)
-        if (object.type == "index") database.execScript(object.sql, "create index " + object.name);
-    database.execScript("PRAGMA main.user_version = " + std::to_string(shippedVersion), "record rules version");
-    MoveSavedCategories(database);
+        if (object.type == "index") database_.execScript(object.sql, "create index " + object.name);
+    database_.execScript("PRAGMA main.user_version = " + std::to_string(version()), "record rules version");
+    MoveSavedCategories(database_);
+}
+
+bool MergeShippedRules(const std::string& source, const std::string& target) {
+    Database database(target, OpenMode::ReadWrite);
+    // House rules in force take newer rules through the rules layer, merged under them.
+    if (database.tableExists("House_Rules")) return false;
+    AttachedShippedRules shipped(database, source);
+    if (shipped.version() == userVersion(database, "main")) return false;
+    Transaction transaction(database);
+    shipped.replaceRules();
     transaction.commit();
     return true;
 }

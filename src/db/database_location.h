@@ -3,9 +3,11 @@
 // copy); otherwise the user's data folder holds it, seeded from the rules database installed
 // under share/varnholt beside the program's bin folder and refreshed when a newer one ships.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "db/database.h"
 #include "db/stray_journals.h"
 
 namespace varnholt::db {
@@ -40,6 +42,27 @@ std::string DatabaseNotFoundText(const DatabaseLocation& location);
 // version differs, and moves the saved characters' categories in the same transaction where the
 // new rules renumbered them (MoveSavedCategories); nothing else of a character changes. Returns
 // whether it merged.
+// A target with house rules in force is left alone: rules::MergeShippedRulesUnderHouseRules
+// merges newer rules under them.
 bool MergeShippedRules(const std::string& source, const std::string& target);
+
+// A shipped rules database attached to a connection as "shipped" while this lives.
+class AttachedShippedRules {
+public:
+    AttachedShippedRules(Database& database, const std::string& path);
+    ~AttachedShippedRules();
+    AttachedShippedRules(const AttachedShippedRules&) = delete;
+    AttachedShippedRules& operator=(const AttachedShippedRules&) = delete;
+
+    // Its rules version (PRAGMA user_version).
+    int64_t version();
+    // Inside the caller's transaction: the rules tables of the connection's main database
+    // replaced by the shipped ones, their version recorded, saved categories moved where the new
+    // rules renumbered them.
+    void replaceRules();
+
+private:
+    Database& database_;
+};
 
 }  // namespace varnholt::db

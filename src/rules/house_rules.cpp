@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "db/database_location.h"
 #include "rules/rules_validator.h"
 
 namespace varnholt::rules {
@@ -274,14 +275,13 @@ RulesInForce ReadRulesInForce(db::Database& campaign) {
     return rules;
 }
 
-void ApplyHouseRules(db::Database& campaign, const HouseRulesSet& set) {
+namespace {
+
+// Inside the caller's transaction: the shipped copy into the rules tables, the set merged over
+// them and checked; throws HouseRulesError. before: the rows characters missed beforehand.
+void MergeOverShipped(db::Database& campaign, const HouseRulesSet& set, const std::set<RowUse>& before) {
     const RulesSchema schema = ReadRulesSchema(campaign);
-    db::Transaction transaction(campaign);
-    const std::set<RowUse> before = MissingRows(campaign);
-    if (HouseRulesInForce(campaign))
-        RestoreShippedTables(campaign);
-    else
-        KeepShippedTables(campaign);
+    RestoreShippedTables(campaign);
     std::vector<HouseRulesProblem> problems;
     Origins origins;
     ApplyRemovals(campaign, set, problems);
@@ -291,7 +291,56 @@ void ApplyHouseRules(db::Database& campaign, const HouseRulesSet& set) {
         problems.push_back(std::move(problem));
     if (!problems.empty()) throw HouseRulesError(std::move(problems));
     StoreSet(campaign, set);
+}
+
+// The set in force, as the campaign keeps its files.
+HouseRulesSet StoredSet(db::Database& campaign) {
+    std::map<std::string, std::string> files;
+    db::Statement select(campaign, "SELECT File, Content FROM House_Rules_Files", "House_Rules_Files");
+    while (select.next()) files[select.getText(0)] = select.getText(1);
+    return ParseHouseRulesSet(files, ReadRulesSchema(campaign));
+}
+
+// The rules tables now hold new shipped rules: they become the shipped copy, and the set in
+// force is merged over them again.
+void MergeStoredSetOverNewShipped(db::Database& campaign, const std::set<RowUse>& before) {
+    const HouseRulesSet set = StoredSet(campaign);
+    DropShippedTables(campaign);
+    KeepShippedTables(campaign);
+    MergeOverShipped(campaign, set, before);
+}
+
+}  // namespace
+
+void ApplyHouseRules(db::Database& campaign, const HouseRulesSet& set) {
+    db::Transaction transaction(campaign);
+    const std::set<RowUse> before = MissingRows(campaign);
+    if (!HouseRulesInForce(campaign)) KeepShippedTables(campaign);
+    MergeOverShipped(campaign, set, before);
     transaction.commit();
+}
+
+bool MergeHouseRulesOverRebuiltRules(db::Database& campaign) {
+    if (!HouseRulesInForce(campaign)) return false;
+    MergeStoredSetOverNewShipped(campaign, {});
+    return true;
+}
+
+bool MergeShippedRulesUnderHouseRules(db::Database& campaign, const std::string& shippedPath) {
+    if (!HouseRulesInForce(campaign)) return false;
+    db::AttachedShippedRules shipped(campaign, shippedPath);
+    int64_t mergedOver = 0;
+    {
+        db::Statement head(campaign, "SELECT ShippedVersion FROM House_Rules LIMIT 1", "House_Rules");
+        if (head.next()) mergedOver = head.getInt64(0);
+    }
+    if (shipped.version() == mergedOver) return false;
+    db::Transaction transaction(campaign);
+    const std::set<RowUse> before = MissingRows(campaign);
+    shipped.replaceRules();
+    MergeStoredSetOverNewShipped(campaign, before);
+    transaction.commit();
+    return true;
 }
 
 HouseRulesSet ApplyHouseRulesFolder(db::Database& campaign, const std::string& folder) {

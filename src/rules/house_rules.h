@@ -29,6 +29,17 @@ RulesInForce ReadRulesInForce(db::Database& campaign);
 // (placed in the set's files where a row of the set is concerned); nothing is written then.
 void ApplyHouseRules(db::Database& campaign, const HouseRulesSet& set);
 
+// A newer version's shipped rules (the rules database at shippedPath) for a campaign with house
+// rules in force: in one transaction they replace the shipped rules and the set is merged over
+// them and checked again; refused (HouseRulesError, nothing changed) when the set no longer fits
+// them. False when no house rules are in force or they were merged over these shipped rules.
+bool MergeShippedRulesUnderHouseRules(db::Database& campaign, const std::string& shippedPath);
+
+// For the rules builder, inside its transaction: the rules tables were just rebuilt from the
+// shipped sources; they become the shipped copy and the set in force is merged over them again.
+// Throws HouseRulesError. False when no house rules are in force.
+bool MergeHouseRulesOverRebuiltRules(db::Database& campaign);
+
 // Reads the set in folder and applies it. Throws HouseRulesError.
 HouseRulesSet ApplyHouseRulesFolder(db::Database& campaign, const std::string& folder);
 

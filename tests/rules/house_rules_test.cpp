@@ -10,6 +10,7 @@
 
 #include "db/character_store.h"
 #include "db/database.h"
+#include "rules_builder.h"
 #include "support/generated_character.h"
 #include "support/shipped_rules.h"
 #include "support/store_fixture.h"
@@ -143,6 +144,63 @@ TEST_F(HouseRulesTest, ExampleSetComesIntoForceAndOffAgainKeepingEveryCharacter)
     }
     EXPECT_EQ(DumpRules(campaign_), DumpRules(*shipped_));
     EXPECT_EQ(testing::DumpCharacterTables(campaign_), charactersBefore);
+}
+
+std::string Text(db::Database& database, const std::string& sql) {
+    db::Statement select(database, sql);
+    return select.next() ? select.getText(0) : std::string();
+}
+
+// A newer version's shipped rules come in under the house rules (the house rows win), are
+// refused with the file unchanged when the set no longer fits them, and a rebuild of the rules
+// keeps the set in force.
+TEST_F(HouseRulesTest, NewerShippedRulesMergeUnderTheHouseRules) {
+    SaveCharacter("Aldric", 1, 1);
+    {
+        db::Database campaign(campaign_);
+        ApplyHouseRulesFolder(campaign, set_.string());
+    }
+    const auto newer = [&](const std::string& name, const std::string& change) {
+        const std::string path = testing::TempDatabasePath(name);
+        fs::copy_file(*shipped_, path, fs::copy_options::overwrite_existing);
+        db::Database database(path);
+        database.execScript(change + "; PRAGMA user_version = 12345");
+        return path;
+    };
+    const std::string fitting = newer("house-newer",
+                                      "UPDATE Skill_Costs SET Cost = '4/8' WHERE IDSkillCat = 33 AND "
+                                      "IDProfession = 1; UPDATE Skills SET Skill_Name = 'Beast Handling and Care' "
+                                      "WHERE IDSkill = 1");
+    const std::string clashing = newer("house-clash", "DELETE FROM Skill_Categories WHERE IDSkillCat = 26");
+
+    const std::string before = FileBytes(campaign_);
+    {
+        db::Database campaign(campaign_);
+        EXPECT_THROW(MergeShippedRulesUnderHouseRules(campaign, clashing), HouseRulesError);
+    }
+    EXPECT_EQ(FileBytes(campaign_), before);
+    {
+        db::Database campaign(campaign_);
+        EXPECT_TRUE(MergeShippedRulesUnderHouseRules(campaign, fitting));
+        EXPECT_FALSE(MergeShippedRulesUnderHouseRules(campaign, fitting));
+        EXPECT_EQ(ReadRulesInForce(campaign).shippedVersion, 12345);
+        EXPECT_TRUE(ReadRulesInForce(campaign).houseRules);
+        EXPECT_EQ(Text(campaign, "SELECT Skill_Name FROM Skills WHERE IDSkill = 1"), "Beast Handling and Care");
+        EXPECT_EQ(Text(campaign, "SELECT Cost FROM Skill_Costs WHERE IDSkillCat = 33 AND IDProfession = 1"), "2/5");
+        EXPECT_EQ(Text(campaign, "SELECT Name FROM Professions WHERE IDProfession = 15"), "Marchwarden");
+    }
+
+    tools::BuildRulesDatabase(VARNHOLT_RULES_DIR, campaign_);
+    {
+        db::Database campaign(campaign_);
+        EXPECT_TRUE(ReadRulesInForce(campaign).houseRules);
+        EXPECT_EQ(Text(campaign, "SELECT Skill_Name FROM Skills WHERE IDSkill = 1"), "Beast Handling");
+        EXPECT_EQ(Text(campaign, "SELECT Name FROM Professions WHERE IDProfession = 15"), "Marchwarden");
+        EXPECT_TRUE(RemoveHouseRules(campaign));
+    }
+    EXPECT_EQ(DumpRules(campaign_), DumpRules(*shipped_));
+    fs::remove(fitting);
+    fs::remove(clashing);
 }
 
 struct BrokenSet {
