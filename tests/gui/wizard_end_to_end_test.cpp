@@ -21,11 +21,13 @@
 #include "db/character_store.h"
 #include "db/database.h"
 #include "model/category_rules.h"
+#include "model/character_gains.h"
 #include "model/progression.h"
 #include "support/list_items.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/scripted_dice.h"
+#include "support/store_fixture.h"
 #include "support/test_database.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
@@ -435,6 +437,17 @@ private slots:
         QVERIFY(!talent.isEmpty());
         QVERIFY(bonusCategory >= 0);
         QCOMPARE(character.Categories[static_cast<size_t>(bonusCategory)].BonusSpec, int16_t{5});
+        // The character keeps what the background options gave: the item, the money taken (not the
+        // amount rolled first) and the talent, each from a background option.
+        QCOMPARE(character.Items.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(character.Items[0].Description), item);
+        QCOMPARE(character.Money.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(model::MoneyAmountText(character.Money[0])), amount);
+        QVERIFY(character.Money[0].Source.Package.empty() && character.Items[0].Source.Package.empty());
+        QCOMPARE(character.Traits.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(character.Traits[0].Name), talent);
+        QCOMPARE(character.Traits[0].Degree, std::string("Lesser"));
+        QVERIFY(!character.Traits[0].Flaw && !character.Traits[0].Effect.empty());
 
         // The roster lists the new character; its rows read back into a fresh Character.
         const int32_t id = ListedId(roster, "Aldric Thorn-2");
@@ -443,6 +456,7 @@ private slots:
         const model::Character stored = testing::LoadSaved(id);
         const QStringList differences = StoredDifferences(character, stored);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join("\n")));
+        QCOMPARE(testing::DescribeGains(stored), testing::DescribeGains(character));
 
         // The roster's focus is on the new character, selected, so the keyboard goes on from there.
         auto* list = Child<QListView>(&roster, "lstCharacters");
@@ -454,13 +468,16 @@ private slots:
             if (list->model()->index(row, 0).data(Qt::UserRole).toInt() == id)
                 list->setCurrentIndex(list->model()->index(row, 0));
         QString viewCaption;
+        QString itemShown;
         script.then("frmView", [&](QWidget* window) {
             viewCaption = window->windowTitle();
+            itemShown = Child<QListWidget>(window, "lstItems")->item(0)->text();
             static_cast<QDialog*>(window)->reject();
         });
         ClickButton(&roster, "cmdView");
         QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         QCOMPARE(viewCaption, QString("Aldric Thorn-2"));
+        QCOMPARE(itemShown, item + " (background option)");
         QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
 

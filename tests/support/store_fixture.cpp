@@ -134,6 +134,17 @@ void DescribeColumns(std::ostringstream& out, const model::StoredTable<Record>& 
 
 }  // namespace
 
+std::string DescribeGains(const model::Character& c) {
+    std::ostringstream out;
+    out << "Notes=" << c.Notes << '\n';
+    model::VisitStoredLists(c, [&](const auto& table, const auto& records) {
+        if (table.fileVersion < 2) return;
+        out << table.name << '\n';
+        for (const auto& record : records) DescribeColumns(out, table, record);
+    });
+    return out.str();
+}
+
 std::string DescribeStored(const model::Character& c) {
     std::ostringstream out;
     DescribeColumns(out, model::CharacterTable(), c);

@@ -33,6 +33,9 @@ std::string DumpCharacterTables(const std::string& path);
 // comparing loaded characters.
 std::string DescribeStored(const model::Character& character);
 
+// The notes, talents and flaws, money and items of a character as text, in their order.
+std::string DescribeGains(const model::Character& character);
+
 // A temporary file name no other test process uses.
 std::string TempDatabasePath(const std::string& stem);
 
