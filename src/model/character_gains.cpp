@@ -25,9 +25,17 @@ std::string TraitHeading(const TraitRecord& trait) {
     return heading + ": " + trait.Name;
 }
 
-std::string MoneyAmountText(const MoneyRecord& money) {
-    return std::to_string(money.Amount) + (money.Unit.empty() ? "" : " " + money.Unit);
+namespace {
+
+// "1 coin", not "1 coins"; other units ("gp") are abbreviations and stay as they are.
+std::string AmountText(int64_t amount, const std::string& unit) {
+    if (unit.empty()) return std::to_string(amount);
+    return std::to_string(amount) + " " + (amount == 1 && unit == "coins" ? std::string("coin") : unit);
 }
+
+}  // namespace
+
+std::string MoneyAmountText(const MoneyRecord& money) { return AmountText(money.Amount, money.Unit); }
 
 std::string MoneyTotalText(const Character& character) {
     if (character.Money.empty()) return "none";

@@ -77,7 +77,7 @@ int32_t RollMoney(const MoneyRule& rule) {
 }
 
 std::string MoneyText(int32_t amount) {
-    return "Extra money from your training package: " + std::to_string(amount) + " coins";
+    return "Extra money from your training package: " + std::to_string(amount) + (amount == 1 ? " coin" : " coins");
 }
 
 void GiveBonusRanks(Skill& skill, int16_t ranks) {
@@ -148,7 +148,11 @@ ChoiceCategory ResolveChoiceCategory(const Character& character, int32_t code) {
 }
 
 std::string SelectCategoryPrompt(int16_t bonusRanks) {
-    return "Select a category to be increased " + std::to_string(bonusRanks) + " ranks due to your training package.";
+    // The package's own wording, with one rank named as one; a choice that raises only the
+    // category's skills says so instead of "increased 0 ranks".
+    if (bonusRanks == 0) return "Select a category whose skills gain ranks due to your training package.";
+    return "Select a category to be increased " + std::to_string(bonusRanks) + (bonusRanks == 1 ? " rank" : " ranks") +
+           " due to your training package.";
 }
 
 std::string BonusSkillName(const Skill& skill) {

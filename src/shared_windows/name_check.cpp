@@ -15,8 +15,10 @@ bool AcceptableName(QWidget* parent, session::Campaign& campaign, const QString&
             ui::ShowMessage(parent, "A character name can be at most 128 characters long.", "Name Too Long");
             return false;
         case model::NameCheck::RefusedCharacter:
+            // The name as typed comes first, so the player sees which one was refused.
             ui::ShowMessage(parent,
-                            QStringLiteral("Character name can only contain %1.").arg(model::kNameCharactersAllowed),
+                            QStringLiteral("The name %1 cannot be used. Character name can only contain %2.")
+                                .arg(name, QString::fromUtf8(model::kNameCharactersAllowed)),
                             "Invalid Characters Entered");
             return false;
         case model::NameCheck::Valid:

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "model/character.h"
 
@@ -47,16 +48,23 @@ QGridLayout* StatOptions(QButtonGroup& group, QWidget* parent) {
     return options;
 }
 
-void StatValues::show(int start, int current, int potential) const {
-    lblOrig->setText(QString::number(start));
-    lblTemp->setText(QString::number(current));
-    lblPot->setText(QString::number(potential));
+void StatValues::show(int stat, int start, int current, int potential) const {
+    const QString name = QString::fromLatin1(model::kStatNames[static_cast<size_t>(stat)]);
+    const std::pair<QLabel*, int> figures[] = {{lblOrig, start}, {lblTemp, current}, {lblPot, potential}};
+    const char* const columns[] = {"original", "current", "potential"};
+    for (size_t i = 0; i < 3; ++i) {
+        figures[i].first->setText(QString::number(figures[i].second));
+        figures[i].first->setAccessibleDescription(name + ", " + QString::fromLatin1(columns[i]));
+    }
 }
 
 void StatValues::clear() const {
-    lblOrig->clear();
-    lblTemp->clear();
-    lblPot->clear();
+    const std::pair<QLabel*, const char*> figures[] = {
+        {lblOrig, "Original"}, {lblTemp, "Current"}, {lblPot, "Potential"}};
+    for (const auto& [label, column] : figures) {
+        label->clear();
+        label->setAccessibleDescription(QString::fromLatin1(column));
+    }
 }
 
 QGridLayout* StatValueRow(StatValues& values, QWidget* parent) {

@@ -29,7 +29,9 @@ struct StatValues {
     QLabel* lblTemp = nullptr;
     QLabel* lblPot = nullptr;
 
-    void show(int start, int current, int potential) const;
+    // The figures of stat (an index), each described by the stat's name for screen readers
+    // ("Agility, current"), not only by its column.
+    void show(int stat, int start, int current, int potential) const;
     void clear() const;
 };
 

@@ -20,7 +20,10 @@ public:
     explicit DropDownAccessible(QWidget* widget) : ReadOnlyTextAccessible(widget, QAccessible::ComboBox) {}
 
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
-    QString shownText() const override { return combo()->currentText(); }
+    // The choice, or the placeholder the box shows while there is none.
+    QString shownText() const override {
+        return combo()->currentIndex() < 0 ? combo()->placeholderText() : combo()->currentText();
+    }
 
     int childCount() const override { return combo()->view() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {

@@ -44,7 +44,7 @@ frmBuyStatGain::frmBuyStatGain(model::Character& character, int16_t& pointsLeft,
     showRoll();
 }
 
-void frmBuyStatGain::showRoll() { values_.show(gain_.start(), gain_.current(), gain_.potential()); }
+void frmBuyStatGain::showRoll() { values_.show(gain_.chosen(), gain_.start(), gain_.current(), gain_.potential()); }
 
 void frmBuyStatGain::take() {
     if (gain_.take(character_, pointsLeft_))

@@ -45,12 +45,13 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     QFont bold = lblCategory_->font();
     bold.setBold(true);
     lblCategory_->setFont(bold);
-    // "Skill", then "Ranks  Max" ending over the "Y" column.
+    // "Skill", "Ranks", and "At Max" over the "Y" a line shows at the most ranks a package gives
+    // (a column headed "Max" alone read as a maximum with no figure under it).
     std::string heads = "Skill";
     model::PadToColumn(heads, 31);
-    auto* label2 = new ui::ColumnHeading(QString::fromStdString(heads + "Ranks  Max"), ui::FixedPitchFont(), this);
+    auto* label2 = new ui::ColumnHeading(QString::fromStdString(heads + "Ranks  At Max"), ui::FixedPitchFont(), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setWords({{0, QStringLiteral("Skill")}, {31, QStringLiteral("Ranks")}, {38, QStringLiteral("Max")}});
+    label2->setWords({{0, QStringLiteral("Skill")}, {31, QStringLiteral("Ranks")}, {38, QStringLiteral("At Max")}});
 
     lstSkills_ = new QListWidget(this);
     lstSkills_->setObjectName(QStringLiteral("lstSkills"));
@@ -97,6 +98,13 @@ frmTPBonusSkills::frmTPBonusSkills(model::Character& character, std::vector<mode
     connect(cmdSkillUp, &QPushButton::clicked, this, &frmTPBonusSkills::plus);
     connect(cmdSkillDown, &QPushButton::clicked, this, &frmTPBonusSkills::minus);
     connect(cmdOK, &QPushButton::clicked, this, &frmTPBonusSkills::ok);
+    // The buttons name the skill they act on, so a screen reader on "+" hears which one.
+    connect(lstSkills_, &QListWidget::currentItemChanged, this, [cmdSkillUp, cmdSkillDown](QListWidgetItem* item) {
+        const QString name = item ? item->text().left(30).trimmed() : QString();
+        cmdSkillUp->setAccessibleName(name.isEmpty() ? QStringLiteral("Give a rank") : "Give a rank to " + name);
+        cmdSkillDown->setAccessibleName(name.isEmpty() ? QStringLiteral("Take a rank back")
+                                                       : "Take a rank back from " + name);
+    });
 }
 
 bool frmTPBonusSkills::start() { return setUpFrom(0); }

@@ -1,6 +1,7 @@
 #include "view/frm_tp_special.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,7 +35,17 @@ frmTPSpecial::frmTPSpecial(std::vector<model::SpecialItemRow> rows, QWidget* par
     auto* cmdRedo = ui::MakeButton(QStringLiteral("&Re-roll"), QStringLiteral("cmdRedo"), this);
     QHBoxLayout* buttons = ui::CentredButtonRow({cmdOK, cmdRedo});
 
+    // What the window is for: the list alone does not say.
+    auto* lblInstruction = new QLabel(
+        QStringLiteral("Your training package gives you these items. Re-roll rolls for them again; OK keeps them."),
+        this);
+    lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
+    lblInstruction->setTextFormat(Qt::PlainText);
+    lblInstruction->setWordWrap(true);
+    lblInstruction->setBuddy(lstSpecial_);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblInstruction);
     layout->addWidget(lstSpecial_);
     layout->addLayout(buttons);
 

@@ -61,7 +61,7 @@ void frmTPStatGains::showRoll() {
         values_.clear();
         return;
     }
-    values_.show(rolls_.start(), rolls_.current(), rolls_.potential());
+    values_.show(rolls_.chosen(), rolls_.start(), rolls_.current(), rolls_.potential());
 }
 
 void frmTPStatGains::reroll() {

@@ -11,6 +11,7 @@
 #include "session/data_error.h"
 #include "session/rules_reads.h"
 #include "shared_windows/skill_browser.h"
+#include "ui/column_heading.h"
 #include "ui/dialog_buttons.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -35,6 +36,11 @@ frmTrainingPackage::frmTrainingPackage(session::Campaign& campaign, model::Chara
                                   40);
     lstPackages_->setMinimumHeight(metrics.lineSpacing() * 14);
     label->setBuddy(lstPackages_);
+    // The two columns of the lines: the package and what it costs.
+    auto* heading = new ui::ColumnHeading(QStringLiteral("Package Cost"), lstPackages_->font(), this);
+    heading->setObjectName(QStringLiteral("lblPackageHeadings"));
+    heading->setIndent(lstPackages_->frameWidth() + 3);
+    heading->setWords({{0, QStringLiteral("Package")}, {double(model::kPackageNameWidth), QStringLiteral("Cost")}});
 
     auto* cmdOK = ui::MakeDefaultButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
     auto* cmdCancel = ui::MakeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
@@ -42,6 +48,7 @@ frmTrainingPackage::frmTrainingPackage(session::Campaign& campaign, model::Chara
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
+    layout->addWidget(heading);
     layout->addWidget(lstPackages_);
     layout->addLayout(buttons);
 

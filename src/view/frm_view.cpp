@@ -60,7 +60,9 @@ frmView::frmView(session::Campaign& campaign, model::Character& character, QWidg
     lblNumDPsLeft_ = ui::MakePoolCountLabel(QStringLiteral("lblNumDPsLeft"), *lblDPsRemaining_, skillsTab);
     browser_->setPoolLabels(lblDPsRemaining_, lblNumDPsLeft_);
     cmdBuyTP_ = MakeButton(QStringLiteral("&Buy Training Package"), QStringLiteral("cmdBuyTP"), skillsTab);
-    cmdBuyStatGain_ = MakeButton(QStringLiteral("Buy Stat &Gain Roll"), QStringLiteral("cmdBuyStatGain"), skillsTab);
+    // The caption names the price, which the player otherwise learns only by trying.
+    cmdBuyStatGain_ = MakeButton(QStringLiteral("Buy Stat &Gain Roll (%1 DPs)").arg(model::kStatGainRollCost),
+                                 QStringLiteral("cmdBuyStatGain"), skillsTab);
     auto* purchases = new QHBoxLayout;
     purchases->addStretch(1);
     purchases->addWidget(cmdBuyTP_);

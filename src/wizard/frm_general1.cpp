@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/general_choice.h"
+#include "model/view_figures.h"
 #include "session/data_error.h"
 #include "session/rules_reads.h"
 #include "ui/accessible_names.h"
@@ -162,6 +163,9 @@ void frmGeneral1::professionChosen(int index) {
     const bool realmChoice = model::RealmChoiceEnabled(character_.Profession.Spell_User_Type);
     lblRealmPower_->setEnabled(realmChoice);
     cmbRealm_->setEnabled(realmChoice);
+    // A realm the profession fixes is shown, greyed, rather than a blank box.
+    const std::optional<std::string> fixedRealm = model::RealmText(character_.Profession.Realm);
+    cmbRealm_->setPlaceholderText(!realmChoice && fixedRealm ? QString::fromStdString(*fixedRealm) : QString());
     if (!realmChoice) fillAddBase();
 }
 

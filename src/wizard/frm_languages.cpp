@@ -86,6 +86,18 @@ frmLanguages::frmLanguages(model::Character& character, QWidget* parent)
     connect(cmdLangUp, &QPushButton::clicked, this, [this] { adjust(true); });
     connect(cmdLangDown, &QPushButton::clicked, this, [this] { adjust(false); });
     connect(cmdOK_, &QPushButton::clicked, this, &frmLanguages::onOK);
+    // The buttons name the language they act on, so a screen reader on "+" hears which one.
+    connect(lstLanguages_, &QListWidget::currentItemChanged, this,
+            [this, cmdLangUp, cmdLangDown](QListWidgetItem* item) {
+                const QString name =
+                    item ? QString::fromStdString(
+                               allocation_.rows()[static_cast<size_t>(item->data(Qt::UserRole).toInt())].name)
+                         : QString();
+                cmdLangUp->setAccessibleName(name.isEmpty() ? QStringLiteral("Add a language rank")
+                                                            : QStringLiteral("Add a rank of ") + name);
+                cmdLangDown->setAccessibleName(name.isEmpty() ? QStringLiteral("Take back a language rank")
+                                                              : QStringLiteral("Take back a rank of ") + name);
+            });
 
     showRanksLeft();
 }

@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(messages.size(), 6);
         QCOMPARE(messages[0], question);  // the Cancel
         QCOMPARE(messages[1], question);
-        QVERIFY(messages[2].startsWith("Character name can only contain"));
+        QVERIFY2(messages[2].contains("Character name can only contain"), qPrintable(messages[2]));
         QVERIFY(messages[4].startsWith("Another saved character already has this name"));
         QCOMPARE(messages[5], question);
         QCOMPARE(Names(roster), (QStringList{"Aldo", "Aldo Two", "Brena", "Corvin"}));

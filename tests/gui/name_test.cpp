@@ -71,9 +71,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << "" << kNoName;
         QTest::newRow("blanks only") << "   " << kNoName;
-        QTest::newRow("apostrophe") << "O'Brien" << kInvalid;
-        QTest::newRow("markup") << "<b>Bold</b>" << kInvalid;
-        QTest::newRow("a script the sheet cannot print") << QString::fromUtf8("علي") << kInvalid;
+        // The refusal names the name refused.
+        for (const QString& name : {QStringLiteral("O'Brien"), QStringLiteral("<b>Bold</b>"), QString::fromUtf8("علي")})
+            QTest::newRow(qPrintable("refused: " + name))
+                << name << "The name " + name + " cannot be used. " + kInvalid;
         QTest::newRow("taken, other letter case") << "bRANNOC" << kTaken;
         QTest::newRow("taken, blanks around") << " Brannoc  " << kTaken;
     }

@@ -63,6 +63,7 @@ TEST(MoneyRoll, NoMoneyAndTextsThatDoNotParse) {
         EXPECT_FALSE(ParseMoney(text).has_value());
     }
     EXPECT_EQ(MoneyText(23), "Extra money from your training package: 23 coins");
+    EXPECT_EQ(MoneyText(1), "Extra money from your training package: 1 coin");
 }
 
 // A small character: categories 22, 23, 30 and the weapon categories 51 to 57 (in table
@@ -194,6 +195,8 @@ TEST(ChoiceCodes, WeaponOrderAndPlainCategories) {
     character.WeaponOrder.clear();
     EXPECT_EQ(ResolveChoiceCategory(character, 9991).category, -1);
     EXPECT_EQ(SelectCategoryPrompt(2), "Select a category to be increased 2 ranks due to your training package.");
+    EXPECT_EQ(SelectCategoryPrompt(1), "Select a category to be increased 1 rank due to your training package.");
+    EXPECT_EQ(SelectCategoryPrompt(0), "Select a category whose skills gain ranks due to your training package.");
 }
 
 TEST(BonusSkillLine, LayoutWithRanksAtColumn33AndYAtTen) {

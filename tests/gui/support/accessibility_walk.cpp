@@ -122,15 +122,16 @@ void CheckValue(const AccessibleNode& node, QAccessibleInterface* iface, QString
     const auto fault = [&](const QString& what) { faults << node.path + ": " + what; };
     QObject* object = node.object;
     if (auto* combo = qobject_cast<QComboBox*>(object)) {
-        if (node.value != combo->currentText())
-            fault(QString("value reads \"%1\", the box shows \"%2\"").arg(node.value, combo->currentText()));
+        // What the box shows: its choice, or its placeholder while there is none.
+        const QString shown = combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+        if (node.value != shown) fault(QString("value reads \"%1\", the box shows \"%2\"").arg(node.value, shown));
         // An AT-SPI reader takes a combo box's choice from its text, not from the value.
         QAccessibleTextInterface* textIface = iface ? iface->textInterface() : nullptr;
         if (!textIface)
             fault("no text interface: a reader does not hear the choice");
-        else if (textIface->text(0, textIface->characterCount()) != combo->currentText())
+        else if (textIface->text(0, textIface->characterCount()) != shown)
             fault(QString("text reads \"%1\", the box shows \"%2\"")
-                      .arg(textIface->text(0, textIface->characterCount()), combo->currentText()));
+                      .arg(textIface->text(0, textIface->characterCount()), shown));
         return;
     }
     int shown = 0;
