@@ -38,7 +38,28 @@ bool IsReadOnly(const DbError& error) {
     return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
 }
 
+// Records the version the tables were just brought to; a higher one is never lowered.
+void RecordCharacterTablesVersion(Database& database) {
+    database.execScript(
+        "CREATE TABLE IF NOT EXISTS Characters_Version (Version INTEGER NOT NULL, Program TEXT NOT NULL)",
+        "create the table Characters_Version");
+    const std::optional<CharacterTablesVersion> recorded = RecordedCharacterTablesVersion(database);
+    if (recorded && recorded->version >= kCharacterTablesVersion) return;
+    database.execScript("DELETE FROM Characters_Version", "record the version of the character tables");
+    Statement record(database, "INSERT INTO Characters_Version (Version, Program) VALUES (?, ?)", "Characters_Version");
+    record.bind(1, kCharacterTablesVersion).bind(2, std::string(VARNHOLT_VERSION));
+    record.run();
+}
+
 }  // namespace
+
+std::optional<CharacterTablesVersion> RecordedCharacterTablesVersion(Database& database) {
+    if (!database.tableExists("Characters_Version")) return std::nullopt;
+    Statement read(database, "SELECT Version, Program FROM Characters_Version ORDER BY Version DESC LIMIT 1",
+                   "Characters_Version");
+    if (!read.next()) return std::nullopt;
+    return CharacterTablesVersion{read.getInt64("Version"), read.getText("Program")};
+}
 
 bool HasCharacterRevisions(Database& database) {
     return HasColumn(database, "Revision") && HasColumn(database, "NameKey");
@@ -54,6 +75,7 @@ void UpgradeCharacterTables(Database& database) {
     database.execScript("CREATE INDEX IF NOT EXISTS Characters_NameKey ON Characters (NameKey)",
                         "index the column NameKey of Characters");
     FillMissingNameKeys(database);
+    RecordCharacterTablesVersion(database);
 }
 
 void PrepareCharacterTables(const std::string& path) {

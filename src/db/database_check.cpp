@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "db/database_file_kind.h"
 #include "db/db_error_text.h"
@@ -109,6 +111,15 @@ bool HasSqliteHeader(const std::string& path) {
     return file.read(start, sizeof start) && std::equal(start, start + sizeof start, kHeader);
 }
 
+// The file records character tables of a version this program does not know.
+std::string WrittenByNewerVersion(const std::string& path, const CharacterTablesVersion& recorded) {
+    const std::string named = Named(path) + " was written by a newer version of Varnholt";
+    const std::string cannot = " keeps its characters in a form this version (" VARNHOLT_VERSION ") cannot read.";
+    if (recorded.program.empty()) return named + ": it" + cannot + " Open it with that version of Varnholt.";
+    return named + " (" + recorded.program + "): it" + cannot + " Open it with Varnholt " + recorded.program +
+           " or later.";
+}
+
 }  // namespace
 
 std::string DatabaseFileProblem(const std::string& path, DatabaseOrigin origin) {
@@ -144,10 +155,12 @@ std::string CheckRulesDatabase(const std::string& path, const std::string& openN
 
     std::vector<std::string> missing;
     std::string damage;
+    std::optional<CharacterTablesVersion> recorded;
     try {
         // A reading connection still undoes the journal of a save that was cut off (a crash,
         // a power cut), so such a file is accepted with its last complete save.
         Database database(openName, OpenMode::ReadOnly);
+        recorded = RecordedCharacterTablesVersion(database);
         for (const std::string& table : RequiredTables())
             if (!database.tableExists(table)) missing.push_back(table);
         damage = Truncation(database, path);
@@ -179,6 +192,8 @@ std::string CheckRulesDatabase(const std::string& path, const std::string& openN
                 return named + " cannot be opened" + engine + "." + restore;
         }
     }
+    // Before the tables are judged: a newer version may keep its characters differently.
+    if (recorded && recorded->version > kCharacterTablesVersion) return WrittenByNewerVersion(path, *recorded);
     if (missing.size() == RequiredTables().size())
         return NotAVarnholtDatabase(path, origin, ": it is an SQLite database that holds none of Varnholt's tables");
     if (!damage.empty()) return named + " is damaged: " + damage + "." + restore;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "db/database_check.h"
 #include "db/saved_category_moves.h"
@@ -79,6 +80,10 @@ void AttachedShippedRules::replaceRules() {
 
 bool MergeShippedRules(const std::string& source, const std::string& target) {
     Database database(target, OpenMode::ReadWrite);
+    // A file of a newer version is refused by the check and must stay as that version left it.
+    if (const auto recorded = RecordedCharacterTablesVersion(database);
+        recorded && recorded->version > kCharacterTablesVersion)
+        return false;
     // House rules in force take newer rules through the rules layer, merged under them.
     if (database.tableExists("House_Rules")) return false;
     AttachedShippedRules shipped(database, source);

@@ -43,7 +43,7 @@ std::string DatabaseNotFoundText(const DatabaseLocation& location);
 // new rules renumbered them (MoveSavedCategories); nothing else of a character changes. Returns
 // whether it merged.
 // A target with house rules in force is left alone: rules::MergeShippedRulesUnderHouseRules
-// merges newer rules under them.
+// merges newer rules under them. So is a target whose character tables are of a newer version.
 bool MergeShippedRules(const std::string& source, const std::string& target);
 
 // A shipped rules database attached to a connection as "shipped" while this lives.

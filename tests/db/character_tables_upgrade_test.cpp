@@ -78,8 +78,19 @@ protected:
 
 TEST_F(CharacterTablesUpgradeTest, StartUpAddsTheColumnsAndKeepsEveryValue) {
     ASSERT_FALSE(Upgraded());
+    {
+        Database database(path_);
+        database.execScript("DROP TABLE IF EXISTS Characters_Version");  // as a file from before the record
+    }
     PrepareCharacterTables(path_);
     EXPECT_TRUE(Upgraded());
+    {
+        Database database(path_);
+        const std::optional<CharacterTablesVersion> recorded = RecordedCharacterTablesVersion(database);
+        ASSERT_TRUE(recorded);
+        EXPECT_EQ(recorded->version, kCharacterTablesVersion);
+        EXPECT_EQ(recorded->program, VARNHOLT_VERSION);
+    }
     EXPECT_EQ(Dump(kOldColumns), oldRows_);
     {
         Database database(path_);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 
 namespace varnholt::db {
@@ -80,6 +81,16 @@ TEST_F(DatabaseCheckTest, NamesThePathAndTheFault) {
              file << "this is no longer a database header";
          },
          "is not a Varnholt database file"},
+        {"character tables of a newer version",
+         [&] {
+             makeDatabase({});
+             Database(path).execScript(
+                 "CREATE TABLE Characters_Version (Version INTEGER NOT NULL, Program TEXT NOT NULL);"
+                 "INSERT INTO Characters_Version VALUES (" +
+                 std::to_string(kCharacterTablesVersion + 1) + ", '9.4')");
+         },
+         "was written by a newer version of Varnholt (9.4): it keeps its characters in a form this version "
+         "(" VARNHOLT_VERSION ") cannot read. Open it with Varnholt 9.4 or later."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

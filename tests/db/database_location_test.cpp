@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 
 namespace varnholt::db {
@@ -171,6 +174,25 @@ TEST_F(DatabaseLocationTest, MergeSkipsAnUnchangedVersion) {
     writeRulesDatabase(shipped, 9, "Changed");
     EXPECT_TRUE(MergeShippedRules(shipped, user));
     EXPECT_EQ(raceName(user), "Changed");
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The file of a newer version is refused by the start-up check; the merge before it must not
+// have written to it.
+TEST_F(DatabaseLocationTest, MergeLeavesAFileOfANewerVersionAsItIs) {
+    writeRulesDatabase(userDatabase, 6, "User");
+    Database(userDatabase)
+        .execScript(
+            "CREATE TABLE Characters_Version (Version INTEGER NOT NULL, Program TEXT NOT NULL);"
+            "INSERT INTO Characters_Version VALUES (" +
+            std::to_string(kCharacterTablesVersion + 1) + ", '9.4')");
+    const std::string before = Bytes(userDatabase);
+    EXPECT_EQ(PrepareDatabaseLocation(input()).path, userDatabase);
+    EXPECT_EQ(Bytes(userDatabase), before);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "app/campaign_settings.h"
 #include "app/command_line.h"
 #include "app/frm_main.h"
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "db/database_check.h"
 #include "support/modal_driver.h"
@@ -173,6 +174,8 @@ private slots:
                                    << "damaged";
         QTest::newRow("locked by another program") << "locked"
                                                    << "is in use by another program";
+        QTest::newRow("written by a newer version") << "newer"
+                                                    << "was written by a newer version of Varnholt (9.4)";
     }
     void aFileThatCannotBeOpenedIsRefused() {
         QFETCH(QString, kind);
@@ -194,6 +197,12 @@ private slots:
                 QVERIFY(file.open(QIODevice::ReadWrite));
                 QVERIFY(file.resize(file.size() / 2));
             }
+            if (kind == "newer")
+                db::Database(bad.toStdString())
+                    .execScript(
+                        "CREATE TABLE IF NOT EXISTS Characters_Version (Version INTEGER NOT NULL, Program TEXT NOT "
+                        "NULL); DELETE FROM Characters_Version; INSERT INTO Characters_Version VALUES (" +
+                        std::to_string(db::kCharacterTablesVersion + 1) + ", '9.4')");
         }
         std::optional<db::Database> holder;
         if (kind == "locked") {

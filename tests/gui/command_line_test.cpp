@@ -14,6 +14,7 @@
 #include "app/command_line.h"
 #include "db/character_exchange.h"
 #include "db/character_store.h"
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "model/stat_block.h"
 #include "support/saved_character.h"
@@ -407,6 +408,12 @@ private slots:
         QTest::newRow("damaged Varnholt database") << "damaged"
                                                    << "copy.mdb"
                                                    << "\"$\" is damaged" << true;
+        QTest::newRow("written by a newer version")
+            << "newer"
+            << "newer.mdb"
+            << "\"$\" was written by a newer version of Varnholt (9.4): it keeps its characters in a form this "
+               "version (" VARNHOLT_VERSION ") cannot read. Open it with Varnholt 9.4 or later."
+            << false;
     }
     void namedDatabaseSaysWhatTheFileIs() {
         QFETCH(QString, kind);
@@ -430,6 +437,14 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.seek(file.size() / 2));
             file.write(QByteArray(8192, '\x5a'));
+        }
+        if (kind == "newer") {
+            QVERIFY(QFile::copy(good, path));
+            db::Database(path.toStdString())
+                .execScript(
+                    "CREATE TABLE IF NOT EXISTS Characters_Version (Version INTEGER NOT NULL, Program TEXT NOT NULL);"
+                    "DELETE FROM Characters_Version; INSERT INTO Characters_Version VALUES (" +
+                    std::to_string(db::kCharacterTablesVersion + 1) + ", '9.4')");
         }
         const Result result = Run({"--list", "--database", path}, false);
         QCOMPARE(result.exitCode, 1);
