@@ -61,6 +61,11 @@ std::optional<CharacterTablesVersion> RecordedCharacterTablesVersion(Database& d
     return CharacterTablesVersion{read.getInt64("Version"), read.getText("Program")};
 }
 
+bool WrittenByNewerVersion(Database& database) {
+    const std::optional<CharacterTablesVersion> recorded = RecordedCharacterTablesVersion(database);
+    return recorded && recorded->version > kCharacterTablesVersion;
+}
+
 bool HasCharacterRevisions(Database& database) {
     return HasColumn(database, "Revision") && HasColumn(database, "NameKey");
 }

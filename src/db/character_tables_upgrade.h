@@ -25,6 +25,10 @@ struct CharacterTablesVersion {
 // The version recorded in the file (table Characters_Version); nothing when the file has none.
 std::optional<CharacterTablesVersion> RecordedCharacterTablesVersion(Database& database);
 
+// Whether the file records character tables of a version newer than kCharacterTablesVersion:
+// the check refuses it, and nothing may write to it before.
+bool WrittenByNewerVersion(Database& database);
+
 // Whether Characters has the Revision and NameKey columns.
 bool HasCharacterRevisions(Database& database);
 

@@ -81,9 +81,7 @@ void AttachedShippedRules::replaceRules() {
 bool MergeShippedRules(const std::string& source, const std::string& target) {
     Database database(target, OpenMode::ReadWrite);
     // A file of a newer version is refused by the check and must stay as that version left it.
-    if (const auto recorded = RecordedCharacterTablesVersion(database);
-        recorded && recorded->version > kCharacterTablesVersion)
-        return false;
+    if (WrittenByNewerVersion(database)) return false;
     // House rules in force take newer rules through the rules layer, merged under them.
     if (database.tableExists("House_Rules")) return false;
     AttachedShippedRules shipped(database, source);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "db/character_tables_upgrade.h"
 #include "db/database_location.h"
 #include "rules/rules_validator.h"
 
@@ -327,7 +328,7 @@ bool MergeHouseRulesOverRebuiltRules(db::Database& campaign) {
 }
 
 bool MergeShippedRulesUnderHouseRules(db::Database& campaign, const std::string& shippedPath) {
-    if (!HouseRulesInForce(campaign)) return false;
+    if (!HouseRulesInForce(campaign) || db::WrittenByNewerVersion(campaign)) return false;
     db::AttachedShippedRules shipped(campaign, shippedPath);
     int64_t mergedOver = 0;
     {
