@@ -188,7 +188,14 @@ void MatchEntries(const ImportRules& rules, const model::CharacterFile& file, Im
 
 int64_t RulesVersion(Database& database) { return UserVersion(database); }
 
-CharacterFileWriter::CharacterFileWriter(Database& database) : rulesVersion_(UserVersion(database)) {
+std::string HouseRulesInForce(Database& database) {
+    if (!database.tableExists("House_Rules")) return {};
+    Statement head(database, "SELECT Name, Version FROM House_Rules LIMIT 1", "House_Rules");
+    return head.next() ? head.getText(0) + " " + head.getText(1) : std::string();
+}
+
+CharacterFileWriter::CharacterFileWriter(Database& database)
+    : rulesVersion_(UserVersion(database)), houseRules_(HouseRulesInForce(database)) {
     Statement lists(database, "SELECT IDSpell, Name FROM Spell_Lists", "Spell_Lists");
     const int id = lists.columnIndex("IDSpell"), name = lists.columnIndex("Name");
     while (lists.next()) spellLists_.emplace(lists.getInt32(id), lists.getText(name));
@@ -198,6 +205,7 @@ std::string CharacterFileWriter::text(const model::Character& character) const {
     model::CharacterFile file;
     file.character = character;
     file.rulesVersion = rulesVersion_;
+    file.houseRules = houseRules_;
     for (size_t i = 0; i < 4; ++i) {
         const int16_t id = character.ExtraBaseLists[i];
         file.extraBaseLists[i].id = id;
@@ -215,6 +223,7 @@ std::string CharacterFileText(Database& database, const model::Character& charac
 CharacterImporter::CharacterImporter(Database& database)
     : database_(database),
       rulesVersion_(UserVersion(database)),
+      houseRules_(HouseRulesInForce(database)),
       movedCategories_(RulesHaveMovedCategories(database)),
       rules_(std::make_unique<ImportRules>(ReadRules(database))) {}
 
@@ -229,9 +238,10 @@ ImportCheck CharacterImporter::check(std::string_view text) const {
         return check;
     }
     check.character = std::move(read.file.character);
-    check.otherRulesVersion = read.file.rulesVersion != rulesVersion_;
+    // House rules other than those in force here are other rules too.
+    check.otherRulesVersion = read.file.rulesVersion != rulesVersion_ || read.file.houseRules != houseRules_;
     // A file of earlier rules first follows the renumbered categories, as saved characters did.
-    if (check.otherRulesVersion && movedCategories_) model::ApplyCategoryMoves(check.character);
+    if (read.file.rulesVersion != rulesVersion_ && movedCategories_) model::ApplyCategoryMoves(check.character);
     MatchEntries(*rules_, read.file, check);
     check.nameTaken = NameTakenIn(database_, check.character.Name, 0);
     return check;

@@ -22,6 +22,9 @@ namespace varnholt::db {
 
 // The rules version of the database: its PRAGMA user_version, which the rules builder sets.
 int64_t RulesVersion(Database& database);
+// The house rules in force in the database as character files record them ("Marchlands 1.0"),
+// or "" when the shipped rules are (the rules layer keeps them in the table House_Rules).
+std::string HouseRulesInForce(Database& database);
 
 // The file text of a character as it is in memory (the stored part, as a save would write it).
 std::string CharacterFileText(Database& database, const model::Character& character);
@@ -35,6 +38,7 @@ public:
 
 private:
     int64_t rulesVersion_ = 0;
+    std::string houseRules_;
     std::map<int32_t, std::string> spellLists_;
 };
 
@@ -85,7 +89,8 @@ public:
 private:
     Database& database_;
     int64_t rulesVersion_;
-    bool movedCategories_;  // the rules renumbered categories that files of earlier rules hold
+    std::string houseRules_;  // the house rules in force here, as files record them
+    bool movedCategories_;    // the rules renumbered categories that files of earlier rules hold
     std::unique_ptr<ImportRules> rules_;
 };
 

@@ -825,6 +825,8 @@ void CheckEntryLinks(Reader& reader, const Character& character) {
 // version 2 adds the notes, the talents and flaws, the money and the items.
 void ReadCharacter(Reader& reader, const Json& root, CharacterFile& file) {
     if (const auto version = reader.whole(root, "", "rulesVersion", kInt32Min, kInt32Max)) file.rulesVersion = *version;
+    if (const auto house = root.find("houseRules"); house != root.end())
+        if (auto name = reader.textValue(*house, "houseRules")) file.houseRules = std::move(*name);
     const Json* character = reader.object(root, "", "character");
     if (!character) return;
     Character& target = file.character;
@@ -857,6 +859,7 @@ std::string WriteCharacterFile(const CharacterFile& file) {
     root["format"] = kCharacterFileFormatName;
     root["formatVersion"] = kCharacterFileFormatVersion;
     root["rulesVersion"] = file.rulesVersion;
+    if (!file.houseRules.empty()) root["houseRules"] = file.houseRules;
     Json& out = root["character"] = EntryJson(CharacterTable(), character);
     out["race"]["name"] = character.Race.Name;
     out["profession"]["name"] = character.Profession.Name;

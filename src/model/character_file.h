@@ -35,6 +35,8 @@ struct SpellListRef {
 struct CharacterFile {
     int formatVersion = kCharacterFileFormatVersion;
     int64_t rulesVersion = 0;  // PRAGMA user_version of the database the character came from
+    // The house rules in force where the character came from ("Marchlands 1.0"); empty for none.
+    std::string houseRules;
     Character character;
     std::array<SpellListRef, 4> extraBaseLists;  // ids equal character.ExtraBaseLists
 };

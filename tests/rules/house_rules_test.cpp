@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 
+#include "db/character_exchange.h"
 #include "db/character_store.h"
 #include "db/database.h"
 #include "rules_builder.h"
@@ -201,6 +202,32 @@ TEST_F(HouseRulesTest, NewerShippedRulesMergeUnderTheHouseRules) {
     EXPECT_EQ(DumpRules(campaign_), DumpRules(*shipped_));
     fs::remove(fitting);
     fs::remove(clashing);
+}
+
+// A character file records the house rules it was made under; elsewhere it is a file of other
+// rules, matched entry by entry, and at home it is not.
+TEST_F(HouseRulesTest, CharacterFilesRecordTheHouseRules) {
+    {
+        db::Database campaign(campaign_);
+        ApplyHouseRulesFolder(campaign, set_.string());
+    }
+    model::StatArray stats{};
+    stats.fill(60);
+    const model::Character aldric = testing::GenerateCharacter("Aldric", 1, 1, 4, stats, stats);
+    std::string text;
+    {
+        db::Database campaign(campaign_);
+        text = db::CharacterFileText(campaign, aldric);
+        EXPECT_NE(text.find("\"houseRules\": \"Marchlands 1.0\""), std::string::npos);
+        const db::ImportCheck home = db::CheckCharacterImport(campaign, text);
+        EXPECT_FALSE(home.refused());
+        EXPECT_FALSE(home.otherRulesVersion);
+    }
+    db::Database shipped(*shipped_, db::OpenMode::ReadOnly);
+    const db::ImportCheck away = db::CheckCharacterImport(shipped, text);
+    EXPECT_FALSE(away.refused());
+    EXPECT_TRUE(away.otherRulesVersion);
+    EXPECT_EQ(db::CharacterFileText(shipped, aldric).find("houseRules"), std::string::npos);
 }
 
 struct BrokenSet {
