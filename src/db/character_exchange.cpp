@@ -15,6 +15,7 @@
 #include "db/saved_category_moves.h"
 #include "model/browser_logic.h"
 #include "model/category_moves.h"
+#include "model/category_rules.h"
 #include "model/shown_text.h"
 
 namespace varnholt::db {
@@ -182,6 +183,9 @@ void MatchEntries(const ImportRules& rules, const model::CharacterFile& file, Im
                      [](const auto& a, const auto& b) { return a.IDSkillCat < b.IDSkillCat; });
     std::stable_sort(character.Skills.begin(), character.Skills.end(),
                      [](const auto& a, const auto& b) { return a.IDSkill < b.IDSkill; });
+    // Under the identifiers written: a realm-stat category takes the realm's stats, as it does
+    // when built and loaded.
+    for (model::SkillCategory& category : character.Categories) model::DeriveCategoryFields(character, category);
 }
 
 }  // namespace

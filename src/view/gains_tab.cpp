@@ -23,6 +23,7 @@ QListWidget* MakeList(const QString& name, const QString& accessibleName, QWidge
     list->setWordWrap(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSpacing(2);  // entries of several lines stand apart
     return list;
 }
 
