@@ -152,6 +152,14 @@ frmMain::frmMain(std::unique_ptr<session::Campaign> campaign, model::Character& 
         cmdExport->setEnabled(any);
     };
     connect(lstCharacters_->selectionModel(), &QItemSelectionModel::selectionChanged, this, updateCommands);
+    // The line with the focus mark is the one selected while nothing else is: the list marks its
+    // first line when it takes the focus, and a single line cannot be reached by the arrows.
+    connect(lstCharacters_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                QItemSelectionModel* selection = lstCharacters_->selectionModel();
+                if (current.isValid() && !selection->hasSelection())
+                    selection->select(current, QItemSelectionModel::Select);
+            });
     connect(roster_, &QAbstractItemModel::modelReset, this, updateCommands);
 
     RefreshRoster();

@@ -168,6 +168,7 @@ private slots:
                 if (IdAt(roster, i) == id)
                     List(roster)->selectionModel()->setCurrentIndex(List(roster)->model()->index(i, 0),
                                                                     QItemSelectionModel::Clear);
+            List(roster)->selectionModel()->clearSelection();  // as Ctrl+Space leaves it
             QVERIFY(!List(roster)->selectionModel()->hasSelection());
         }
         testing::CloseModalIfAppears("frmView");
@@ -231,6 +232,20 @@ private slots:
         if (!withCharacters) return;
         List(roster)->selectionModel()->select(List(roster)->model()->index(0, 0), QItemSelectionModel::Select);
         for (const QString& name : commands) QVERIFY2(Child<QPushButton>(&roster, name)->isEnabled(), qPrintable(name));
+    }
+
+    // The list's first line, marked as the list takes the focus, is selected, so View/Update acts
+    // on it from the keyboard (the arrows cannot reach the one line of a roster of one).
+    void theLineMarkedOnFocusIsSelected() {
+        InsertCharacter("Solo", 2);
+        model::Character character;
+        app::frmMain roster(testing::OpenCampaign(), character);
+        roster.show();
+        QApplication::setActiveWindow(&roster);
+        QVERIFY(QTest::qWaitForWindowActive(&roster));
+        QCOMPARE(List(roster)->currentIndex().data().toString(), QString("Solo"));
+        QVERIFY(List(roster)->selectionModel()->isSelected(List(roster)->currentIndex()));
+        QVERIFY(Child<QPushButton>(&roster, "cmdView")->isEnabled());
     }
 
     // After the character window closes and after a Delete answered No, the list's focus is on

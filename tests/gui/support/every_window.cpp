@@ -92,9 +92,10 @@ const std::vector<WindowCase>& EveryWindow() {
         {"frmSplash", [](Opened& o) { o.window = std::make_unique<app::frmSplash>(); }, {"cmdOK"}},
         {"frmMain",
          Open<app::frmMain>(),
-         // Nothing selected yet: View/Update, Delete and Export are disabled.
-         {"lstCharacters", "cmdGenerate", "cmdBlankSheet", "cmdExit", "cmdImport", "cmdHouseRules", "cmdOpen", "cmdNew",
-          "cmdRecent"}},
+         // The list's first line, marked as it takes the focus, is selected: View/Update, Delete and
+         // Export act on it.
+         {"lstCharacters", "cmdGenerate", "cmdView", "cmdDelete", "cmdBlankSheet", "cmdExit", "cmdExport", "cmdImport",
+          "cmdHouseRules", "cmdOpen", "cmdNew", "cmdRecent"}},
         {"frmGeneral1", Open<wizard::frmGeneral1>(), {"cmbRace", "cmbProfession", "chkEvil", "cmdCancel", "cmdNext"}},
         {"frmGeneral1, a realm to pick",
          General1With(kSellsword),
