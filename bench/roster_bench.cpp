@@ -5,6 +5,9 @@
 //   (what the refresh reads) over a connection kept open, as the campaign keeps its own;
 // - RefreshRoster and every row read through the list's model (fetched to the end), against the
 //   roster's query over every row;
+// - type-to-find: RefreshRoster and the list's keyboard search for the first letters of the last
+//   name in the roster, against the C API reading what it needs: the first block, the number of
+//   names before the letters, the first row from there, and the block of rows that holds it;
 // - LoadCharacter of the character with the most skill rows, against reading its rows (the
 //   character, its race and profession, its categories and skills) column by column.
 #include <benchmark/benchmark.h>
@@ -126,6 +129,52 @@ void BM_RefreshRosterEveryRowRead(benchmark::State& state) {
     state.counters["rows"] = model->rowCount();
 }
 
+void BM_TypeToFind(benchmark::State& state) {
+    const std::string path = bench::CharacterFileIn(bench::BenchDir(), static_cast<int>(state.range(0)));
+    const RawConnection raw(path);
+    const std::string block = " LIMIT " + std::to_string(app::RosterModel::kBlockRows);
+    const std::string firstBlock = std::string(db::kRosterQuery) + block;
+    std::string last;
+    {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(raw.db, "SELECT Name FROM Characters ORDER BY Name COLLATE NOCASE DESC LIMIT 1", -1, &row,
+                           nullptr);
+        if (sqlite3_step(row) == SQLITE_ROW) last = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        sqlite3_finalize(row);
+    }
+    const std::string prefix = last.substr(0, 6);
+    const auto quoted = [](const std::string& text) { return "'" + text + "'"; };
+    model::Character character;
+    app::frmMain roster(testing::OpenCampaign(), character);
+    roster.show();
+    QApplication::processEvents();
+    auto* list = roster.findChild<QListView*>("lstCharacters");
+    size_t seen = 0;
+    int found = 0;
+    bench::RunInterleaved(
+        state,
+        [&] {
+            roster.RefreshRoster();
+            list->keyboardSearch(QString());  // a new search, not the letters of the round before
+            list->keyboardSearch(QString::fromStdString(prefix));
+            list->viewport()->repaint();
+            found = list->currentIndex().row();
+        },
+        [&] {
+            seen += RawQuery(raw.db, firstBlock);
+            seen += RawQuery(raw.db, "SELECT COUNT(*) FROM Characters WHERE Name < " + quoted(prefix));
+            seen +=
+                RawQuery(raw.db, "SELECT IDCharacter, Name, Revision FROM Characters WHERE Name >= " + quoted(prefix) +
+                                     " ORDER BY Name COLLATE NOCASE, IDCharacter LIMIT 1");
+            seen += RawQuery(raw.db,
+                             firstBlock.substr(0, firstBlock.size() - block.size()) + block + " OFFSET " +
+                                 std::to_string(found / app::RosterModel::kBlockRows * app::RosterModel::kBlockRows));
+        });
+    benchmark::DoNotOptimize(seen);
+    state.counters["found_row"] = found;
+    state.counters["rows_known"] = list->model()->rowCount();
+}
+
 void BM_LoadCharacter(benchmark::State& state) {
     const std::string path = bench::CharacterFileIn(bench::BenchDir(), static_cast<int>(state.range(0)));
     const int32_t id = bench::LargestCharacter(path);
@@ -153,6 +202,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Benchmark> benchmarks[] = {
         {"BM_RefreshRosterRepainted", BM_RefreshRosterRepainted},
         {"BM_RefreshRosterEveryRowRead", BM_RefreshRosterEveryRowRead},
+        {"BM_TypeToFind", BM_TypeToFind},
         {"BM_LoadCharacter", BM_LoadCharacter}};
     for (const auto& [name, function] : benchmarks) {
         auto* registered = benchmark::RegisterBenchmark(name, function);

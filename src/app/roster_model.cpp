@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace varnholt::app {
@@ -103,9 +104,15 @@ QModelIndexList RosterModel::findPrefix(int startRow, const QString& prefix, boo
     // The list sorts letter case aside for A to Z only, so a name starting with another letter
     // is sought in each spelling of its case.
     const QString title = prefix.left(1).toUpper() + prefix.mid(1).toLower();
-    std::set<int32_t> runs;  // where a run of names starting with the prefix begins
+    std::set<int32_t> runs;        // where a run of names starting with the prefix begins
+    std::set<std::string> sought;  // the spellings looked for, A to Z in small letters
     for (const QString& spelling : {prefix, prefix.toLower(), prefix.toUpper(), title}) {
-        const db::RosterPlace place = db::FindRosterPlace(campaign_->database(), spelling.toStdString());
+        std::string text = spelling.toStdString();
+        std::string folded = text;
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (!sought.insert(folded).second) continue;  // the same place, as the list sorts
+        const db::RosterPlace place = db::FindRosterPlace(campaign_->database(), text);
         if (place.entry && matches(place.entry->name)) runs.insert(place.position);
     }
     if (runs.empty()) return {};
