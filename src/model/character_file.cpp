@@ -420,6 +420,29 @@ struct TooDeeplyNested : std::runtime_error {
     TooDeeplyNested() : std::runtime_error("nested too deep") {}
 };
 
+// Whether the text nests lists and objects at most kMaxNesting deep (strings skipped): such a
+// text is parsed without the nesting callback, which costs a call per value.
+bool NestsAtMostTheLimit(std::string_view text) {
+    int open = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++open > kMaxNesting) return false;
+        } else if ((c == '}' || c == ']') && open > 0) {
+            --open;
+        }
+    }
+    return true;
+}
+
 bool RefuseDeepNesting(int depth, Json::parse_event_t event, Json&) {
     const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
     if (opens && depth >= kMaxNesting) throw TooDeeplyNested();
@@ -662,24 +685,43 @@ std::optional<StoredValue> ReadFileValue(Reader& reader, const Json& value, cons
     return std::nullopt;
 }
 
+// The places of a table's columns, split into steps once for every entry read.
+struct StoredLayout {
+    std::vector<std::vector<PlaceStep>> steps;  // by column
+    // Lists along the way hold exactly the elements the columns place in them.
+    std::map<std::string, size_t> listSizes;
+};
+
+template <typename Record>
+const StoredLayout& LayoutOf(const StoredTable<Record>& table) {
+    static const StoredLayout layout = [&table] {
+        StoredLayout made;
+        for (const auto& column : table.columns) {
+            made.steps.push_back(PlaceSteps(column.file));
+            std::string place;
+            for (const PlaceStep& step : made.steps.back()) {
+                if (step.index >= 0)
+                    made.listSizes[place] = std::max(made.listSizes[place], static_cast<size_t>(step.index) + 1);
+                place = step.index < 0 ? Member(place, step.key) : Element(place, static_cast<size_t>(step.index));
+            }
+        }
+        return made;
+    }();
+    return layout;
+}
+
 // Reads every stored column of one entry (the character, a category, a skill) from its place;
 // a member or list missing on the way is reported once. check adds what a range cannot say.
 template <typename Record, typename Check>
 void ReadStoredEntry(Reader& reader, const Json& entry, const std::string& at, const StoredTable<Record>& table,
                      Record& record, Check check) {
-    // Lists along the way hold exactly the elements the columns place in them.
-    std::map<std::string, size_t> listSizes;
-    for (const auto& column : table.columns) {
-        std::string place;
-        for (const PlaceStep& step : PlaceSteps(column.file)) {
-            if (step.index >= 0) listSizes[place] = std::max(listSizes[place], static_cast<size_t>(step.index) + 1);
-            place = step.index < 0 ? Member(place, step.key) : Element(place, static_cast<size_t>(step.index));
-        }
-    }
+    const StoredLayout& layout = LayoutOf(table);
+    const std::map<std::string, size_t>& listSizes = layout.listSizes;
     std::map<std::string, const Json*> containers;  // by place; nullptr once refused
-    for (const auto& column : table.columns) {
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const auto& column = table.columns[c];
         if (column.fileVersion > reader.version) continue;
-        const std::vector<PlaceStep> steps = PlaceSteps(column.file);
+        const std::vector<PlaceStep>& steps = layout.steps[c];
         const Json* value = &entry;
         std::string place;
         std::string path = at;
@@ -909,7 +951,8 @@ CharacterFileRead ReadCharacterFile(std::string_view text) {
         return ShownText(what, 200);
     };
     try {
-        root = Json::parse(text.begin(), text.end(), RefuseDeepNesting);
+        root = NestsAtMostTheLimit(text) ? Json::parse(text.begin(), text.end())
+                                         : Json::parse(text.begin(), text.end(), RefuseDeepNesting);
     } catch (const TooDeeplyNested&) {
         result.problems.push_back({"", "the file nests lists and objects more than " + std::to_string(kMaxNesting) +
                                            " deep; a character file nests them " +

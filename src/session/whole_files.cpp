@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,10 +43,33 @@ bool WriteAll(int fd, const std::string& text) {
 }
 
 // Syncs the file or folder at path; 0, or the error.
-int Sync(const std::string& path, bool folder, bool wholeFileSystem) {
+int Sync(const std::string& path, bool folder) {
     const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
     if (fd < 0) return errno;
-    const int result = wholeFileSystem ? ::syncfs(fd) : ::fsync(fd);
+    const int result = ::fsync(fd);
+    const int error = result == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+// Whether a sync of the folder commits the file system's journal, and with it the sizes and
+// blocks of every file written in it before (ext3 and ext4, whose number ext2 shares, though ext2
+// is hardly used for a home folder; XFS): then a batch writes each file's data out without a
+// sync of its own, and one sync of the folder makes them all durable.
+bool JournalCommitsWithFolder(const std::string& folder) {
+    struct statfs info {};
+    if (::statfs(folder.c_str(), &info) != 0) return false;
+    constexpr decltype(info.f_type) kExt4 = 0xEF53, kXfs = 0x58465342;
+    return info.f_type == kExt4 || info.f_type == kXfs;
+}
+
+// Writes the file's data to the disk and waits for it, leaving its size and blocks to the
+// journal; 0, or the error.
+int WriteOut(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int result =
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
     const int error = result == 0 ? 0 : errno;
     ::close(fd);
     return error;
@@ -90,6 +115,7 @@ std::string WholeFileBatch::add(const std::string& path, const std::string& text
     if (fd < 0) return FileErrorText(errno, folder);
     const bool written = ::fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, text);
     const int error = errno;
+    if (written) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // the disk starts on it now
     if (::close(fd) != 0 || !written) {
         ::unlink(temporary.c_str());
         return FileErrorText(written ? errno : error, folder);
@@ -100,13 +126,21 @@ std::string WholeFileBatch::add(const std::string& path, const std::string& text
 
 std::vector<std::string> WholeFileBatch::commit() {
     std::vector<std::string> errors(pending_.size());
-    // One file: its own sync. Several: one sync of the file system holding them (Linux's syncfs),
-    // which writes them all at once; where that fails each is synced on its own.
-    const bool synced = pending_.size() > 1 && Sync(FolderOf(pending_.front().path), true, true) == 0;
-    if (!synced)
-        for (size_t i = 0; i < pending_.size(); ++i)
-            if (const int error = Sync(pending_[i].temporary, false, false); error != 0)
-                errors[i] = FileErrorText(error, FolderOf(pending_[i].path));
+    // One file: its own sync. Several, on a journaling file system: each file's data written
+    // out, then one sync of each folder for the journal; elsewhere each file is synced.
+    const bool journal = pending_.size() > 1 && JournalCommitsWithFolder(FolderOf(pending_.front().path));
+    std::vector<std::string> written;  // the folders whose journal sync is still to come
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const std::string folder = FolderOf(pending_[i].path);
+        if (const int error = journal ? WriteOut(pending_[i].temporary) : Sync(pending_[i].temporary, false))
+            errors[i] = FileErrorText(error, folder);
+        else if (journal && std::find(written.begin(), written.end(), folder) == written.end())
+            written.push_back(folder);
+    }
+    for (const std::string& folder : written)
+        if (const int error = Sync(folder, true))
+            for (size_t i = 0; i < pending_.size(); ++i)
+                if (errors[i].empty() && FolderOf(pending_[i].path) == folder) errors[i] = FileErrorText(error, folder);
     std::vector<std::string> folders;
     for (size_t i = 0; i < pending_.size(); ++i) {
         const Pending& file = pending_[i];
@@ -122,7 +156,7 @@ std::vector<std::string> WholeFileBatch::commit() {
     pending_.clear();
     // The renames themselves are made durable by a sync of each folder.
     for (const std::string& folder : folders) {
-        Sync(folder, true, false);
+        Sync(folder, true);
     }
     return errors;
 }

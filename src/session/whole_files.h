@@ -1,7 +1,8 @@
 #pragma once
 // Files written so that each is either whole or as it was before: every file goes to a temporary
-// file beside it, one sync makes them all durable, and only then is each renamed over its name.
-// A batch of many files costs one sync, not one per file.
+// file beside it, is made durable, and only then is renamed over its name. A batch of many files
+// on ext4 or XFS writes each file's data out and commits the journal once, with one sync of the
+// folder, instead of a sync per file; on other file systems each file is synced.
 
 #include <cstddef>
 #include <string>

@@ -90,6 +90,15 @@ int fdatasync(int fd) {
     return next(fd);
 }
 
+int sync_file_range(int fd, off64_t offset, off64_t bytes, unsigned int flags) {
+    static auto* next = varnholt::testing::Next<int(int, off64_t, off64_t, unsigned int)>("sync_file_range");
+    if (const int error = varnholt::testing::InjectedError(fd, FailingDisk::Fault::Sync)) {
+        errno = error;
+        return -1;
+    }
+    return next(fd, offset, bytes, flags);
+}
+
 int syncfs(int fd) {
     static auto* next = varnholt::testing::Next<int(int)>("syncfs");
     if (const int error = varnholt::testing::InjectedError(fd, FailingDisk::Fault::Sync)) {

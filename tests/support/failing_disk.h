@@ -1,6 +1,6 @@
 #pragma once
 // A disk that fails under a folder, for tests of writing files: while a FailingDisk lives, every
-// write(), or every fsync(), fdatasync() and syncfs(), of a file or folder under that folder
+// write(), or every fsync(), fdatasync(), sync_file_range() and syncfs(), of a file or folder under that folder
 // fails with the error given, as a full or failing disk makes it fail. The test program's own
 // definitions of these calls stand in for the C library's and pass every other call on to it.
 
