@@ -107,7 +107,8 @@ std::string SkillLine(const Skill& skill, int16_t categoryTotalBonus, int develo
     PadToColumn(line, kCategoryBonus);
     line += Number(categoryTotalBonus);
     PadToColumn(line, kSpecialBonus);
-    line += Number(skill.BonusSpec + skill.BonusProf + skill.BonusRace);
+    // What talents and flaws give counts with the special bonuses, so that the columns add up.
+    line += Number(skill.BonusSpec + skill.BonusProf + skill.BonusRace + skill.BonusTrait);
     PadToColumn(line, kTotalBonus);
     line += Number(SkillTotalBonus(skill, categoryTotalBonus));
     return line;
@@ -162,7 +163,7 @@ CategoryPanel BuildCategoryPanel(const Character& character, int c, const Browse
     }
     panel.appStatsText = stats;
     panel.bonusValues = {category.BonusProf, category.BonusStat, category.BonusRank,
-                         static_cast<int16_t>(category.BonusSpec + category.BonusRace), 0};
+                         static_cast<int16_t>(category.BonusSpec + category.BonusRace + category.BonusTrait), 0};
     panel.bonusValues[4] =
         static_cast<int16_t>(panel.bonusValues[0] + panel.bonusValues[1] + panel.bonusValues[2] + panel.bonusValues[3]);
     panel.lines = FillSkillList(character, c, host);

@@ -149,7 +149,7 @@ std::vector<ListingBlock> BuildSkillListing(const model::Character& character) {
         block.bonusProf = Num(category.BonusProf);
         block.bonusStat = Num(category.BonusStat);
         block.bonusRank = Num(category.BonusRank);
-        block.bonusSpecial = Num(category.BonusSpec + category.BonusRace);
+        block.bonusSpecial = Num(category.BonusSpec + category.BonusRace + category.BonusTrait);
         block.categoryTotal = Num(categoryTotal);
         for (const model::SkillListLine& line : panel.lines) {
             const model::Skill& skill = character.Skills[static_cast<size_t>(line.skillIndex)];
@@ -165,7 +165,7 @@ std::vector<ListingBlock> BuildSkillListing(const model::Character& character) {
             row.rankBonus = Num(skill.BonusRank);
             row.itemBonus = Num(skill.BonusItem);
             row.categoryBonus = block.categoryTotal;
-            row.specialBonus = Num(skill.BonusSpec + skill.BonusProf + skill.BonusRace);
+            row.specialBonus = Num(skill.BonusSpec + skill.BonusProf + skill.BonusRace + skill.BonusTrait);
             row.totalBonus = Num(model::SkillTotalBonus(skill, categoryTotal));
             block.rows.push_back(std::move(row));
         }

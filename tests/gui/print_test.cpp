@@ -612,6 +612,23 @@ private slots:
         QVERIFY(!listing.contains("Smithing"));
     }
 
+    // What talents and flaws give prints with the special bonuses: a block's and a row's figures
+    // add up to their totals.
+    void talentBonusesPrintWithTheSpecialOnes() {
+        model::Character character = SheetCharacter();
+        character.Categories[0].BonusTrait = 10;
+        character.Skills[0].BonusTrait = -5;  // Climbing
+        const print::ListingBlock block = print::BuildSkillListing(character).at(0);
+        QCOMPARE(QString::fromStdString(block.bonusSpecial), QString("12"));
+        QCOMPARE(QString::fromStdString(block.categoryTotal), QString("30"));
+        const print::ListingRow& climbing = block.rows.at(1);
+        QCOMPARE(QString::fromStdString(climbing.name), QString("Climbing"));
+        QCOMPARE(QString::fromStdString(climbing.specialBonus), QString("-2"));
+        QCOMPARE(std::stoi(climbing.rankBonus) + std::stoi(climbing.itemBonus) + std::stoi(climbing.categoryBonus) +
+                     std::stoi(climbing.specialBonus),
+                 std::stoi(climbing.totalBonus));
+    }
+
     void theBlankSheetHasEveryLabelAndNoValue() {
         const QString blankPath = dir_.filePath("blank.pdf");
         QCOMPARE(print::SaveBlankSheetPdf(blankPath, QPageSize::Letter), QString());

@@ -55,6 +55,9 @@ TEST(SkillLine, PutsEachValueAtItsColumn) {
                          .BonusRank = -25};
     const Skill otherType{.Name = "Odd", .Qualifier = kNotMultiple, .SkillType = 7, .BonusRank = 4};
     const Skill wideItem{.Name = "Wide", .Qualifier = kNotMultiple, .SkillType = kNoSkillType, .BonusItem = -1234};
+    Skill flawed{.Name = "Sprinting", .Qualifier = kNotMultiple, .SkillType = kNoSkillType, .BonusRank = -15};
+    flawed.BonusSpec = 2;
+    flawed.BonusTrait = -5;
 
     const std::vector<SkillLineCase> cases = {
         {"plain skill, blank class", plain, 12, 1,
@@ -86,6 +89,15 @@ TEST(SkillLine, PutsEachValueAtItsColumn) {
         {"a value past its column is not cut", wideItem, 7, 0,
          AtColumns(
              {{0, "Wide"}, {37, "0"}, {45, "0"}, {50, "     0"}, {61, "-1234"}, {66, "7"}, {71, "0"}, {75, "-1227"}})},
+        {"a flaw's bonus counts with the special ones", flawed, -7, 0,
+         AtColumns({{0, "Sprinting"},
+                    {37, "0"},
+                    {45, "0"},
+                    {50, "     -15"},
+                    {61, "0"},
+                    {65, "-7"},
+                    {71, "-3"},
+                    {75, "-25"}})},
     };
     for (const auto& c : cases) EXPECT_EQ(SkillLine(c.skill, c.categoryTotal, c.development), c.expected) << c.what;
 }
@@ -228,6 +240,16 @@ TEST_F(BrowserFixture, CategoryPanelShowsTheCategory) {
     EXPECT_EQ(athletic.caption, "athletic");
     EXPECT_EQ(athletic.rankCostText, "Rank Cost: 12");
     EXPECT_EQ(athletic.visibleSquares, (std::array<bool, 3>{true, false, false}));
+}
+
+// A talent's bonus to a category shows as special bonus: the figures add up to the total the
+// skill lines take.
+TEST_F(BrowserFixture, CategoryTalentBonusCountsAsSpecialBonus) {
+    character.Categories[0].BonusTrait = 10;
+    const CategoryPanel panel = logic.showCategory(0);
+    EXPECT_EQ(panel.bonusValues, (std::array<int16_t, 5>{5, 0, -15, 13, 3}));
+    EXPECT_EQ(panel.bonusValues[4], CategoryTotalBonus(character.Categories[0]));
+    EXPECT_EQ(panel.lines[2].text, SkillLine(character.Skills[0], 3, 0));
 }
 
 TEST_F(BrowserFixture, CategoryEntriesAreSortedWithTheirIndices) {
