@@ -1,12 +1,14 @@
 // The house rules from the roster, offscreen: a broken set refused with its place named, the
-// example set applied, a character of its new profession and culture generated, the removal
-// refused while that character is saved, and the shipped rules back once it is deleted.
+// example set applied, a character of its new profession and culture generated and levelled
+// with its new package, the removal refused while that character is saved, and the shipped
+// rules back once it is deleted.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -18,6 +20,7 @@
 #include "support/wizard_driver.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "view/frm_view.h"
 
 using namespace varnholt;
 using varnholt::testing::Child;
@@ -120,6 +123,37 @@ private slots:
         const model::Character stored = testing::LoadSaved(warden);
         QCOMPARE(stored.Profession.IDProfession, 15);
         QCOMPARE(stored.Race.IDRace, 9);
+
+        // A level with the new Causeway Watch, whose ranks go to the new skills.
+        {
+            model::Character loaded = testing::LoadSaved(warden);
+            const auto ranks = [](const model::Character& c, int32_t idSkill) {
+                int total = 0;
+                for (const model::Skill& skill : c.Skills)
+                    if (skill.IDSkill == idSkill) total += skill.RanksCurrent;
+                return total;
+            };
+            const int marshLore = ranks(loaded, 203);
+            view::frmView window(testing::TestCampaign(), loaded);
+            window.show();
+            ClickButton(&window, "cmdUpdate");
+            ModalScript script;
+            script.then("frmTrainingPackage", [](QWidget* dialog) {
+                auto* list = Child<QListWidget>(dialog, "lstPackages");
+                for (int row = 0; row < list->count(); ++row)
+                    if (list->item(row)->data(Qt::UserRole).toInt() == 18) list->setCurrentRow(row);
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+            for (const char* benefit : {"frmTPExtraMoney", "frmTPStatGains", "frmTPSpecial"})
+                script.then(benefit, [](QWidget* dialog) { ClickButton(dialog, "cmdOK"); });
+            ClickButton(&window, "cmdBuyTP");
+            QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
+            ClickButton(&window, "cmdSave");
+            const model::Character levelled = testing::LoadSaved(warden);
+            QCOMPARE(int(levelled.Level), 1);
+            QCOMPARE(ranks(levelled, 203), marshLore + 2);
+            ui::test_hooks::TakeShownMessages();
+        }
 
         // Removal is refused while the Fen Warden is saved, and done once it is deleted.
         QStringList refusals;
