@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <deque>
 #include <map>
@@ -199,7 +200,8 @@ private:
         QCOMPARE(seen.specials.last(), QString::fromStdString(items.back().Description));
         for (const QString& money : seen.money) {
             QVERIFY2(money.startsWith("Extra money from your training package: "), qPrintable(money));
-            QVERIFY2(money.endsWith(" coins"), qPrintable(money));
+            // The roll is not scripted: one coin is said in the singular.
+            QVERIFY2(QRegularExpression(R"(: (1 coin|(?!1 )\d+ coins)$)").match(money).hasMatch(), qPrintable(money));
         }
     }
 
