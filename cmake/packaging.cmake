@@ -45,11 +45,14 @@ set(VARNHOLT_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/varnholt)
 varnholt_install_gzipped(${CMAKE_SOURCE_DIR}/docs/varnholt.6 ${CMAKE_INSTALL_MANDIR}/man6)
 varnholt_install_gzipped(${CMAKE_SOURCE_DIR}/cmake/debian/changelog ${VARNHOLT_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${VARNHOLT_DOCDIR})
-# The players' guide, the character file format with its schema, and what the database messages
-# mean; the manual page points here. Kept as they are so that their links to each other work.
+# The players' guide, the character file format with its schema, what the database messages
+# mean and the game masters' guide to house rules; the manual page points here. Kept as they are
+# so that their links to each other work. The example house-rules set goes with its guide.
 install(FILES ${CMAKE_SOURCE_DIR}/docs/rules.md ${CMAKE_SOURCE_DIR}/docs/character_file.md
         ${CMAKE_SOURCE_DIR}/docs/character_file.schema.json ${CMAKE_SOURCE_DIR}/docs/database_faults.md
+        ${CMAKE_SOURCE_DIR}/docs/house_rules.md
         DESTINATION ${VARNHOLT_DOCDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/house_rules/marchlands DESTINATION ${VARNHOLT_DOCDIR}/examples)
 
 set(VARNHOLT_PACKAGE_MAINTAINER "Varnholt developers <developers@varnholt.org>"
     CACHE STRING "Maintainer of the Debian package: name and mail address")
