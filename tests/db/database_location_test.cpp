@@ -39,6 +39,7 @@ protected:
             "CREATE TABLE IF NOT EXISTS Races (IDRace INTEGER PRIMARY KEY, Name TEXT);"
             "CREATE INDEX IF NOT EXISTS Races_Name ON Races (Name);"
             "CREATE TABLE IF NOT EXISTS Characters (IDCharacter INTEGER PRIMARY KEY, Name TEXT);"
+            "CREATE TABLE IF NOT EXISTS Characters_Items (IDCharacter INTEGER, Description TEXT);"
             "DELETE FROM Races;");
         Statement insert(database, "INSERT INTO Races VALUES (1, ?)");
         insert.bind(1, raceName);
@@ -111,7 +112,8 @@ TEST_F(DatabaseLocationTest, SeededCopyTakesCharactersAndLaterRulesWithoutLosing
     ASSERT_EQ(first.path, userDatabase);
     {  // The player saves a character; then a newer rules database ships.
         Database database(first.path);
-        database.execScript("INSERT INTO Characters VALUES (1, 'Aldra')");
+        database.execScript(
+            "INSERT INTO Characters VALUES (1, 'Aldra'); INSERT INTO Characters_Items VALUES (1, 'A lantern')");
     }
     ::chmod(shipped.c_str(), 0644);
     writeRulesDatabase(shipped, 8, "Newer");
@@ -121,6 +123,10 @@ TEST_F(DatabaseLocationTest, SeededCopyTakesCharactersAndLaterRulesWithoutLosing
     Statement names(database, "SELECT Name FROM Characters");
     ASSERT_TRUE(names.next());
     EXPECT_EQ(names.getText("Name"), "Aldra");
+    // Every character table stays the player's, those a later version added too.
+    Statement items(database, "SELECT Description FROM Characters_Items");
+    ASSERT_TRUE(items.next());
+    EXPECT_EQ(items.getText("Description"), "A lantern");
     EXPECT_TRUE(database.tableExists("Races"));
 }
 
