@@ -45,8 +45,15 @@ session::ExportKind KindOf(CharacterOutput output) {
     return session::ExportKind::CharacterFile;
 }
 
+// The columns a UTF-8 text takes in a terminal: one per character (every byte but a continuation).
+size_t Columns(const std::string& text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::string Padded(const std::string& text, size_t width) {
-    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+    const size_t columns = Columns(text);
+    return columns >= width ? text + " " : text + std::string(width - columns, ' ');
 }
 
 // Where each character goes; empty paths when a stat block goes to standard output.
@@ -165,8 +172,8 @@ int ListCharacters(const CommandOptions& options) {
     for (db::RosterDetails& c : characters) c.name = model::EscapedText(c.name);
     size_t nameWidth = 4, raceWidth = 4;
     for (const db::RosterDetails& c : characters) {
-        nameWidth = std::max(nameWidth, c.name.size());
-        raceWidth = std::max(raceWidth, c.race.size());
+        nameWidth = std::max(nameWidth, Columns(c.name));
+        raceWidth = std::max(raceWidth, Columns(c.race));
     }
     options.out << Padded("Name", nameWidth + 1) << "Level  " << Padded("Race", raceWidth + 1) << "Profession\n";
     for (const db::RosterDetails& c : characters) {

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -121,6 +122,19 @@ private slots:
         QVERIFY(lines[1].contains(QString::fromStdString(aldo.Race.Name)));
         QVERIFY(lines[1].endsWith(QString::fromStdString(aldo.Profession.Name)));
         QVERIFY(result.err.isEmpty());
+    }
+
+    // Columns line up for names in other scripts: widths count characters, not bytes.
+    void listColumnsLineUpForAccentedNames() {
+        const auto professions = testing::ReadAllProfessions(testing::DatabasePath());
+        const auto races = testing::ReadAllRaces(testing::DatabasePath());
+        testing::SaveNew(testing::GenerateCharacter("Hélène Ωmega", races[0].IDRace, professions[0].IDProfession, 2,
+                                                    Stats(50), Stats(80)));
+        const QStringList lines = Run({"--list"}).out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        const qsizetype level = lines[0].indexOf("Level");
+        for (const QString& line : lines.mid(1))
+            QVERIFY2(QRegularExpression("^ +[0-9]+$").match(line.mid(level - 1, 6)).hasMatch(), qPrintable(line));
     }
 
     // A game master exports the whole group; a second run refuses to replace the files unless told.
