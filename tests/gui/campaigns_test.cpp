@@ -101,30 +101,8 @@ private slots:
         // Berit generated through the whole chain, into the second campaign.
         {
             varnholt::testing::ModalScript script;
-            script.ignore("frmProgress");
-            varnholt::testing::MinimalChoices(script);
-            script.then("frmGeneral1", [](QWidget* window) {
-                // A Hearthfolk sellsword of Essence.
-                for (const auto& [name, id] : {std::pair{"cmbRace", 1}, {"cmbProfession", 1}, {"cmbRealm", 2}}) {
-                    auto* combo = Child<QComboBox>(window, name);
-                    combo->setCurrentIndex(combo->findData(id));
-                }
-                ClickButton(window, "cmdNext");
-            });
-            script.then("frmGenStats", [](QWidget* window) {
-                ClickButton(window, "cmdCalculate");
-                ui::test_hooks::SetNextAnswer(true);
-                ClickButton(window, "cmdNext");
-            });
-            script.then("frmAdolescence", [](QWidget* window) {
-                ui::test_hooks::SetNextAnswer(true);
-                ClickButton(window, "cmdNext");
-            });
-            script.then("frmBGOptions", [](QWidget* window) { ClickButton(window, "cmdNext"); });
-            script.then("frmName", [](QWidget* window) {
-                Child<QLineEdit>(window, "txtName")->setText("Berit");
-                ClickButton(window, "cmdOK");
-            });
+            // A Hearthfolk sellsword of Essence.
+            varnholt::testing::QueueShortestChain(script, 1, 1, 2, "Berit");
             ClickButton(&roster, "cmdGenerate");
             QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
             takeMessages();  // the chain's own questions

@@ -47,8 +47,6 @@ QString BrokenCopy(const QString& folder) {
     return folder;
 }
 
-void Choose(QComboBox* combo, int value) { combo->setCurrentIndex(combo->findData(value)); }
-
 }  // namespace
 
 class HouseRulesTest : public varnholt::testing::WindowTest {
@@ -93,28 +91,7 @@ private slots:
         // A Marchwarden of the Saltmarsh Fenfolk, through the whole chain.
         {
             ModalScript script;
-            script.ignore("frmProgress");
-            testing::MinimalChoices(script);
-            script.then("frmGeneral1", [](QWidget* window) {
-                Choose(Child<QComboBox>(window, "cmbRace"), 9);
-                Choose(Child<QComboBox>(window, "cmbProfession"), 15);
-                Choose(Child<QComboBox>(window, "cmbRealm"), 2);
-                ClickButton(window, "cmdNext");
-            });
-            script.then("frmGenStats", [](QWidget* window) {
-                ClickButton(window, "cmdCalculate");
-                ui::test_hooks::SetNextAnswer(true);
-                ClickButton(window, "cmdNext");
-            });
-            script.then("frmAdolescence", [](QWidget* window) {
-                ui::test_hooks::SetNextAnswer(true);
-                ClickButton(window, "cmdNext");
-            });
-            script.then("frmBGOptions", [](QWidget* window) { ClickButton(window, "cmdNext"); });
-            script.then("frmName", [](QWidget* window) {
-                Child<QLineEdit>(window, "txtName")->setText("Fen Warden");
-                ClickButton(window, "cmdOK");
-            });
+            testing::QueueShortestChain(script, 9, 15, 2, "Fen Warden");
             ClickButton(&roster, "cmdGenerate");
             QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         }

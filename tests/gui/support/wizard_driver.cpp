@@ -1,8 +1,10 @@
 #include "support/wizard_driver.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
@@ -51,6 +53,33 @@ void MinimalChoices(ModalScript& script) {
     script.always("inputBox", AnswerInputBox("Chosen"));
     script.always("frmLanguages", [](QWidget* window) {
         if (Child<QLabel>(window, "lblNumRanksLeft")->text() != "0") ui::test_hooks::SetNextAnswer(true);
+        ClickButton(window, "cmdOK");
+    });
+}
+
+void QueueShortestChain(ModalScript& script, int race, int profession, int realm, const QString& name) {
+    script.ignore("frmProgress");
+    MinimalChoices(script);
+    script.then("frmGeneral1", [race, profession, realm](QWidget* window) {
+        for (const auto& [combo, id] :
+             {std::pair{"cmbRace", race}, {"cmbProfession", profession}, {"cmbRealm", realm}}) {
+            auto* list = Child<QComboBox>(window, combo);
+            if (list->isEnabled()) list->setCurrentIndex(list->findData(id));
+        }
+        ClickButton(window, "cmdNext");
+    });
+    script.then("frmGenStats", [](QWidget* window) {
+        ClickButton(window, "cmdCalculate");
+        ui::test_hooks::SetNextAnswer(true);  // the pool is left as it stands
+        ClickButton(window, "cmdNext");
+    });
+    script.then("frmAdolescence", [](QWidget* window) {
+        ui::test_hooks::SetNextAnswer(true);  // the hobby ranks are left unspent
+        ClickButton(window, "cmdNext");
+    });
+    script.then("frmBGOptions", [](QWidget* window) { ClickButton(window, "cmdNext"); });
+    script.then("frmName", [name](QWidget* window) {
+        Child<QLineEdit>(window, "txtName")->setText(name);
         ClickButton(window, "cmdOK");
     });
 }

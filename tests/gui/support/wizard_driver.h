@@ -26,4 +26,9 @@ ModalScript::Step AnswerInputBox(const QString& text);
 // name, no language rank.
 void MinimalChoices(ModalScript& script);
 
+// Queues the whole chain with the least a player can choose: race, profession and realm
+// (by their identifiers, the realm where the profession lets the player pick), the stats as
+// the pool stands, no hobby rank, no background option, and the name; then Done saves.
+void QueueShortestChain(ModalScript& script, int race, int profession, int realm, const QString& name);
+
 }  // namespace varnholt::testing
