@@ -75,9 +75,6 @@ QSize DialogBase::scrollContent(QSize wanted, QSize room) {
     QList<QWidget*> chain;
     for (QWidget* widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain())
         chain << widget;
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("scrolledContent"));
-    content->setLayout(layout());  // takes the layout, and the controls in it, from the window
     auto* area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("scrollArea"));
     area->setFrameShape(QFrame::NoFrame);
@@ -85,10 +82,17 @@ QSize DialogBase::scrollContent(QSize wanted, QSize room) {
     area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the window sideways"));
     area->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the window up and down"));
     area->setWidgetResizable(true);
-    area->setWidget(content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(area);
+    if (QWidget* part = scrolledPart(); part && layout()->replaceWidget(part, area)) {
+        area->setWidget(part);  // the rest of the window (its buttons) stays in view
+    } else {
+        auto* content = new QWidget;
+        content->setObjectName(QStringLiteral("scrolledContent"));
+        content->setLayout(layout());  // takes the layout, and the controls in it, from the window
+        area->setWidget(content);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(area);
+    }
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
     // Room for the bar of the direction that scrolls, so the other one is not needed too.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);

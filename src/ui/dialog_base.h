@@ -40,6 +40,10 @@ protected:
     virtual void leaveRequested();
     void setLeaving(Leaving leaving) { leaving_ = leaving; }
 
+    // The part that scrolls when the window does not fit the screen (the tabs of a window whose
+    // buttons should stay in view); nullptr, the default, scrolls the whole window.
+    virtual QWidget* scrolledPart() const { return nullptr; }
+
     // Runs once, after the window has been centred on its first show (the focus to set, say).
     virtual void firstShown() {}
 

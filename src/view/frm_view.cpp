@@ -152,6 +152,8 @@ frmView::frmView(session::Campaign& campaign, model::Character& character, QWidg
     browser_->load();
 }
 
+QWidget* frmView::scrolledPart() const { return SSTab1_; }
+
 // The tabs take the first focus: Enter then presses nothing, and the arrows turn the tab.
 void frmView::firstShown() { SSTab1_->tabBar()->setFocus(); }
 

@@ -37,6 +37,8 @@ public:
 protected:
     // Cancel takes the focus: it answers Enter.
     void firstShown() override;
+    // On a screen too small for the window, the tabs scroll and the buttons under them stay.
+    QWidget* scrolledPart() const override;
     // Cancel, Enter, Esc and the close request: "Discard the changes to <name>?" first when the
     // window holds unsaved changes; closes without saving.
     void leaveRequested() override;

@@ -1,9 +1,12 @@
 // Every window on a 1024x768 screen at an 18 point desktop font: with its frame it fits the
-// screen, and every control Tab reaches is shown on the screen when it has the focus (a window
-// larger than the screen scrolls to it). Offscreen, on a screen of that size.
+// screen, its OK, Cancel, Save and Next are in view, and every control Tab reaches is shown when
+// it has the focus (a window larger than the screen scrolls to it). Offscreen, on a screen of
+// that size.
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <memory>
@@ -57,6 +60,11 @@ private slots:
                                 .arg(room.width())
                                 .arg(room.height())));
         QVERIFY(screen.contains(window.geometry()));
+        // The buttons that leave the window are in view as it opens, without scrolling to them.
+        for (QPushButton* button : window.findChildren<QPushButton*>(QRegularExpression("^cmd(OK|Cancel|Save|Next)$")))
+            if (button->isVisibleTo(&window))
+                QVERIFY2(button->visibleRegion().boundingRect() == button->rect(),
+                         qPrintable(button->objectName() + " is not wholly in view"));
 
         QWidget* first = QApplication::focusWidget();
         QVERIFY(first);
