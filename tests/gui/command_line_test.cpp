@@ -229,6 +229,26 @@ private slots:
         QVERIFY(!QDir(dir_.filePath("sheets")).exists());
     }
 
+    // --house-rules puts a set in force (or refuses it, naming the problem) and
+    // --remove-house-rules puts the shipped rules back.
+    void houseRulesComeAndGo() {
+        const QString example = QStringLiteral(VARNHOLT_DATA_DIR "/house_rules/marchlands");
+        const Result missing = Run({"--house-rules", dir_.filePath("no such set")});
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(missing.err.contains("were refused; nothing was changed") && missing.err.contains("is not a folder"),
+                 qPrintable(missing.err));
+        const Result applied = Run({"--house-rules", example});
+        QCOMPARE(applied.exitCode, 0);
+        QVERIFY2(applied.out.contains("with the house rules Marchlands 1.0: in force in"), qPrintable(applied.out));
+        QCOMPARE(Run({"--list"}).exitCode, 0);
+        const Result removed = Run({"--remove-house-rules"});
+        QCOMPARE(removed.exitCode, 0);
+        QVERIFY2(removed.out.contains("The shipped rules are back in force"), qPrintable(removed.out));
+        const Result again = Run({"--remove-house-rules"});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains("No house rules are in force"), qPrintable(again.err));
+    }
+
     // Export, delete, import: the same file, the same sheet; the name is then taken.
     void importBringsBackTheSameCharacter() {
         const QString folder = dir_.filePath("out");
