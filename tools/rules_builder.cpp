@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "db/database.h"
+#include "db/rules_release.h"
 #include "db/saved_category_moves.h"
 #include "rules/house_rules.h"
 #include "rules/rules_validator.h"
@@ -194,6 +195,7 @@ void BuildRulesDatabase(const std::string& rulesDir, const std::string& dbPath) 
             database.execScript("DROP TABLE IF EXISTS \"" + table + "\"", "drop rules table " + table);
         database.execScript(rulesSchema, "create rules tables");
         database.execScript(characterSchema, "create character tables");
+        db::RecordRulesRelease(database);
         std::vector<std::string> sources{rulesSchema, characterSchema};
         for (const std::string& table : tables) {
             const fs::path file = root / "tables" / (table + ".txt");

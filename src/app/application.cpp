@@ -14,8 +14,6 @@
 #include "db/database_check.h"
 #include "db/database_location.h"
 #include "model/character.h"
-#include "model/shown_text.h"
-#include "rules/house_rules.h"
 #include "session/campaign.h"
 #include "session/campaign_opening.h"
 #include "ui/message_box.h"
@@ -26,22 +24,13 @@ namespace {
 
 std::string localPath(const QString& path) { return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString(); }
 
-// Newer shipped rules for a campaign with house rules: merged under them, or the campaign keeps
-// the rules it had and the player is told why.
-void MergeUnderHouseRules(const std::string& shipped, const std::string& path, QStringList& notices) {
-    if (!QFile::exists(QString::fromStdString(shipped))) return;
-    try {
-        db::Database campaign(path);
-        rules::MergeShippedRulesUnderHouseRules(campaign, shipped);
-    } catch (const rules::HouseRulesError& error) {
-        QStringList lines;
-        for (const rules::HouseRulesProblem& problem : error.problems())
-            lines << QString::fromStdString(model::EscapedText(problem.text()));
-        notices << "The rules of this version of Varnholt do not fit the house rules in force in " +
-                       QString::fromStdString(path) + ", so the file keeps the rules it had:\n" + lines.join("\n");
-    } catch (const std::exception& error) {
-        notices << ui::FailureText("The rules of this version could not be merged under the house rules.", error);
-    }
+QString& programDirectoryHook() {
+    static QString directory;
+    return directory;
+}
+
+QString ProgramDirectory() {
+    return programDirectoryHook().isEmpty() ? QCoreApplication::applicationDirPath() : programDirectoryHook();
 }
 
 }  // namespace
@@ -55,7 +44,7 @@ QString StrayJournalTexts(const std::string& path, const std::vector<db::StrayJo
 }
 
 QString LocateDatabase(std::string& path, QStringList& notices) {
-    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString programDir = ProgramDirectory();
     db::DatabaseLocationInput where;
     where.programDirectory = localPath(programDir);
     where.userDataDirectory = localPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
@@ -68,11 +57,32 @@ QString LocateDatabase(std::string& path, QStringList& notices) {
     if (location.source == db::DatabaseSource::NotFound)
         return QString::fromStdString(db::DatabaseNotFoundText(location));
     path = location.path;
-    QString journals = StrayJournalTexts(location.path, location.strayJournals, notices);
-    if (location.source == db::DatabaseSource::UserDataFolder && journals.isEmpty())
-        MergeUnderHouseRules(db::ShippedDatabasePath(where.programDirectory), path, notices);
-    return journals;
+    return StrayJournalTexts(location.path, location.strayJournals, notices);
 }
+
+std::string ShippedRulesPath() {
+    const QString programDir = ProgramDirectory();
+    std::string rules = db::ShippedDatabasePath(localPath(programDir));
+    if (!QFileInfo::exists(QString::fromStdString(rules))) rules = localPath(QDir(programDir).filePath("tarvos.mdb"));
+    return rules;
+}
+
+void ShowOpeningNotices(QWidget* parent, const session::CampaignOpening& opening) {
+    for (const std::string& notice : opening.notices) ui::ShowError(parent, QString::fromStdString(notice));
+    if (!opening.campaign) return;
+    if (opening.rulesMergeFailure)
+        ui::ShowFailure(
+            parent, "The rules of this version could not be brought into the campaign file: it keeps the rules it had.",
+            *opening.rulesMergeFailure);
+    if (opening.upgradeFailure)
+        // Each save tries again and reports its own failure; viewing works without it.
+        ui::ShowFailure(parent, "The saved characters could not be brought up to date for this version.",
+                        *opening.upgradeFailure);
+}
+
+namespace test_hooks {
+void SetProgramDirectory(const QString& directory) { programDirectoryHook() = directory; }
+}  // namespace test_hooks
 
 namespace {
 
@@ -80,16 +90,12 @@ namespace {
 // null when the file was refused, with why in problem. A file that opened is remembered.
 std::unique_ptr<session::Campaign> OpenForWindows(const std::string& path, db::DatabaseOrigin origin,
                                                   QString& problem) {
-    session::CampaignOpening opening = session::OpenCampaignFile(path, origin);
-    for (const std::string& notice : opening.notices) ui::ShowError(nullptr, QString::fromStdString(notice));
+    session::CampaignOpening opening = session::OpenCampaignFile(path, origin, ShippedRulesPath());
+    ShowOpeningNotices(nullptr, opening);
     if (!opening.campaign) {
         problem = QString::fromStdString(opening.problem);
         return nullptr;
     }
-    if (opening.upgradeFailure)
-        // Each save tries again and reports its own failure; viewing works without it.
-        ui::ShowFailure(nullptr, "The saved characters could not be brought up to date for this version.",
-                        *opening.upgradeFailure);
     RememberCampaign(path);
     return std::move(opening.campaign);
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "db/stray_journals.h"
+#include "session/campaign_opening.h"
 
 class QApplication;
+class QWidget;
 
 namespace varnholt::app {
 
@@ -31,5 +33,19 @@ QString StrayJournalTexts(const std::string& path, const std::vector<db::StrayJo
 // opens it as the campaign, shows the splash, then the roster until the program ends, and
 // returns 0.
 int RunFromSplash(QApplication& qtApp, const std::string& path);
+
+// The rules database whose newer rules the campaigns opened take and New... makes campaigns of:
+// the one an install ships, else the one built beside the program.
+std::string ShippedRulesPath();
+
+// Tells over parent what opening a campaign found on the way: journals moved aside, house rules
+// the new rules do not fit, and the failures the campaign opens in spite of.
+void ShowOpeningNotices(QWidget* parent, const session::CampaignOpening& opening);
+
+namespace test_hooks {
+// The folder taken for the program's own (where it looks for tarvos.mdb and the shipped rules),
+// so a test of the start-up never writes beside the test program. Empty: the program's folder.
+void SetProgramDirectory(const QString& directory);
+}  // namespace test_hooks
 
 }  // namespace varnholt::app

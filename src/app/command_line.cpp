@@ -11,6 +11,8 @@
 #include "db/database_check.h"
 #include "db/stray_journals.h"
 #include "session/campaign.h"
+#include "session/data_error.h"
+#include "session/shipped_rules_merge.h"
 #include "ui/message_box.h"
 
 namespace varnholt::app {
@@ -103,6 +105,21 @@ std::string UseDatabase(const Parser& p, std::ostream& err) {
     if (!problem.empty()) {
         err << problem << "\n";
         return {};
+    }
+    // The file Varnholt keeps takes newer shipped rules as the windows' start-up gives them; a file
+    // named with --database is worked on as it is.
+    if (!named) {
+        try {
+            if (const std::string notice = session::MergeShippedRulesInto(path, ShippedRulesPath()); !notice.empty())
+                err << notice << "\n";
+        } catch (const session::DataError& error) {
+            err << ui::FailureText(
+                       "The rules of this version could not be brought into the campaign file: it "
+                       "keeps the rules it had.",
+                       error)
+                       .toStdString()
+                << "\n";
+        }
     }
     return path;
 }

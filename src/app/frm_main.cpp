@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/application.h"
 #include "app/campaign_settings.h"
 #include "app/house_rules_dialog.h"
 #include "app/roster_export.h"
@@ -344,16 +345,13 @@ void frmMain::useCampaign(std::unique_ptr<session::Campaign> campaign) {
 void frmMain::openCampaignFile(const QString& path) {
     const std::string file =
         QFile::encodeName(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())).toStdString();
-    session::CampaignOpening opening = session::OpenCampaignFile(file, db::DatabaseOrigin::Named);
-    for (const std::string& notice : opening.notices) ui::ShowError(this, QString::fromStdString(notice));
+    session::CampaignOpening opening = session::OpenCampaignFile(file, db::DatabaseOrigin::Named, ShippedRulesPath());
+    ShowOpeningNotices(this, opening);
     if (!opening.campaign) {
         ui::ShowError(this, QString::fromStdString(opening.problem) + "\n\nThe campaign open before stays open.",
                       "Open Campaign");
         return;
     }
-    if (opening.upgradeFailure)
-        ui::ShowFailure(this, "The saved characters could not be brought up to date for this version.",
-                        *opening.upgradeFailure);
     useCampaign(std::move(opening.campaign));
 }
 
@@ -369,11 +367,7 @@ void frmMain::newCampaign() {
     const ui::SaveFileChoice choice = ui::AskSaveFileName(this, "New Campaign", QDir(folder).filePath("campaign.mdb"),
                                                           {"Varnholt campaign files (*.mdb)"});
     if (choice.path.isEmpty()) return;
-    // The rules an install ships, else the ones built beside the program.
-    const QString programDir = QCoreApplication::applicationDirPath();
-    std::string rules = db::ShippedDatabasePath(QFile::encodeName(programDir).toStdString());
-    if (!QFileInfo::exists(QString::fromStdString(rules)))
-        rules = QFile::encodeName(QDir(programDir).filePath("tarvos.mdb")).toStdString();
+    const std::string rules = ShippedRulesPath();
     const std::string file =
         QFile::encodeName(QDir::toNativeSeparators(QFileInfo(choice.path).absoluteFilePath())).toStdString();
     if (const std::string problem = session::MakeCampaignFile(file, rules); !problem.empty()) {

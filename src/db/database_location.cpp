@@ -7,6 +7,7 @@
 #include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "db/database_check.h"
+#include "db/rules_release.h"
 #include "db/saved_category_moves.h"
 
 namespace varnholt::db {
@@ -49,6 +50,10 @@ AttachedShippedRules::~AttachedShippedRules() {
 
 int64_t AttachedShippedRules::version() { return userVersion(database_, "shipped"); }
 
+bool AttachedShippedRules::olderThanTarget() {
+    return EarlierRelease(RulesRelease(database_, "shipped"), RulesRelease(database_, "main"));
+}
+
 void AttachedShippedRules::replaceRules() {
     struct SchemaObject {
         std::string type, name, sql;
@@ -85,7 +90,7 @@ bool MergeShippedRules(const std::string& source, const std::string& target) {
     // House rules in force take newer rules through the rules layer, merged under them.
     if (database.tableExists("House_Rules")) return false;
     AttachedShippedRules shipped(database, source);
-    if (shipped.version() == userVersion(database, "main")) return false;
+    if (shipped.version() == userVersion(database, "main") || shipped.olderThanTarget()) return false;
     Transaction transaction(database);
     shipped.replaceRules();
     transaction.commit();

@@ -39,7 +39,8 @@ DatabaseLocation PrepareDatabaseLocation(const DatabaseLocationInput& input);
 std::string DatabaseNotFoundText(const DatabaseLocation& location);
 
 // Replaces the rules tables of target with those of source in one transaction, when source's rules
-// version differs, and moves the saved characters' categories in the same transaction where the
+// version differs and source's rules come from no older Varnholt than target's (EarlierRelease),
+// and moves the saved characters' categories in the same transaction where the
 // new rules renumbered them (MoveSavedCategories); nothing else of a character changes. Returns
 // whether it merged.
 // A target with house rules in force is left alone: rules::MergeShippedRulesUnderHouseRules
@@ -56,6 +57,9 @@ public:
 
     // Its rules version (PRAGMA user_version).
     int64_t version();
+    // Whether they come from an older Varnholt than the rules of the connection's main database
+    // (RulesRelease): those are newer and must not be replaced by them.
+    bool olderThanTarget();
     // Inside the caller's transaction: the rules tables of the connection's main database
     // replaced by the shipped ones, their version recorded, saved categories moved where the new
     // rules renumbered them.

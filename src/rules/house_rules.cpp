@@ -335,7 +335,7 @@ bool MergeShippedRulesUnderHouseRules(db::Database& campaign, const std::string&
         db::Statement head(campaign, "SELECT ShippedVersion FROM House_Rules LIMIT 1", "House_Rules");
         if (head.next()) mergedOver = head.getInt64(0);
     }
-    if (shipped.version() == mergedOver) return false;
+    if (shipped.version() == mergedOver || shipped.olderThanTarget()) return false;
     db::Transaction transaction(campaign);
     const std::set<RowUse> before = MissingRows(campaign);
     shipped.replaceRules();

@@ -32,7 +32,8 @@ void ApplyHouseRules(db::Database& campaign, const HouseRulesSet& set);
 // A newer version's shipped rules (the rules database at shippedPath) for a campaign with house
 // rules in force: in one transaction they replace the shipped rules and the set is merged over
 // them and checked again; refused (HouseRulesError, nothing changed) when the set no longer fits
-// them. False when no house rules are in force, they were merged over these shipped rules, or
+// them. False when no house rules are in force, they were merged over these shipped rules, they
+// come from an older Varnholt than the file's rules (AttachedShippedRules::olderThanTarget), or
 // the file is of a newer version (WrittenByNewerVersion).
 bool MergeShippedRulesUnderHouseRules(db::Database& campaign, const std::string& shippedPath);
 

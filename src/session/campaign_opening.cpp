@@ -1,18 +1,20 @@
 #include "session/campaign_opening.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "db/campaign_file.h"
 #include "db/character_tables_upgrade.h"
 #include "db/database_location.h"
 #include "db/db_error_text.h"
 #include "db/stray_journals.h"
+#include "session/shipped_rules_merge.h"
 
 namespace varnholt::session {
 
 namespace fs = std::filesystem;
 
-CampaignOpening OpenCampaignFile(const std::string& path, db::DatabaseOrigin origin) {
+CampaignOpening OpenCampaignFile(const std::string& path, db::DatabaseOrigin origin, const std::string& shippedRules) {
     CampaignOpening opening;
     // Journals are set aside only beside a database: never beside a file of another kind.
     if (opening.problem = db::DatabaseFileProblem(path, origin); !opening.problem.empty()) return opening;
@@ -29,6 +31,12 @@ CampaignOpening OpenCampaignFile(const std::string& path, db::DatabaseOrigin ori
         return opening;
     }
     if (opening.problem = db::CheckRulesDatabase(path, origin); !opening.problem.empty()) return opening;
+    try {
+        if (std::string notice = MergeShippedRulesInto(path, shippedRules); !notice.empty())
+            opening.notices.push_back(std::move(notice));
+    } catch (const DataError& error) {
+        opening.rulesMergeFailure = error;
+    }
     try {
         db::PrepareCharacterTables(path);
     } catch (const DataError& error) {

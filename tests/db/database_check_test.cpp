@@ -10,8 +10,8 @@
 #include <fstream>
 #include <functional>
 
-#include "db/character_tables_upgrade.h"
 #include "db/database.h"
+#include "support/store_fixture.h"
 
 namespace varnholt::db {
 namespace {
@@ -84,10 +84,7 @@ TEST_F(DatabaseCheckTest, NamesThePathAndTheFault) {
         {"character tables of a newer version",
          [&] {
              makeDatabase({});
-             Database(path).execScript(
-                 "CREATE TABLE Characters_Version (Version INTEGER NOT NULL, Program TEXT NOT NULL);"
-                 "INSERT INTO Characters_Version VALUES (" +
-                 std::to_string(kCharacterTablesVersion + 1) + ", '9.4')");
+             testing::MarkWrittenByNewerVersion(path);
          },
          "was written by a newer version of Varnholt (9.4): it keeps its characters in a form this version "
          "(" VARNHOLT_VERSION ") cannot read. Open it with Varnholt 9.4 or later."},

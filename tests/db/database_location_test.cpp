@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "db/character_tables_upgrade.h"
 #include "db/database.h"
+#include "support/store_fixture.h"
 
 namespace varnholt::db {
 namespace {
@@ -191,11 +191,7 @@ std::string Bytes(const std::string& path) {
 // have written to it.
 TEST_F(DatabaseLocationTest, MergeLeavesAFileOfANewerVersionAsItIs) {
     writeRulesDatabase(userDatabase, 6, "User");
-    Database(userDatabase)
-        .execScript(
-            "CREATE TABLE Characters_Version (Version INTEGER NOT NULL, Program TEXT NOT NULL);"
-            "INSERT INTO Characters_Version VALUES (" +
-            std::to_string(kCharacterTablesVersion + 1) + ", '9.4')");
+    testing::MarkWrittenByNewerVersion(userDatabase);
     const std::string before = Bytes(userDatabase);
     EXPECT_EQ(PrepareDatabaseLocation(input()).path, userDatabase);
     EXPECT_EQ(Bytes(userDatabase), before);

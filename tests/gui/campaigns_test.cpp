@@ -19,11 +19,11 @@
 #include "app/campaign_settings.h"
 #include "app/command_line.h"
 #include "app/frm_main.h"
-#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "db/database_check.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/store_fixture.h"
 #include "support/test_database.h"
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
@@ -80,6 +80,7 @@ private slots:
         WindowTest::init();
         first_ = QString::fromStdString(useShippedRules());
         app::SetRecentCampaigns({});
+        app::test_hooks::SetProgramDirectory({});
         varnholt::testing::SaveNew(varnholt::testing::GenerateCharacter("Aldric", 1, 11, 0, kTemp, kPot));
     }
 
@@ -175,12 +176,7 @@ private slots:
                 QVERIFY(file.open(QIODevice::ReadWrite));
                 QVERIFY(file.resize(file.size() / 2));
             }
-            if (kind == "newer")
-                db::Database(bad.toStdString())
-                    .execScript(
-                        "CREATE TABLE IF NOT EXISTS Characters_Version (Version INTEGER NOT NULL, Program TEXT NOT "
-                        "NULL); DELETE FROM Characters_Version; INSERT INTO Characters_Version VALUES (" +
-                        std::to_string(db::kCharacterTablesVersion + 1) + ", '9.4')");
+            if (kind == "newer") varnholt::testing::MarkWrittenByNewerVersion(bad.toStdString());
         }
         std::optional<db::Database> holder;
         if (kind == "locked") {
@@ -246,6 +242,43 @@ private slots:
         QCOMPARE(app::RunApplication(*qApp), 0);
         QCOMPARE(caption, QString("Varnholt - second.mdb"));
         QCOMPARE(takeMessages(), QStringList());
+    }
+
+    // Opening a campaign brings in the rules of this version where they are newer; a campaign
+    // whose rules come from a newer Varnholt keeps them.
+    void openingACampaignBringsInNewerShippedRules() {
+        const QString program = filePath("program");
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(QFile::copy(first_, program + "/tarvos.mdb"));
+        db::Database(QString(program + "/tarvos.mdb").toStdString())
+            .execScript(
+                "UPDATE Skills SET Skill_Name = 'Beast Handling and Care' WHERE IDSkill = 1; "
+                "PRAGMA user_version = 12345");
+        app::test_hooks::SetProgramDirectory(program);
+        const auto skillOne = [](const QString& path) {
+            db::Database database(path.toStdString(), db::OpenMode::ReadOnly);
+            db::Statement select(database, "SELECT Skill_Name FROM Skills WHERE IDSkill = 1");
+            return select.next() ? QString::fromStdString(select.getText(0)) : QString();
+        };
+        const QString older = filePath("older rules.mdb");
+        const QString newer = filePath("newer rules.mdb");
+        QVERIFY(QFile::copy(first_, older));
+        QVERIFY(QFile::copy(first_, newer));
+        db::Database(newer.toStdString()).execScript("UPDATE Rules_Release SET Program = '99.0'");
+        const QString skillBefore = skillOne(newer);
+
+        model::Character character;
+        app::frmMain roster(varnholt::testing::OpenCampaign(), character);
+        for (const QString& file : {older, newer}) {
+            ui::test_hooks::SetNextOpenFileNames({file});
+            ClickButton(&roster, "cmdOpen");
+            QCOMPARE(QString::fromStdString(roster.campaign().path()), file);
+        }
+        app::test_hooks::SetProgramDirectory({});
+        QCOMPARE(takeMessages(), QStringList());
+        QCOMPARE(skillOne(older), QString("Beast Handling and Care"));
+        QCOMPARE(skillOne(newer), skillBefore);
+        QDir(program).removeRecursively();
     }
 
     // --database FILE alone starts the windows on that file; with an action it is the command line.

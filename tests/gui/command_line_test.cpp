@@ -15,7 +15,6 @@
 #include "app/command_line.h"
 #include "db/character_exchange.h"
 #include "db/character_store.h"
-#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "model/stat_block.h"
 #include "support/saved_character.h"
@@ -474,11 +473,7 @@ private slots:
         }
         if (kind == "newer") {
             QVERIFY(QFile::copy(good, path));
-            db::Database(path.toStdString())
-                .execScript(
-                    "CREATE TABLE IF NOT EXISTS Characters_Version (Version INTEGER NOT NULL, Program TEXT NOT NULL);"
-                    "DELETE FROM Characters_Version; INSERT INTO Characters_Version VALUES (" +
-                    std::to_string(db::kCharacterTablesVersion + 1) + ", '9.4')");
+            testing::MarkWrittenByNewerVersion(path.toStdString());
         }
         const Result result = Run({"--list", "--database", path}, false);
         QCOMPARE(result.exitCode, 1);

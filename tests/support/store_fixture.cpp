@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "db/character_store.h"
+#include "db/character_tables_upgrade.h"
 #include "db/database.h"
 #include "model/category_rules.h"
 #include "model/skill_rules.h"
@@ -160,6 +161,13 @@ std::string TempDatabasePath(const std::string& stem) {
     return (std::filesystem::temp_directory_path() /
             ("varnholt_" + stem + "_" + std::to_string(::getpid()) + "_" + std::to_string(++serial) + ".db"))
         .string();
+}
+
+void MarkWrittenByNewerVersion(const std::string& path) {
+    db::Database(path).execScript(
+        "CREATE TABLE IF NOT EXISTS Characters_Version (Version INTEGER NOT NULL, Program TEXT NOT NULL);"
+        "DELETE FROM Characters_Version; INSERT INTO Characters_Version VALUES (" +
+        std::to_string(db::kCharacterTablesVersion + 1) + ", '9.4')");
 }
 
 }  // namespace varnholt::testing

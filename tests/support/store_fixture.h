@@ -36,6 +36,10 @@ std::string DescribeStored(const model::Character& character);
 // The notes, talents and flaws, money and items of a character as text, in their order.
 std::string DescribeGains(const model::Character& character);
 
+// Makes the file at path one that a newer version wrote: it records character tables of a version
+// this program does not know, written by Varnholt 9.4.
+void MarkWrittenByNewerVersion(const std::string& path);
+
 // A temporary file name no other test process uses.
 std::string TempDatabasePath(const std::string& stem);
 
