@@ -244,6 +244,60 @@ private slots:
         QCOMPARE(takeMessages(), QStringList());
     }
 
+    // The last campaign is gone or refused: the next start says so and opens the database file
+    // Varnholt keeps (here in a program folder of the test's own), leaving the refused file as it was.
+    void aLastCampaignGoneOrRefusedGivesWayToTheDefaultFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("gone") << "gone"
+                              << "was not found";
+        QTest::newRow("not a database") << "text"
+                                        << "is not a Varnholt database file";
+        QTest::newRow("written by a newer version") << "newer"
+                                                    << "was written by a newer version of Varnholt (9.4)";
+    }
+    void aLastCampaignGoneOrRefusedGivesWayToTheDefaultFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, words);
+        const QString program = filePath("program");
+        QVERIFY(QDir().mkpath(program));
+        const QString kept = program + "/tarvos.mdb";
+        QVERIFY(QFile::copy(first_, kept));
+        app::test_hooks::SetProgramDirectory(program);
+        const QString last = filePath("last.mdb");
+        if (kind == "text") {
+            QFile file(last);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the notes of the last session\n");
+        } else if (kind == "newer") {
+            QVERIFY(QFile::copy(first_, last));
+            varnholt::testing::MarkWrittenByNewerVersion(last.toStdString());
+        }
+        app::RememberCampaign(last.toStdString());
+        const QByteArray before = Fingerprint(last);
+
+        QString shown;
+        varnholt::testing::WhenModalAppears("frmSplash",
+                                            [](QWidget* splash) { QTest::keyClick(splash, Qt::Key_Return); });
+        varnholt::testing::WhenWindowAppears("frmMain", [&](QWidget* window) {
+            shown = Child<QLabel>(window, "lblCampaign")->text();
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        QCOMPARE(app::RunApplication(*qApp), 0);
+        app::test_hooks::SetProgramDirectory({});
+        QCOMPARE(shown, "Campaign file: " + QDir::toNativeSeparators(kept));
+        const QStringList messages = takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().contains(QDir::toNativeSeparators(last)) && messages.front().contains(words) &&
+                     messages.front().endsWith("Varnholt opens the database file it keeps beside the program or in "
+                                               "your data folder instead."),
+                 qPrintable(messages.front()));
+        QCOMPARE(Fingerprint(last), before);
+        QCOMPARE(QString::fromStdString(app::LastCampaign()), kept);
+        QFile::remove(last);
+        QDir(program).removeRecursively();
+    }
+
     // Opening a campaign brings in the rules of this version where they are newer; a campaign
     // whose rules come from a newer Varnholt keeps them.
     void openingACampaignBringsInNewerShippedRules() {
