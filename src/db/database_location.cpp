@@ -18,6 +18,13 @@ namespace {
 
 constexpr const char* kFileName = "tarvos.mdb";
 
+// The tables the rules layer keeps while house rules are in force: the set and the shipped
+// rules kept aside (Shipped_<table>).
+const std::string kShippedCopyPrefix = "Shipped_";
+bool isHouseRulesTable(const std::string& name) {
+    return name.rfind(kShippedCopyPrefix, 0) == 0 || name.rfind("House_Rules", 0) == 0;
+}
+
 bool isCharacterTable(const std::string& name) {
     return name == "Characters" || name.rfind("Characters_", 0) == 0 || name.rfind("sqlite_", 0) == 0;
 }
@@ -65,17 +72,24 @@ void AttachedShippedRules::replaceRules() {
                          "WHERE sql IS NOT NULL AND type IN ('table', 'index') ORDER BY type DESC, rowid",
                          "shipped rules");
         while (schema.next()) {
-            if (isCharacterTable(schema.getText("tbl_name"))) continue;
+            const std::string table = schema.getText("tbl_name");
+            if (isCharacterTable(table) || isHouseRulesTable(table)) continue;
             objects.push_back({schema.getText("type"), schema.getText("name"), schema.getText("sql")});
         }
     }
     for (const SchemaObject& object : objects) {
         if (object.type != "table") continue;
+        // A source with house rules in force keeps its shipped tables aside: those are copied.
+        const std::string kept = kShippedCopyPrefix + object.name;
+        const bool houseRules =
+            Statement(database_, "SELECT 1 FROM shipped.sqlite_master WHERE name = ?", "shipped rules")
+                .bind(1, kept)
+                .next();
         database_.execScript("DROP TABLE IF EXISTS main." + quoted(object.name), "replace rules table " + object.name);
         database_.execScript(object.sql, "create rules table " + object.name);
-        database_.execScript(
-            "INSERT INTO main." + quoted(object.name) + " SELECT * FROM shipped." + quoted(object.name),
-            "copy rules table " + object.name);
+        database_.execScript("INSERT INTO main." + quoted(object.name) + " SELECT * FROM shipped." +
+                                 quoted(houseRules ? kept : object.name) + " ORDER BY rowid",
+                             "copy rules table " + object.name);
     }
     for (const SchemaObject& object : objects)
         if (object.type == "index") database_.execScript(object.sql, "create index " + object.name);

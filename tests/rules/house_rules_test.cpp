@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 
+#include "db/campaign_file.h"
 #include "db/character_exchange.h"
 #include "db/character_store.h"
 #include "db/database.h"
@@ -228,6 +229,24 @@ TEST_F(HouseRulesTest, CharacterFilesRecordTheHouseRules) {
     EXPECT_FALSE(away.refused());
     EXPECT_TRUE(away.otherRulesVersion);
     EXPECT_EQ(db::CharacterFileText(shipped, aldric).find("houseRules"), std::string::npos);
+}
+
+// A new campaign made from a file with house rules in force holds the shipped rules alone.
+TEST_F(HouseRulesTest, ANewCampaignFromAFileWithHouseRulesTakesTheShippedRules) {
+    {
+        db::Database campaign(campaign_);
+        ApplyHouseRulesFolder(campaign, set_.string());
+    }
+    const std::string fresh = testing::TempDatabasePath("house-fresh");
+    fs::remove(fresh);
+    db::WriteEmptyCampaign(fresh, campaign_);
+    {
+        db::Database made(fresh, db::OpenMode::ReadOnly);
+        EXPECT_FALSE(ReadRulesInForce(made).houseRules);
+        EXPECT_FALSE(made.tableExists("Shipped_Races"));
+    }
+    EXPECT_EQ(DumpRules(fresh), DumpRules(*shipped_));
+    fs::remove(fresh);
 }
 
 struct BrokenSet {
