@@ -27,9 +27,12 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install x
 command -v sqlite3 >/dev/null || { echo "sqlite3 is missing (apt-get install sqlite3)" >&2; exit 1; }
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# About 30 KB per character, twice over while a fixture is made.
-largest=$(tr ',' '\n' <<<"$counts" | sort -n | tail -1)
-need_kb=$(( largest * 30 * 2 + 2500000 ))  # and the exports of 10,000 with their dump
+# About 30 KB per character, twice over while a fixture is made (those not made yet), and about
+# 1.3 GB for the export of 10,000 with its dump.
+need_kb=1300000
+for count in ${counts//,/ }; do
+  [ -f "$VARNHOLT_BENCH_DIR/$count/tarvos.mdb" ] || need_kb=$(( need_kb + count * 30 * 2 ))
+done
 free_kb=$(df -Pk "$VARNHOLT_BENCH_DIR" | awk 'NR == 2 { print $4 }')
 if [ "$free_kb" -lt "$need_kb" ]; then
   echo "not enough disk space under $VARNHOLT_BENCH_DIR: $((free_kb / 1024)) MB free, $((need_kb / 1024)) MB needed" >&2

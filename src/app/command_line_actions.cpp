@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <algorithm>
+#include <deque>
 #include <exception>
+#include <future>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 #include "app/command_line.h"
 #include "db/character_exchange.h"
@@ -124,15 +127,52 @@ std::string ImportName(const CommandOptions& options, const session::ImportBatch
 
 // Checks and imports one file into the batch; what it says of an import waits in said until the
 // batch is committed.
-bool ImportOne(const CommandOptions& options, session::ImportBatch& batch, const QString& path, std::string& said) {
-    const std::string file = Shown(path);
-    QString readError;
-    const auto text = ui::ReadTextFile(path, static_cast<qint64>(model::kCharacterFileMaxBytes), &readError);
-    if (!text) {
-        options.err << file << ": the file could not be read: " << S(readError) << "\n";
+// A file of an import read and parsed, which needs no database.
+struct ParsedFile {
+    QString path;
+    QString readError;  // empty when the file was read
+    model::CharacterFileRead read;
+};
+
+ParsedFile ParseFile(const QString& path) {
+    ParsedFile parsed{path, QString(), {}};
+    const auto text = ui::ReadTextFile(path, static_cast<qint64>(model::kCharacterFileMaxBytes), &parsed.readError);
+    if (text) parsed.read = model::ReadCharacterFile(*text);
+    return parsed;
+}
+
+// The files read and parsed on other threads a few ahead of the imports, in their order: parsing
+// is most of an import's time, and the database is only needed after it.
+class FilesAhead {
+public:
+    explicit FilesAhead(const QStringList& files) : files_(files) {
+        const size_t ahead = std::max(2u, std::thread::hardware_concurrency());
+        for (size_t i = 0; i < ahead; ++i) startNext();
+    }
+    ParsedFile next() {
+        std::future<ParsedFile> first = std::move(pending_.front());
+        pending_.pop_front();
+        startNext();
+        return first.get();
+    }
+
+private:
+    void startNext() {
+        if (started_ >= files_.size()) return;
+        pending_.push_back(std::async(std::launch::async, ParseFile, files_[started_++]));
+    }
+    const QStringList& files_;
+    qsizetype started_ = 0;
+    std::deque<std::future<ParsedFile>> pending_;
+};
+
+bool ImportOne(const CommandOptions& options, session::ImportBatch& batch, ParsedFile parsed, std::string& said) {
+    const std::string file = Shown(parsed.path);
+    if (!parsed.readError.isEmpty()) {
+        options.err << file << ": the file could not be read: " << S(parsed.readError) << "\n";
         return false;
     }
-    db::ImportCheck check = batch.check(*text);
+    db::ImportCheck check = batch.check(std::move(parsed.read));
     if (check.refused()) {
         options.err << file
                     << (check.characterFile ? ": the file cannot be imported"
@@ -250,9 +290,10 @@ int ImportFiles(const CommandOptions& options, const QStringList& files) {
     }
     qsizetype imported = 0;
     std::string said;  // told once the batch is committed
+    FilesAhead ahead(files);
     for (const QString& file : files) {
         try {
-            if (ImportOne(options, *batch, file, said)) ++imported;
+            if (ImportOne(options, *batch, ahead.next(), said)) ++imported;
         } catch (const std::exception& error) {
             options.err << S(ui::FailureText("The file " + QDir::toNativeSeparators(file) + " could not be imported.",
                                              error))

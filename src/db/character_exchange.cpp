@@ -233,9 +233,10 @@ CharacterImporter::CharacterImporter(Database& database)
 
 CharacterImporter::~CharacterImporter() = default;
 
-ImportCheck CharacterImporter::check(std::string_view text) const {
+ImportCheck CharacterImporter::check(std::string_view text) const { return check(model::ReadCharacterFile(text)); }
+
+ImportCheck CharacterImporter::check(model::CharacterFileRead read) const {
     ImportCheck check;
-    model::CharacterFileRead read = model::ReadCharacterFile(text);
     if (!read.ok) {
         check.problems = std::move(read.problems);
         check.characterFile = read.characterFile;

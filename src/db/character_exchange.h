@@ -74,7 +74,8 @@ struct ImportRules;
 
 // Checks and imports of many files over one connection: the rules version and the rules'
 // names are read once, when it is made. import() runs inside the write transaction the caller
-// holds, each character in a savepoint of its own; check() sees the names imported before it.
+// holds and in which it ran UpgradeCharacterTables, each character in a savepoint of its own;
+// check() sees the names imported before it.
 class CharacterImporter {
 public:
     explicit CharacterImporter(Database& database);
@@ -83,6 +84,8 @@ public:
     CharacterImporter& operator=(const CharacterImporter&) = delete;
 
     ImportCheck check(std::string_view text) const;
+    // The same for a file read already (model::ReadCharacterFile, which needs no database).
+    ImportCheck check(model::CharacterFileRead read) const;
     // As ImportCharacter; a failure leaves the transaction as it was before this import.
     int32_t import(const model::Character& character);
 

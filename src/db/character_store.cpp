@@ -271,10 +271,11 @@ struct SavedRow {
     }
 };
 
-// The save inside the caller's write transaction.
-SavedRow SaveIn(Database& database, const Character& character, bool asNew) {
+// The save inside the caller's write transaction; tablesUpgraded: the caller upgraded the
+// character tables in it already (a batch does once for all its saves).
+SavedRow SaveIn(Database& database, const Character& character, bool asNew, bool tablesUpgraded = false) {
     const std::string name = model::NormalizeName(character.Name);
-    UpgradeCharacterTables(database);
+    if (!tablesUpgraded) UpgradeCharacterTables(database);
     const bool inserting = asNew || character.IDCharacter == 0;
     const std::string storedName =
         inserting ? std::string()
@@ -366,7 +367,7 @@ void SaveCharacter(Database& database, Character& character) {
 
 void SaveNewCharacterIn(Database& database, Character& character) {
     try {
-        SaveIn(database, character, true).applyTo(character);
+        SaveIn(database, character, true, true).applyTo(character);
     } catch (...) {
         Rethrow("save character \"" + character.Name + "\"");
     }

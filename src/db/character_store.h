@@ -64,7 +64,8 @@ void SaveCharacter(Database& database, model::Character& character);
 // as a copy" under another name. Refuses a name that a saved character already bears.
 void SaveNewCharacter(Database& database, model::Character& character);
 // SaveNewCharacter inside the write transaction the caller holds on database (a batch of
-// imports); the character holds its new row at once, kept only if the caller commits.
+// imports), after the caller ran UpgradeCharacterTables in it; the character holds its new row
+// at once, kept only if the caller commits.
 void SaveNewCharacterIn(Database& database, model::Character& character);
 
 // Removes the character's row and all its child rows, if the row still has the revision the

@@ -67,7 +67,10 @@ bool WrittenByNewerVersion(Database& database) {
 }
 
 bool HasCharacterRevisions(Database& database) {
-    return HasColumn(database, "Revision") && HasColumn(database, "NameKey");
+    // From the schema the connection holds, without a statement: the roster asks at every read.
+    // Columns are only ever added, so a schema read before another copy added them at worst
+    // lists revision 0, which a delete then finds changed.
+    return database.hasColumn("Characters", "Revision") && database.hasColumn("Characters", "NameKey");
 }
 
 void UpgradeCharacterTables(Database& database) {

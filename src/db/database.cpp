@@ -124,6 +124,11 @@ int Database::changes() const { return sqlite3_changes(db_); }
 
 bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
+bool Database::hasColumn(const std::string& table, const std::string& column) const {
+    return sqlite3_table_column_metadata(db_, "main", table.c_str(), column.c_str(), nullptr, nullptr, nullptr, nullptr,
+                                         nullptr) == SQLITE_OK;
+}
+
 bool Database::tableExists(const std::string& table) {
     Statement query(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
                     "sqlite_master");

@@ -52,6 +52,9 @@ public:
     int64_t lastInsertId() const;
     int changes() const;
     bool tableExists(const std::string& table);
+    // Whether the table has the column (letter case aside), from the schema the connection holds,
+    // without running a statement.
+    bool hasColumn(const std::string& table, const std::string& column) const;
     // Whether a transaction is open (an engine error of some kinds rolls it back by itself).
     bool inTransaction() const;
 

@@ -29,6 +29,7 @@ public:
 
     // As db::CheckCharacterImport; names imported earlier in the batch count as taken.
     db::ImportCheck check(std::string_view text) const;
+    db::ImportCheck check(model::CharacterFileRead read) const;
     bool nameTaken(const std::string& name) const;
     // Writes a checked character as a new saved one; a failure leaves the batch's others.
     int32_t import(const model::Character& character);
