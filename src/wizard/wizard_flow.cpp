@@ -59,6 +59,9 @@ std::optional<GenerationStep> Neighbour(GenerationStep step, Move move) {
 }  // namespace
 
 bool RunGeneration(session::Campaign& campaign, model::Character& character, QWidget* parent, GenerationStep first) {
+    // A new character starts empty: nothing of one viewed before (its money and items from
+    // packages, its notes, its stored row) is carried into it.
+    if (first == GenerationStep::General1) character = model::Character{};
     ChainState state;
     state.generatedStats = character.TempStats;
     GenerationStep step = first;

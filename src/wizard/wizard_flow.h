@@ -12,8 +12,9 @@ namespace varnholt::wizard {
 // The windows of the chain, in their order.
 enum class GenerationStep { General1, GenStats, Adolescence, BGOptions, Name };
 
-// Runs the chain from first (the roster starts it at the beginning) until the name window has
-// saved the character (true) or a window was cancelled or could not open (false).
+// Runs the chain from first (the roster starts it at the beginning, over an emptied character)
+// until the name window has saved the character (true) or a window was cancelled or could not
+// open (false).
 bool RunGeneration(session::Campaign& campaign, model::Character& character, QWidget* parent = nullptr,
                    GenerationStep first = GenerationStep::General1);
 

@@ -510,7 +510,14 @@ private slots:
         QFETCH(int, realm);
         QFETCH(bool, evil);
         const std::string name = "Case " + std::to_string(profession);
+        // The roster's character as a view left it: another character's row, gains and notes.
         model::Character character;
+        character.IDCharacter = 999;
+        character.Revision = 4;
+        character.Level = 3;
+        character.Money.push_back({12, "coins", {"Caravan Guard", 2}});
+        character.Items.push_back({"A sturdy pack mule", {"Caravan Guard", 2}});
+        character.Notes = "Notes of the character viewed before";
         ScriptedDice dice(ScriptedDice::Surprise::Record);
         model::ScopedDiceSource scopedDice(dice);
         ModalScript script;
@@ -563,6 +570,10 @@ private slots:
         if (realm != 0) QCOMPARE(int(stored.Profession.Realm), realm);
         QCOMPARE(stored.Evil, evil);
         if (!addBaseEnabled.isEmpty()) QVERIFY(stored.ExtraBaseLists[3] > 0);
+        QVERIFY(id != 999);
+        QVERIFY(stored.Money.empty());
+        QVERIFY(stored.Items.empty());
+        QVERIFY(stored.Notes.empty());
         if (evil) QCOMPARE(stored.ExtraBaseLists, (std::array<int16_t, 4>{-1, -1, -1, -1}));
         QVERIFY(!stored.Categories.empty());
         const QStringList differences = StoredDifferences(character, stored);
