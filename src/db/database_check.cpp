@@ -91,7 +91,7 @@ std::string Named(const std::string& path) { return "The database file \"" + pat
 
 // How to get a usable file instead of one that is missing or is no database at all.
 std::string Remedy(const std::string& path, DatabaseOrigin origin) {
-    if (origin == DatabaseOrigin::Named) return " Name a Varnholt database file (a tarvos.mdb) instead.";
+    if (origin == DatabaseOrigin::Named) return " Choose a Varnholt database file (a tarvos.mdb) instead.";
     if (fs::exists(path))
         return " Varnholt keeps its rules and saved characters in a file of this name: move what is there "
                "elsewhere, then put back a saved copy of tarvos.mdb or build or install the program again.";
@@ -130,7 +130,7 @@ std::string DatabaseFileProblem(const std::string& path, DatabaseOrigin origin) 
     if (fs::is_directory(status)) {
         const fs::path inside = fs::path(path) / "tarvos.mdb";
         if (origin == DatabaseOrigin::Named && fs::is_regular_file(inside, error))
-            return named + " is a folder, not a file. Name the database file in it: \"" + inside.string() + "\".";
+            return named + " is a folder, not a file. Choose the database file in it: \"" + inside.string() + "\".";
         return named + " is a folder, not a file." + Remedy(path, origin);
     }
     if (const std::string kind = SpecialFileKind(path); !kind.empty())

@@ -428,7 +428,7 @@ private slots:
         QTest::newRow("folder holding one")
             << "folder with database"
             << "party"
-            << "is a folder, not a file. Name the database file in it: \"$/tarvos.mdb\"" << false;
+            << "is a folder, not a file. Choose the database file in it: \"$/tarvos.mdb\"" << false;
         QTest::newRow("text file") << "text"
                                    << "passwd"
                                    << "The file \"$\" is not a Varnholt database file." << false;
