@@ -1,5 +1,7 @@
 #include "ui/accessible_text.h"
 
+#include "ui/accessible_names.h"
+
 #include <QWidget>
 #include <algorithm>
 
@@ -8,6 +10,17 @@ namespace varnholt::ui {
 void* ReadOnlyTextAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
+}
+
+QString ReadOnlyTextAccessible::text(QAccessible::Text t) const {
+    switch (t) {
+        case QAccessible::Name:
+            return AccessibleCaptionName(*widget());
+        case QAccessible::Value:
+            return shownText();
+        default:
+            return QAccessibleWidget::text(t);
+    }
 }
 
 QString ReadOnlyTextAccessible::text(int startOffset, int endOffset) const {

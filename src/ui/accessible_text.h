@@ -14,6 +14,9 @@ public:
     // The line the control shows now.
     virtual QString shownText() const = 0;
 
+    // The name is the control's caption (the label whose buddy it is), the value its line.
+    QString text(QAccessible::Text t) const override;
+
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     QString text(int startOffset, int endOffset) const override;
@@ -29,10 +32,6 @@ public:
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-    // QAccessibleWidget and QAccessibleTextInterface both declare text(); this one is the name,
-    // value and description.
-    using QAccessibleWidget::text;
 };
 
 // Tells readers that control's shown text changed from before (its text interface's line).

@@ -5,7 +5,6 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include "ui/accessible_names.h"
 #include "ui/accessible_text.h"
 
 namespace varnholt::ui {
@@ -34,17 +33,6 @@ public:
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
-    QString text(QAccessible::Text t) const override {
-        switch (t) {
-            case QAccessible::Name:
-                return AccessibleCaptionName(*combo());
-            case QAccessible::Value:
-                return shownText();
-            default:
-                return QAccessibleWidget::text(t);
-        }
-    }
-
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.expandable = true;
@@ -61,7 +49,6 @@ public:
             combo()->showPopup();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
-    using ReadOnlyTextAccessible::text;
 };
 
 QAccessibleInterface* DropDownFactory(const QString& className, QObject* object) {

@@ -1,6 +1,5 @@
 #include "ui/read_only_field.h"
 
-#include "ui/accessible_names.h"
 #include "ui/accessible_text.h"
 
 namespace varnholt::ui {
@@ -13,23 +12,12 @@ public:
 
     QString shownText() const override { return static_cast<QLineEdit*>(widget())->text(); }
 
-    QString text(QAccessible::Text t) const override {
-        switch (t) {
-            case QAccessible::Name:
-                return AccessibleCaptionName(*widget());
-            case QAccessible::Value:
-                return shownText();
-            default:
-                return QAccessibleWidget::text(t);
-        }
-    }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = true;
         s.editable = false;
         return s;
     }
-    using ReadOnlyTextAccessible::text;
 };
 
 QAccessibleInterface* ReadOnlyFieldFactory(const QString& className, QObject* object) {

@@ -43,19 +43,13 @@ private slots:
         character_ = std::make_unique<varnholt::testing::EveryWindowCharacter>();
     }
 
-    void tabWalksTheWindowInReadingOrder_data() {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < EveryWindow().size(); ++i) QTest::newRow(EveryWindow()[i].name) << int(i);
-    }
+    void tabWalksTheWindowInReadingOrder_data() { varnholt::testing::AddEveryWindowRows(); }
     void tabWalksTheWindowInReadingOrder() {
         QFETCH(int, index);
         const auto& row = EveryWindow()[static_cast<size_t>(index)];
         Opened opened;
-        character_->open(row, opened);
+        QVERIFY(character_->openActive(row, opened));
         QWidget& window = *opened.window;
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         QWidget* first = QApplication::focusWidget();
         QVERIFY2(first, "a window opens with a focus");

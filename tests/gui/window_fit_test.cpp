@@ -37,19 +37,13 @@ private slots:
     }
     void cleanupTestCase() { QApplication::setFont(desktop_); }
 
-    void fitsAndShowsWhatTabReaches_data() {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < EveryWindow().size(); ++i) QTest::newRow(EveryWindow()[i].name) << int(i);
-    }
+    void fitsAndShowsWhatTabReaches_data() { varnholt::testing::AddEveryWindowRows(); }
     void fitsAndShowsWhatTabReaches() {
         QFETCH(int, index);
         const auto& row = EveryWindow()[static_cast<size_t>(index)];
         Opened opened;
-        character_->open(row, opened);
+        QVERIFY(character_->openActive(row, opened));
         QWidget& window = *opened.window;
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         const QSize room = ui::RoomOnScreen(window);
         const QRect screen = window.screen()->availableGeometry();

@@ -138,9 +138,7 @@ private slots:
         });
         QVERIFY(row != EveryWindow().end());
         Opened opened;
-        character_->open(*row, opened);
-        opened.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        QVERIFY(character_->openActive(*row, opened));
         check.check(*opened.window, opened.character);
         if (auto* dialog = qobject_cast<QDialog*>(opened.window.get())) dialog->done(QDialog::Rejected);
     }

@@ -1,7 +1,9 @@
 #include "support/every_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
@@ -196,6 +198,18 @@ EveryWindowCharacter::EveryWindowCharacter() {
     generated_.BackgroundOptionsLeft = 2;
     generated_.Race.BG_Options = 2;
     savedId_ = SaveNew(generated_);
+}
+
+void AddEveryWindowRows() {
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < EveryWindow().size(); ++i) QTest::newRow(EveryWindow()[i].name) << int(i);
+}
+
+bool EveryWindowCharacter::openActive(const WindowCase& row, Opened& opened) const {
+    open(row, opened);
+    opened.window->show();
+    QApplication::setActiveWindow(opened.window.get());
+    return QTest::qWaitForWindowActive(opened.window.get());
 }
 
 void EveryWindowCharacter::open(const WindowCase& row, Opened& opened) const {

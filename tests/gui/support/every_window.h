@@ -33,12 +33,18 @@ struct WindowCase {
 
 const std::vector<WindowCase>& EveryWindow();
 
+// The rows of a test's data function over every window: the column "index" into EveryWindow(),
+// each row named after its window.
+void AddEveryWindowRows();
+
 // The character the windows open over: generated and saved once (call from initTestCase, with
 // the shipped rules in place); open() gives each window a fresh copy.
 class EveryWindowCharacter {
 public:
     EveryWindowCharacter();
     void open(const WindowCase& row, Opened& opened) const;
+    // open(), then shows the window and makes it the active one; false when it never became so.
+    bool openActive(const WindowCase& row, Opened& opened) const;
 
 private:
     model::Character generated_;
