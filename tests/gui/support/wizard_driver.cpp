@@ -57,7 +57,8 @@ void MinimalChoices(ModalScript& script) {
     });
 }
 
-void QueueShortestChain(ModalScript& script, int race, int profession, int realm, const QString& name) {
+void QueueShortestChain(ModalScript& script, int race, int profession, int realm, const QString& name,
+                        const ModalScript::Step& backgroundOptions) {
     script.ignore("frmProgress");
     MinimalChoices(script);
     script.then("frmGeneral1", [race, profession, realm](QWidget* window) {
@@ -77,7 +78,10 @@ void QueueShortestChain(ModalScript& script, int race, int profession, int realm
         ui::test_hooks::SetNextAnswer(true);  // the hobby ranks are left unspent
         ClickButton(window, "cmdNext");
     });
-    script.then("frmBGOptions", [](QWidget* window) { ClickButton(window, "cmdNext"); });
+    script.then("frmBGOptions", [backgroundOptions](QWidget* window) {
+        if (backgroundOptions) backgroundOptions(window);
+        ClickButton(window, "cmdNext");
+    });
     script.then("frmName", [name](QWidget* window) {
         Child<QLineEdit>(window, "txtName")->setText(name);
         ClickButton(window, "cmdOK");

@@ -28,7 +28,9 @@ void MinimalChoices(ModalScript& script);
 
 // Queues the whole chain with the least a player can choose: race, profession and realm
 // (by their identifiers, the realm where the profession lets the player pick), the stats as
-// the pool stands, no hobby rank, no background option, and the name; then Done saves.
-void QueueShortestChain(ModalScript& script, int race, int profession, int realm, const QString& name);
+// the pool stands, no hobby rank, no background option (or what backgroundOptions does in that
+// window before its Next), and the name; then Done saves.
+void QueueShortestChain(ModalScript& script, int race, int profession, int realm, const QString& name,
+                        const ModalScript::Step& backgroundOptions = {});
 
 }  // namespace varnholt::testing
