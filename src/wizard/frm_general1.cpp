@@ -165,7 +165,9 @@ void frmGeneral1::professionChosen(int index) {
     cmbRealm_->setEnabled(realmChoice);
     // A realm the profession fixes is shown, greyed, rather than a blank box.
     const std::optional<std::string> fixedRealm = model::RealmText(character_.Profession.Realm);
+    // (Qt takes the first item when the placeholder is cleared: the player still has to choose.)
     cmbRealm_->setPlaceholderText(!realmChoice && fixedRealm ? QString::fromStdString(*fixedRealm) : QString());
+    cmbRealm_->setCurrentIndex(-1);
     if (!realmChoice) fillAddBase();
 }
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 
 #include "db/database.h"
 #include "support/list_items.h"
@@ -145,6 +146,9 @@ private slots:
         QTest::newRow("no race") << 0 << 0 << 0 << "You must select a race for your character.";
         QTest::newRow("no profession") << 1 << 0 << 0 << "You must select a profession for your character.";
         QTest::newRow("no realm") << 1 << kSellsword << 0 << "You must select a Realm of Power for your character.";
+        // The realm a profession fixed is shown in the box; choosing one that picks leaves none chosen.
+        QTest::newRow("no realm after a fixed one")
+            << 1 << -kSellsword << 0 << "You must select a Realm of Power for your character.";
         QTest::newRow("three lists") << 1 << kHedgeMage << 3
                                      << "You must select four additional base spell lists for your character.";
         QTest::newRow("five lists") << 1 << kHedgeMage << 5
@@ -160,7 +164,11 @@ private slots:
         wizard::frmGeneral1 window(testing::TestCampaign(), character);
         window.show();
         if (race) Choose(Child<QComboBox>(&window, "cmbRace"), race);
-        if (profession) Choose(Child<QComboBox>(&window, "cmbProfession"), profession);
+        if (profession < 0) {  // a profession whose realm is fixed first
+            Choose(Child<QComboBox>(&window, "cmbProfession"), kRuneSinger);
+            QCOMPARE(Child<QComboBox>(&window, "cmbRealm")->placeholderText(), QString("Mentalism"));
+        }
+        if (profession) Choose(Child<QComboBox>(&window, "cmbProfession"), std::abs(profession));
         auto* list = Child<QListWidget>(&window, "lstAddBase");
         for (int i = 0; i < listsSelected; ++i) list->item(i)->setSelected(true);
         ClickButton(&window, "cmdNext");
