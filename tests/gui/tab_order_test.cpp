@@ -1,8 +1,10 @@
 // The keyboard's order in every window: Tab pressed from the first focus walks the controls in the
 // order the window is read (top to bottom, left to right) and comes back to the first, and the
-// first focus is drawn at once, before any Tab.
+// first focus is drawn at once, before any Tab; and Enter is never the window's Cancel.
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTest>
 #include <memory>
@@ -57,6 +59,10 @@ private slots:
         drawn.initFrom(first);
         QVERIFY2(drawn.state & QStyle::State_KeyboardFocusChange,
                  qPrintable(first->objectName() + " has the focus but no focus mark"));
+
+        // Enter never means Cancel: no window makes its Cancel (or Exit) the default button.
+        for (QPushButton* button : window.findChildren<QPushButton*>(QRegularExpression("^cmd(Cancel|Exit)$")))
+            QVERIFY2(!button->isDefault(), qPrintable(button->objectName() + " answers Enter"));
 
         const QStringList order = TabOrder(window);
         if (order != row.order) qWarning("%s: %s", row.name, qPrintable(order.join("\", \"")));
