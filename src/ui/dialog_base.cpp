@@ -53,7 +53,16 @@ void DialogBase::setVisible(bool visible) {
             wanted = fitTo(wanted, room);
         setFixedSize(wanted);
     }
+    const bool hiding = !visible && isVisible();
     QDialog::setVisible(visible);
+    // Qt hands the focus back to the window under a closing one only when the closing one is
+    // active. Closed straight after a question box over it closed (the language window's OK
+    // after "Ranks Left to Allocate"), it is not yet active again, and the focus went nowhere:
+    // no key reached any window until the player clicked one.
+    if (QWidget* under = parentWidget() ? parentWidget()->window() : nullptr; hiding && under && under->isVisible()) {
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || active == this || !active->isVisible()) under->activateWindow();
+    }
 }
 
 // A window larger than the screen (a large desktop font on a small screen) takes the room there

@@ -30,7 +30,8 @@ public:
     // Fixes the window to the size its layout asks for just before it is first shown, so the
     // constructor may build the layout after the base is made. A window that would not fit the
     // screen takes the room there is when its layout allows, else shows its layout in a scroll
-    // area as large as the screen.
+    // area as large as the screen. Hidden while no shown window has the focus, it gives the
+    // focus to the window under it.
     void setVisible(bool visible) override;
 
 protected:

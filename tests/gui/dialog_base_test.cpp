@@ -91,6 +91,27 @@ private slots:
 
     // Fixed to what its layout asks for, centred whenever the program shows it; the first-show
     // step runs once.
+    // A window closed straight after a question box closed over it (before the window system
+    // gave it the focus back) hands the focus to the window under it, so the keyboard goes on.
+    void closingGivesTheFocusBackToTheWindowUnder() {
+        Window under(ui::Frame::Normal);
+        under.show();
+        under.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&under));
+        Window over(ui::Frame::Normal, ui::Leaving::Cancels, &under);
+        over.show();
+        over.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&over));
+        Window question(ui::Frame::Normal, ui::Leaving::Cancels, &over);
+        question.show();
+        question.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&question));
+        question.hide();
+        QApplication::setActiveWindow(nullptr);  // the window system has not yet activated "over"
+        over.accept();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&under));
+    }
+
     void fixedSizeAndCentredOnEachShow() {
         Window window(ui::Frame::Normal);
         window.show();
