@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "support/every_window.h"
+#include "support/modal_driver.h"
 #include "support/window_test.h"
+#include "ui/message_box.h"
 #include "ui/window_services.h"
 
 using namespace varnholt;
@@ -72,6 +74,21 @@ private slots:
             if (!focus || focus == first || focus->window() != &window) break;
         }
         if (auto* dialog = qobject_cast<QDialog*>(&window)) dialog->done(QDialog::Rejected);
+    }
+
+    // An input box with a long prompt wraps it rather than running off the screen.
+    void inputBoxFitsALongPrompt() {
+        QSize size;
+        testing::WhenModalAppears("inputBox", [&size](QWidget* box) {
+            size = box->frameGeometry().size();
+            static_cast<QDialog*>(box)->reject();
+        });
+        ui::AskText(nullptr,
+                    "You may select a specific skill from Spell Shaping to be Everyman. Please enter below the name "
+                    "of the skill you want, as it should stand on the character sheet.",
+                    "Select Specific Skill", "Whatever");
+        QVERIFY(size.isValid());
+        QVERIFY2(size.width() <= 1024, qPrintable(QString::number(size.width())));
     }
 };
 
