@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "ui/window_services.h"
 
@@ -91,7 +92,9 @@ QSize DialogBase::scrollContent(QSize wanted, QSize room) {
     area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the window sideways"));
     area->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the window up and down"));
     area->setWidgetResizable(true);
-    if (QWidget* part = scrolledPart(); part && layout()->replaceWidget(part, area)) {
+    QWidget* part = scrolledPart();
+    // replaceWidget hands back the layout item that held the part; it is ours to delete.
+    if (std::unique_ptr<QLayoutItem> replaced(part ? layout()->replaceWidget(part, area) : nullptr); replaced) {
         area->setWidget(part);  // the rest of the window (its buttons) stays in view
     } else {
         auto* content = new QWidget;
