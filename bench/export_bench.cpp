@@ -2,7 +2,8 @@
 // its baseline, interleaved round by round (the order flips every round):
 // - `varnholt --export --all` of 100, 1,000 and 10,000 characters (VARNHOLT_BENCH_EXPORT_COUNTS)
 //   into a folder (replacing the files of the round before), against `sqlite3 <file> .dump` of the
-//   same file into a file, which writes every row as text too; and the time per character;
+//   same file into a file, which writes every row as text too; and the time per character, and
+//   the processor time of both (which the disk's other work on a shared machine does not change);
 // - `varnholt --import` of the 1,000 files of such an export into a file without characters (a
 //   fresh copy each round, made outside the timing), against the export of those 1,000.
 // Fixtures: VARNHOLT_BENCH_DIR (made when missing). Needs the sqlite3 program.
@@ -34,12 +35,24 @@ void BM_ExportAgainstDump(benchmark::State& state) {
     const std::string folder = (fs::path(bench::BenchDir()) / ("export-" + std::to_string(count))).string();
     const std::string dump = (fs::path(bench::BenchDir()) / ("dump-" + std::to_string(count) + ".sql")).string();
     bool failed = false;
+    std::vector<double> cpu, baseCpu;
     bench::RunInterleaved(
-        state, [&] { failed |= !bench::RunProcess(ExportArguments(path, folder)).ok; },
+        state,
         [&] {
-            failed |= !bench::RunProcess({"sqlite3", path, ".dump"}, dump).ok;
+            const bench::ProcessRun run = bench::RunProcess(ExportArguments(path, folder));
+            failed |= !run.ok;
+            cpu.push_back(run.cpuMs);
+        },
+        [&] {
+            const bench::ProcessRun run = bench::RunProcess({"sqlite3", path, ".dump"}, dump);
+            failed |= !run.ok;
+            baseCpu.push_back(run.cpuMs);
         });
-    if (failed) state.SkipWithError("the export or sqlite3 failed (is the sqlite3 program installed?)");
+    if (failed) state.SkipWithError("the export or sqlite3 failed (is the sqlite3 program installed? disk space?)");
+    // The processor time alone, which the disk's other work does not change.
+    state.counters["cpu_ms"] = bench::Median(cpu);
+    state.counters["base_cpu_ms"] = bench::Median(baseCpu);
+    state.counters["cpu_ratio"] = bench::Median(cpu) / bench::Median(baseCpu);
     state.counters["ms_per_character"] = state.counters["ms"] / count;
     state.counters["characters"] = count;
     fs::remove_all(folder);

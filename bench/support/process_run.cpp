@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,7 +50,10 @@ ProcessRun RunProcess(const std::vector<std::string>& args, const std::string& o
     for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) run.out.append(buffer, static_cast<size_t>(n));
     ::close(out[0]);
     int status = 0;
-    if (failed == 0) ::waitpid(child, &status, 0);
+    rusage usage{};
+    if (failed == 0) ::wait4(child, &status, 0, &usage);
+    run.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     run.ms = static_cast<double>(NowNs() - run.startNs) / 1e6;
     run.ok = failed == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;

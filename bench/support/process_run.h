@@ -11,6 +11,7 @@ namespace varnholt::bench {
 struct ProcessRun {
     bool ok = false;      // spawned and ended with status 0
     double ms = 0;        // from the spawn to the end
+    double cpuMs = 0;     // the processor time it used, its own and the system\'s for it
     int64_t startNs = 0;  // the spawn, on the monotonic clock
     std::string out;      // standard output, unless it went to a file
 };
