@@ -9,7 +9,8 @@
 //   name in the roster, against the C API reading what it needs: the first block, the number of
 //   names before the letters, the first row from there, and the block of rows that holds it;
 // - LoadCharacter of the character with the most skill rows, against reading its rows (the
-//   character, its race and profession, its categories and skills) column by column.
+//   character, its race and profession, its categories, skills, talents and flaws, money and
+//   items) column by column.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QApplication>
@@ -72,6 +73,9 @@ size_t RawLoad(const std::string& path, int64_t id, int64_t race, int64_t profes
         {"SELECT * FROM Professions WHERE IDProfession = ?", profession},
         {"SELECT * FROM Characters_Skill_Categories WHERE IDCharacter = ? ORDER BY IDSkillCat", id},
         {"SELECT * FROM Characters_Skills WHERE IDCharacter = ? ORDER BY IDSkill, rowid", id},
+        {"SELECT * FROM Characters_Traits WHERE IDCharacter = ? ORDER BY rowid", id},
+        {"SELECT * FROM Characters_Money WHERE IDCharacter = ? ORDER BY rowid", id},
+        {"SELECT * FROM Characters_Items WHERE IDCharacter = ? ORDER BY rowid", id},
     };
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);

@@ -178,7 +178,9 @@ template <typename Record>
 void ReadPlainChildRows(Database& database, const model::StoredTable<Record>& table, std::vector<Record>& records,
                         int32_t idCharacter) {
     const std::string name = table.name;
-    if (!database.tableExists(name)) return;  // a file of an older version, not yet upgraded
+    // A file of an older version, not yet upgraded, lacks the table. Asked of the schema the
+    // connection holds, which reading the character's row in this transaction brought up to date.
+    if (!database.hasColumn(name, "IDCharacter")) return;
     Statement rows(database, "SELECT * FROM \"" + name + "\" WHERE IDCharacter = ? ORDER BY rowid", name);
     rows.bind(1, idCharacter);
     std::vector<int> at;
