@@ -8,7 +8,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
-#include <QProcess>
 #include <QTest>
 
 #include "app/frm_main.h"
@@ -16,9 +15,9 @@
 #include "db/character_store.h"
 #include "db/database.h"
 #include "model/stat_block.h"
-#include "print/character_sheet.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
+#include "support/sheet_text.h"
 #include "support/shipped_rules.h"
 #include "support/store_fixture.h"
 #include "support/test_database.h"
@@ -30,6 +29,7 @@
 using namespace varnholt;
 using varnholt::testing::Child;
 using varnholt::testing::ClickButton;
+using varnholt::testing::SheetText;
 
 namespace {
 
@@ -69,14 +69,6 @@ QString ShownFigures(model::Character& character) {
         if (label->objectName().startsWith("lbl")) texts << label->objectName() + "=" + label->text();
     texts.sort();
     return texts.join('\n');
-}
-
-QString SheetText(const model::Character& character, const QString& path) {
-    if (!print::SaveCharacterSheetPdf(character, path).isEmpty()) return QString();
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QByteArray Contents(const QString& path) {

@@ -18,12 +18,14 @@
 #include "db/database.h"
 #include "model/stat_block.h"
 #include "support/saved_character.h"
+#include "support/sheet_text.h"
 #include "support/shipped_rules.h"
 #include "support/store_fixture.h"
 #include "support/test_database.h"
 #include "support/window_test.h"
 
 using namespace varnholt;
+using varnholt::testing::PdfText;
 
 namespace {
 
@@ -37,13 +39,6 @@ model::StatArray Stats(int16_t base) {
     model::StatArray stats{};
     for (size_t i = 0; i < stats.size(); ++i) stats[i] = static_cast<int16_t>(base + 2 * static_cast<int>(i));
     return stats;
-}
-
-QString PdfText(const QString& path) {
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QByteArray Contents(const QString& path) {

@@ -9,7 +9,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -18,10 +17,10 @@
 #include "app/frm_main.h"
 #include "model/character_gains.h"
 #include "model/stat_block.h"
-#include "print/character_sheet.h"
 #include "support/modal_driver.h"
 #include "support/saved_character.h"
 #include "support/scripted_dice.h"
+#include "support/sheet_text.h"
 #include "support/store_fixture.h"
 #include "support/test_database.h"
 #include "support/window_test.h"
@@ -45,14 +44,6 @@ const QString kNotes = QStringLiteral("Owes the ferryman 3 gp.");
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Squeezed(QString text) { return text.remove(QRegularExpression("\\s")); }
-
-QString SheetText(const model::Character& character, const QString& path) {
-    if (!print::SaveCharacterSheetPdf(character, path).isEmpty()) return QString();
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Each gain as the character window, the sheet and the stat block word it.
 QStringList GainTexts(const model::Character& character) {
@@ -252,7 +243,7 @@ private slots:
             });
             QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
         }
-        const QString sheet = Squeezed(SheetText(again, dir_.filePath("kept.pdf")));
+        const QString sheet = Squeezed(testing::SheetText(again, dir_.filePath("kept.pdf")));
         const QString block = Squeezed(Q(model::StatBlockText(again)));
         for (const QString& gain : GainTexts(again)) {
             QVERIFY2(shown.filter(gain).size() > 0, qPrintable(gain + "\nnot on the window:\n" + shown.join('\n')));

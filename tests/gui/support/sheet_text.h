@@ -1,0 +1,17 @@
+#pragma once
+// Test helpers: the text of a PDF file as pdftotext lays it out, and of a character's sheet.
+
+#include <QString>
+
+#include "model/character.h"
+
+namespace varnholt::testing {
+
+// pdftotext -layout of the file (pages end with a form feed); empty when it cannot be read.
+QString PdfText(const QString& path);
+
+// The character's sheet written as a PDF file at path, read back as PdfText gives it; empty when
+// the sheet could not be written.
+QString SheetText(const model::Character& character, const QString& path);
+
+}  // namespace varnholt::testing
