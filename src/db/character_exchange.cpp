@@ -248,6 +248,16 @@ ImportCheck CharacterImporter::check(model::CharacterFileRead read) const {
     // A file of earlier rules first follows the renumbered categories, as saved characters did.
     if (read.file.rulesVersion != rulesVersion_ && movedCategories_) model::ApplyCategoryMoves(check.character);
     MatchEntries(*rules_, read.file, check);
+    // What matches nothing most likely comes from the house rules the file names: say so.
+    if (!read.file.houseRules.empty() && read.file.houseRules != houseRules_) {
+        const model::FileProblem hint{
+            "houseRules", "the character was made under the house rules " + read.file.houseRules +
+                              ", which are not in force here; apply them first to import the character as it is"};
+        if (!check.problems.empty())
+            check.problems.push_back(hint);
+        else if (!check.unmatched.empty())
+            check.unmatched.push_back(hint);
+    }
     check.nameTaken = NameTakenIn(database_, check.character.Name, 0);
     return check;
 }

@@ -7,6 +7,7 @@
 
 #include "db/character_tables_upgrade.h"
 #include "db/database_location.h"
+#include "db/rules_release.h"
 #include "rules/rules_validator.h"
 
 namespace varnholt::rules {
@@ -258,7 +259,8 @@ void StoreSet(db::Database& campaign, const HouseRulesSet& set) {
 }  // namespace
 
 std::string RulesInForce::text() const {
-    std::string text = "Shipped rules " + std::to_string(shippedVersion);
+    std::string text = shippedRelease.empty() ? "Shipped rules " + std::to_string(shippedVersion)
+                                              : "Shipped rules of Varnholt " + shippedRelease;
     if (houseRules) text += " with the house rules " + houseName + " " + houseVersion;
     return text;
 }
@@ -266,6 +268,7 @@ std::string RulesInForce::text() const {
 RulesInForce ReadRulesInForce(db::Database& campaign) {
     RulesInForce rules;
     rules.shippedVersion = UserVersion(campaign);
+    rules.shippedRelease = db::RulesRelease(campaign, "main");
     if (!HouseRulesInForce(campaign) || !campaign.tableExists("House_Rules")) return rules;
     db::Statement head(campaign, "SELECT Name, Version FROM House_Rules LIMIT 1", "House_Rules");
     if (head.next()) {

@@ -13,11 +13,14 @@ namespace varnholt::rules {
 
 // The rules a campaign file works with.
 struct RulesInForce {
-    int64_t shippedVersion = 0;  // the rules builder's version of the shipped rules
+    int64_t shippedVersion = 0;  // the rules builder's version of the shipped rules, for matching
+    std::string shippedRelease;  // the Varnholt that shipped them ("1.0"), empty for older files
     bool houseRules = false;
     std::string houseName;
     std::string houseVersion;
-    // "Shipped rules 123456789" or "Shipped rules 123456789 with the house rules Northmarch 1.2".
+    // "Shipped rules of Varnholt 1.0" or "Shipped rules of Varnholt 1.0 with the house rules
+    // Northmarch 1.2"; rules from before the release was recorded give their version number
+    // ("Shipped rules 123456789").
     std::string text() const;
 };
 

@@ -43,6 +43,44 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
            });
 }
 
+// The number of single-character edits that turn a into b, ignoring case.
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// "; did you mean X?" for the one name among candidates that lies within two edits of name (a
+// typo or a letter's case), or nothing.
+std::string DidYouMean(const std::string& name, const std::vector<std::string>& candidates) {
+    const std::string* best = nullptr;
+    size_t bestDistance = 3;
+    for (const std::string& candidate : candidates)
+        if (const size_t distance = EditDistance(name, candidate); distance < bestDistance) {
+            best = &candidate;
+            bestDistance = distance;
+        }
+    return best ? "; did you mean " + *best + "?" : std::string();
+}
+
+// A line split by tabs rather than "|" is one field holding tabs.
+bool SplitByTabs(const std::vector<std::string>& fields) {
+    return fields.size() == 1 && fields.front().find('\t') != std::string::npos;
+}
+
+constexpr const char* kTabsNotBars = "separates its values by tabs; separate them by \"|\"";
+
 // Byte offset of the first byte that breaks UTF-8 (overlong forms and surrogates included), or npos.
 size_t FirstBadUtf8(std::string_view text) {
     size_t i = 0;
@@ -186,6 +224,13 @@ private:
 std::optional<std::vector<size_t>> ReadHeader(FileReader& reader, const Line& header,
                                               const std::vector<RulesColumn>& columns) {
     const std::vector<std::string> names = SplitFields(header.text);
+    if (SplitByTabs(names)) {
+        reader.report(header.number, "", kTabsNotBars);
+        return std::nullopt;
+    }
+    std::vector<std::string> known;
+    known.reserve(columns.size());
+    for (const RulesColumn& column : columns) known.push_back(column.name);
     std::vector<size_t> order;  // field -> column index
     std::set<size_t> seen;
     bool good = true;
@@ -193,7 +238,7 @@ std::optional<std::vector<size_t>> ReadHeader(FileReader& reader, const Line& he
         const auto found = std::find_if(columns.begin(), columns.end(),
                                         [&](const RulesColumn& column) { return EqualsNoCase(column.name, name); });
         if (found == columns.end()) {
-            reader.report(header.number, name, "is not a column of this table");
+            reader.report(header.number, name, "is not a column of this table" + DidYouMean(name, known));
             good = false;
             continue;
         }
@@ -216,6 +261,10 @@ std::optional<std::vector<size_t>> ReadHeader(FileReader& reader, const Line& he
 // The fields of a row in the header's order; nullopt (reported) when their count differs.
 std::optional<std::vector<std::string>> RowFields(FileReader& reader, const Line& line, size_t count) {
     std::vector<std::string> fields = SplitFields(line.text);
+    if (count > 1 && SplitByTabs(fields)) {
+        reader.report(line.number, "", kTabsNotBars);
+        return std::nullopt;
+    }
     if (fields.size() != count) {
         reader.report(line.number, "",
                       "has " + std::to_string(fields.size()) + " fields separated by \"|\"; the header names " +
@@ -257,6 +306,12 @@ void ReadTable(FileReader& reader, const std::string& content, const RulesTable&
                 good = false;
             }
         }
+        // An empty number in a key would let the database pick the row's id, or match no row.
+        for (size_t k : keyIndex)
+            if (good && columns[k].type == "INTEGER" && row.values[k].kind == HouseValue::Kind::Null) {
+                reader.report(line.number, columns[k].name, "is empty; a row names its key");
+                good = false;
+            }
         if (!good) continue;
         std::string key;
         for (size_t k : keyIndex) key += KeyText(row.values[k]) + '\0';
@@ -418,9 +473,15 @@ HouseRulesSet ParseHouseRulesSet(const std::map<std::string, std::string>& files
         const RulesTable* table = FindRulesTable(tableName);
         const auto columns = schema.find(tableName);
         if (!table || columns == schema.end()) {
+            std::vector<std::string> known{kHouseRulesHeadFile, kHouseRulesRemovalFile};
+            for (const RulesTable& rulesTable : RulesTables()) known.push_back(rulesTable.name + ".txt");
+            const std::string hint = DidYouMean(name, known);
             reader.report(0, "",
-                          "is not a file of a house-rules set: a set holds " + std::string(kHouseRulesHeadFile) + ", " +
-                              kHouseRulesRemovalFile + " and files named after the rules tables (Races.txt ...)");
+                          "is not a file of a house-rules set" +
+                              (hint.empty() ? ": a set holds " + std::string(kHouseRulesHeadFile) + ", " +
+                                                  kHouseRulesRemovalFile +
+                                                  " and files named after the rules tables (Races.txt ...)"
+                                            : hint));
             continue;
         }
         ReadTable(reader, content, *table, columns->second, set.rows[tableName]);

@@ -107,7 +107,8 @@ TEST_F(HouseRulesTest, ExampleSetComesIntoForceAndOffAgainKeepingEveryCharacter)
         EXPECT_EQ(set.name, "Marchlands");
         const RulesInForce rules = ReadRulesInForce(campaign);
         EXPECT_TRUE(rules.houseRules);
-        EXPECT_EQ(rules.text().substr(rules.text().find(" with")), " with the house rules Marchlands 1.0");
+        // A player reads the Varnholt that shipped the rules, not the builder's number.
+        EXPECT_EQ(rules.text(), "Shipped rules of Varnholt " VARNHOLT_VERSION " with the house rules Marchlands 1.0");
         db::Statement cost(campaign, "SELECT Cost FROM Skill_Costs WHERE IDSkillCat = 33 AND IDProfession = 1");
         ASSERT_TRUE(cost.next());
         EXPECT_EQ(cost.getText(0), "2/5");
@@ -215,10 +216,12 @@ TEST_F(HouseRulesTest, CharacterFilesRecordTheHouseRules) {
     model::StatArray stats{};
     stats.fill(60);
     const model::Character aldric = testing::GenerateCharacter("Aldric", 1, 1, 4, stats, stats);
-    std::string text;
+    const model::Character warden = testing::GenerateCharacter("Wren", 9, 15, 4, stats, stats);
+    std::string text, wardenText;
     {
         db::Database campaign(campaign_);
         text = db::CharacterFileText(campaign, aldric);
+        wardenText = db::CharacterFileText(campaign, warden);
         EXPECT_NE(text.find("\"houseRules\": \"Marchlands 1.0\""), std::string::npos);
         const db::ImportCheck home = db::CheckCharacterImport(campaign, text);
         EXPECT_FALSE(home.refused());
@@ -228,6 +231,12 @@ TEST_F(HouseRulesTest, CharacterFilesRecordTheHouseRules) {
     const db::ImportCheck away = db::CheckCharacterImport(shipped, text);
     EXPECT_FALSE(away.refused());
     EXPECT_TRUE(away.otherRulesVersion);
+    // A character of the house rules' own profession cannot come in; the refusal names the set.
+    const db::ImportCheck newProfession = db::CheckCharacterImport(shipped, wardenText);
+    ASSERT_TRUE(newProfession.refused());
+    EXPECT_EQ(newProfession.problems.back().text(),
+              "houseRules: the character was made under the house rules Marchlands 1.0, which are not in force "
+              "here; apply them first to import the character as it is");
     EXPECT_EQ(db::CharacterFileText(shipped, aldric).find("houseRules"), std::string::npos);
 }
 
@@ -292,6 +301,18 @@ const std::vector<BrokenSet>& BrokenSets() {
          "Recipes.txt: is not a file of a house-rules set"},
         {"wrong columns", [](const fs::path& set) { Replace(set / "Skills.txt", "Skill_Name", "Skill_Title"); },
          "Skills.txt, line 2, column Skill_Title: is not a column of this table"},
+        {"a column name mistyped", [](const fs::path& set) { Replace(set / "Skills.txt", "Skill_Name", "Skil_Name"); },
+         "Skills.txt, line 2, column Skil_Name: is not a column of this table; did you mean Skill_Name?"},
+        {"a file name in the wrong case",
+         [](const fs::path& set) { fs::rename(set / "Skills.txt", set / "skills.txt"); },
+         "skills.txt: is not a file of a house-rules set; did you mean Skills.txt?"},
+        {"values separated by tabs",
+         [](const fs::path& set) {
+             WriteFile(set / "Skills.txt", "IDSkill\tSkill_Category\tSkill_Name\tMultiple\tRestricted\n");
+         },
+         "Skills.txt, line 1: separates its values by tabs; separate them by \"|\""},
+        {"a key left empty", [](const fs::path& set) { SetValue(set / "Skills.txt", "IDSkill", ""); },
+         "Skills.txt, line 3, column IDSkill: is empty"},
         {"a column left out", [](const fs::path& set) { Replace(set / "Skills.txt", "| Restricted", ""); },
          "Skills.txt, line 2, column Restricted: is missing from the header"},
         {"ids that clash", [](const fs::path& set) { Append(set / "Skills.txt", "203 | 26 | Bog Lore | No | No\n"); },
@@ -322,6 +343,28 @@ const std::vector<BrokenSet>& BrokenSets() {
          "House_Rules.txt, line 3, column Version: is empty"},
     };
     return sets;
+}
+
+// Files saved on Windows or by editors that mark or pad their lines: CRLF line ends, a UTF-8
+// byte order mark, blanks and tabs after the values. They read as the plain set does.
+TEST_F(HouseRulesTest, LineEndsByteOrderMarksAndTrailingBlanksReadAsThePlainSet) {
+    {
+        db::Database campaign(campaign_);
+        ApplyHouseRulesFolder(campaign, set_.string());
+    }
+    const std::string plain = DumpRules(campaign_);
+    RemoveHouseRules(*testing::Connect());
+    for (const fs::directory_entry& entry : fs::directory_iterator(set_)) {
+        std::istringstream in(FileBytes(entry.path()));
+        std::string text = "\xEF\xBB\xBF";
+        for (std::string line; std::getline(in, line);) text += line + " \t \r\n";
+        WriteFile(entry.path(), text);
+    }
+    {
+        db::Database campaign(campaign_);
+        ApplyHouseRulesFolder(campaign, set_.string());
+    }
+    EXPECT_EQ(DumpRules(campaign_), plain);
 }
 
 TEST_F(HouseRulesTest, BrokenSetsAreRefusedWithTheirPlaceAndTheCampaignUnchanged) {
