@@ -53,6 +53,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/rules.md ${CMAKE_SOURCE_DIR}/docs/charact
         ${CMAKE_SOURCE_DIR}/docs/house_rules.md
         DESTINATION ${VARNHOLT_DOCDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/house_rules/marchlands DESTINATION ${VARNHOLT_DOCDIR}/examples)
+# The shipped rules tables a house-rules set starts from: their head comments explain each column.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/rules/tables/ DESTINATION ${VARNHOLT_DOCDIR}/rules_tables)
 
 set(VARNHOLT_PACKAGE_MAINTAINER "Varnholt developers <developers@varnholt.org>"
     CACHE STRING "Maintainer of the Debian package: name and mail address")

@@ -58,21 +58,22 @@ HouseRulesDialog::HouseRulesDialog(session::Campaign& campaign, QWidget* parent)
     txtProblems_ = new QPlainTextEdit(this);
     txtProblems_->setObjectName("txtProblems");
     txtProblems_->setReadOnly(true);
-    txtProblems_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A problem's text runs long (a price with the model's reasoning): wrapped, it reads whole.
+    txtProblems_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtProblems_->setMinimumSize(560, 200);
     lblProblems->setBuddy(txtProblems_);
     ui::NameAfterCaption(*txtProblems_, *lblProblems);
 
     auto* cmdApply = ui::MakeButton("&Apply a Set...", "cmdApply", this);
-    auto* cmdRemove = ui::MakeButton("&Remove", "cmdRemove", this);
+    cmdRemove_ = ui::MakeButton("&Remove", "cmdRemove", this);
     auto* cmdClose = ui::MakeButton("&Close", "cmdClose", this);
     connect(cmdApply, &QPushButton::clicked, this, &HouseRulesDialog::applySet);
-    connect(cmdRemove, &QPushButton::clicked, this, &HouseRulesDialog::removeSet);
+    connect(cmdRemove_, &QPushButton::clicked, this, &HouseRulesDialog::removeSet);
     connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdApply);
-    buttons->addWidget(cmdRemove);
+    buttons->addWidget(cmdRemove_);
     buttons->addStretch(1);
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
@@ -84,7 +85,15 @@ HouseRulesDialog::HouseRulesDialog(session::Campaign& campaign, QWidget* parent)
     showRulesInForce();
 }
 
-void HouseRulesDialog::showRulesInForce() { lblRulesInForce_->setText(RulesInForceText(campaign_)); }
+void HouseRulesDialog::showRulesInForce() {
+    lblRulesInForce_->setText(RulesInForceText(campaign_));
+    // Remove has something to do only while house rules are in force.
+    try {
+        cmdRemove_->setEnabled(rules::ReadRulesInForce(campaign_.database()).houseRules);
+    } catch (const std::exception&) {
+        cmdRemove_->setEnabled(true);
+    }
+}
 
 void HouseRulesDialog::showProblems(const QString& lead, const QStringList& problems) {
     txtProblems_->setPlainText(lead + "\n" + problems.join("\n"));

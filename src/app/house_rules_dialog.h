@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace varnholt::app {
 
@@ -25,6 +26,7 @@ private:
     session::Campaign& campaign_;
     QLabel* lblRulesInForce_;
     QPlainTextEdit* txtProblems_;
+    QPushButton* cmdRemove_;
 };
 
 // The rules in force in the campaign as one line for the roster, or a word that they could not be read.

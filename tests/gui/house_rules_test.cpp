@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/frm_main.h"
@@ -64,19 +65,23 @@ private slots:
         app::frmMain roster(testing::OpenCampaign(), character);
         roster.show();
         auto* lblRules = Child<QLabel>(&roster, "lblRules");
-        QVERIFY(lblRules->text().startsWith("Rules in force: Shipped rules "));
+        QVERIFY2(lblRules->text().startsWith("Rules in force: Shipped rules of Varnholt "),
+                 qPrintable(lblRules->text()));
         QVERIFY(!lblRules->text().contains("house"));
 
         QString problems, inForce;
+        bool removeWithoutHouseRules = true, removeWithHouseRules = false;
         {
             ModalScript script;
             script.then("HouseRulesDialog", [&](QWidget* window) {
+                removeWithoutHouseRules = Child<QPushButton>(window, "cmdRemove")->isEnabled();
                 ui::test_hooks::SetNextFolder(broken);
                 ClickButton(window, "cmdApply");
                 problems = Child<QPlainTextEdit>(window, "txtProblems")->toPlainText();
                 ui::test_hooks::SetNextFolder(kExample);
                 ClickButton(window, "cmdApply");
                 inForce = Child<QLabel>(window, "lblRulesInForce")->text();
+                removeWithHouseRules = Child<QPushButton>(window, "cmdRemove")->isEnabled();
                 ClickButton(window, "cmdClose");
             });
             ClickButton(&roster, "cmdHouseRules");
@@ -86,6 +91,8 @@ private slots:
                  qPrintable(problems));
         QVERIFY2(inForce.endsWith("with the house rules Marchlands 1.0"), qPrintable(inForce));
         QCOMPARE(lblRules->text(), inForce);
+        QVERIFY(!removeWithoutHouseRules);
+        QVERIFY(removeWithHouseRules);
         ui::test_hooks::TakeShownMessages();
 
         // A Marchwarden of the Saltmarsh Fenfolk, through the whole chain.
