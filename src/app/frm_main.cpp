@@ -179,6 +179,18 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             viewSelected();
             return true;
         }
+        if (key->key() == Qt::Key_End) {
+            // End (with Shift, selecting there) goes to the last saved character, not to the
+            // last row the list has read so far; the rows between are counted, not read.
+            try {
+                roster_->makeAllKnown();
+            } catch (const std::exception& error) {
+                ui::ShowFailure(this, "The list of saved characters could not be read.", error);
+                return true;
+            }
+            lstCharacters_->doItemsLayout();  // the rows just made known, before the list moves
+            return DialogBase::eventFilter(watched, event);
+        }
         if (key->matches(QKeySequence::SelectAll)) {
             // Every saved character, not only the rows the list has read so far.
             try {

@@ -384,6 +384,13 @@ private slots:
         QTest::keyClicks(List(roster), "x");  // no name starts so: the line stays
         QCOMPARE(List(roster)->currentIndex().row(), position("hero 1"));
 
+        // End goes to the last saved character, however few rows were read.
+        roster.RefreshRoster();
+        List(roster)->setCurrentIndex(rows->index(0, 0));
+        QTest::keyClick(List(roster), Qt::Key_End);
+        QCOMPARE(List(roster)->currentIndex().row(), static_cast<int>(expected.size()) - 1);
+        QCOMPARE(IdAt(roster, List(roster)->currentIndex().row()), int64_t{expected.back().idCharacter});
+
         // Select All takes every saved character, however few rows were read.
         roster.RefreshRoster();
         QTest::keySequence(List(roster), QKeySequence::SelectAll);
