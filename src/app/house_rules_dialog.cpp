@@ -83,6 +83,7 @@ HouseRulesDialog::HouseRulesDialog(session::Campaign& campaign, QWidget* parent)
     layout->addWidget(txtProblems_);
     layout->addLayout(buttons);
     showRulesInForce();
+    cmdApply->setFocus();  // what the window is opened for, rather than an empty list of problems
 }
 
 void HouseRulesDialog::showRulesInForce() {

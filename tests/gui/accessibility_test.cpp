@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -33,6 +35,7 @@
 #include "support/window_test.h"
 #include "support/wizard_driver.h"
 #include "ui/drop_down.h"
+#include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/rule.h"
 #include "view/frm_view.h"
@@ -435,6 +438,21 @@ private slots:
         QVERIFY(list->model()->rowCount() > 0);
         list->setCurrentIndex(list->model()->index(0, 0));
         walk(&roster, "a character selected");
+
+        // The House Rules window as it opens, and with the problems of a set it refused.
+        {
+            ModalScript script;
+            script.then("HouseRulesDialog", [&](QWidget* dialog) {
+                walk(dialog);
+                ui::test_hooks::SetNextFolder(QDir::temp().filePath("no-such-house-rules"));
+                ClickButton(dialog, "cmdApply");
+                QVERIFY(!Child<QPlainTextEdit>(dialog, "txtProblems")->toPlainText().isEmpty());
+                walk(dialog, "a set refused");
+                ClickButton(dialog, "cmdClose");
+            });
+            ClickButton(&roster, "cmdHouseRules");
+            QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
+        }
         verifyNoFaults();
     }
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/frm_main.h"
+#include "app/house_rules_dialog.h"
 #include "model/dice.h"
 #include "model/skill_type_rules.h"
 #include "shared_windows/frm_stat_gain.h"
@@ -70,6 +71,8 @@ std::function<std::unique_ptr<QWidget>(Givens&)> OverTheCharacter() {
 const std::vector<CaptionCase>& Cases() {
     static const std::vector<CaptionCase> cases = {
         {"frmMain (the open campaign file)", OverTheCharacter<app::frmMain>(), "Varnholt - tarvos.mdb"},
+        {"HouseRulesDialog", [](Givens&) { return std::make_unique<app::HouseRulesDialog>(testing::TestCampaign()); },
+         "House Rules"},
         {"frmGeneral1", OverTheCharacter<wizard::frmGeneral1>(), "Character Generation - Race/Culture and Profession"},
         {"frmGenStats", OverTheCharacter<wizard::frmGenStats>(), "Character Generation - Generate Stats"},
         {"frmAdolescence", OverTheCharacter<wizard::frmAdolescence>(), "Adolescence Skill Development"},

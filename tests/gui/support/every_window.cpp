@@ -7,6 +7,7 @@
 
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
+#include "app/house_rules_dialog.h"
 #include "model/package_benefits.h"
 #include "model/package_stat_gains.h"
 #include "model/talent_rules.h"
@@ -98,6 +99,10 @@ const std::vector<WindowCase>& EveryWindow() {
          // Export act on it.
          {"lstCharacters", "cmdGenerate", "cmdView", "cmdDelete", "cmdBlankSheet", "cmdExit", "cmdExport", "cmdImport",
           "cmdHouseRules", "cmdOpen", "cmdNew", "cmdRecent"}},
+        // The shipped rules in force: Remove has nothing to do.
+        {"HouseRulesDialog",
+         [](Opened& o) { o.window = std::make_unique<app::HouseRulesDialog>(TestCampaign()); },
+         {"cmdApply", "cmdClose", "txtProblems"}},
         {"frmGeneral1", Open<wizard::frmGeneral1>(), {"cmbRace", "cmbProfession", "chkEvil", "cmdCancel", "cmdNext"}},
         {"frmGeneral1, a realm to pick",
          General1With(kSellsword),
