@@ -32,9 +32,10 @@ struct Parser {
     QCommandLineOption list{"list", "List the saved characters with their level, race and profession."};
     QCommandLineOption exportFiles{"export", "Write the character file (.varnholt.json) of each character named."};
     QCommandLineOption importFiles{"import",
-                                   "Import the character files given as new saved characters. Each file is imported "
-                                   "in a transaction of its own: of several files, the good ones are imported and "
-                                   "each bad one is named with what is wrong with it (exit status 1)."};
+                                   "Import the character files given as new saved characters. Each file is checked "
+                                   "and imported on its own: of several files, the good ones are imported and each "
+                                   "bad one is named with what is wrong with it (exit status 1). The run is written "
+                                   "in one transaction, so a run cut off imports none of them."};
     QCommandLineOption pdf{"pdf", "Write the character sheet of each character named as a PDF file."};
     QCommandLineOption text{"text",
                             "Write the text stat block of each character named (to standard output when no "

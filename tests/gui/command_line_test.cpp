@@ -72,9 +72,10 @@ private slots:
         QCOMPARE(help.exitCode, 0);
         for (const char* option : {"--list", "--export", "--import", "--pdf", "--text", "--all", "--output"})
             QVERIFY2(help.out.contains(option), option);
-        QVERIFY2(help.out.simplified().contains("Each file is imported in a transaction of its own: of several files, "
-                                                "the good ones are imported and each bad one is named"),
-                 qPrintable(help.out));
+        QVERIFY2(
+            help.out.simplified().contains("Each file is checked and imported on its own: of several files, the good "
+                                           "ones are imported and each bad one is named"),
+            qPrintable(help.out));
         QVERIFY2(help.err.isEmpty(), qPrintable(help.err));
         Result version = Run({"--version"}, false);
         QCOMPARE(version.exitCode, 0);
