@@ -117,7 +117,7 @@ std::vector<HouseRulesProblem> RowsCharactersLose(const std::set<RowUse>& before
         for (const std::string& row : rows) list += (list.empty() ? "" : "; ") + row;
         problems.push_back({"", 0, "",
                             "the saved character \"" + character + "\" uses " + list +
-                                ", which the change would remove; delete or export the character first"});
+                                ", which the change would remove; export the character to keep it, then delete it"});
     }
     return problems;
 }
