@@ -266,9 +266,11 @@ std::optional<std::vector<std::string>> RowFields(FileReader& reader, const Line
         return std::nullopt;
     }
     if (fields.size() != count) {
+        // A "|" closing the line, as some editors' table modes write it, makes an empty last field.
+        const bool closingBar = fields.size() == count + 1 && fields.back().empty();
         reader.report(line.number, "",
                       "has " + std::to_string(fields.size()) + " fields separated by \"|\"; the header names " +
-                          std::to_string(count));
+                          std::to_string(count) + (closingBar ? "; take away the \"|\" that ends the line" : ""));
         return std::nullopt;
     }
     return fields;
@@ -392,7 +394,11 @@ void ReadRemovals(FileReader& reader, const std::string& content, const RulesSch
         const RulesTable* table = FindRulesTable(tableName);
         const auto columns_ = schema.find(tableName);
         if (!table || columns_ == schema.end()) {
-            reader.report(line.number, "Table", "\"" + tableName + "\" is not a rules table");
+            std::vector<std::string> known;
+            known.reserve(RulesTables().size());
+            for (const RulesTable& rulesTable : RulesTables()) known.push_back(rulesTable.name);
+            reader.report(line.number, "Table",
+                          "\"" + tableName + "\" is not a rules table" + DidYouMean(tableName, known));
             continue;
         }
         std::string problem;

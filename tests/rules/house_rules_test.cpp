@@ -332,6 +332,12 @@ const std::vector<BrokenSet>& BrokenSets() {
         {"a removal of a row the rules lack",
          [](const fs::path& set) { Append(set / "Removed.txt", "Skills | IDSkill=999\n"); },
          "Removed.txt, line 3, column Row: names no row of the shipped rules"},
+        {"a removal of a table mistyped",
+         [](const fs::path& set) { Append(set / "Removed.txt", "Skill_Cost | IDSkillCat=1, IDProfession=1\n"); },
+         "Removed.txt, line 3, column Table: \"Skill_Cost\" is not a rules table; did you mean Skill_Costs?"},
+        {"a row closed by a bar", [](const fs::path& set) { Append(set / "Skills.txt", "205 | 26 | A | No | No |\n"); },
+         "Skills.txt, line 5: has 6 fields separated by \"|\"; the header names 5; take away the \"|\" that ends "
+         "the line"},
         {"a removal that names no row", [](const fs::path& set) { Append(set / "Removed.txt", "Skills | 999\n"); },
          "Removed.txt, line 3, column Row: \"999\" does not name a row of Skills"},
         {"text that is not UTF-8", [](const fs::path& set) { Replace(set / "Skills.txt", "Marsh Lore", "Marsh \xff"); },
