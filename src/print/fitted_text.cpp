@@ -22,8 +22,9 @@ int FittingPrefix(const QString& word, const QFontMetricsF& metrics, qreal width
     return fitting;
 }
 
-// The text in lines no wider than width: words as they fit, a word wider than a line split.
-QStringList Wrapped(const QString& text, const QFontMetricsF& metrics, qreal width) {
+}  // namespace
+
+QStringList WrapText(const QString& text, const QFontMetricsF& metrics, qreal width) {
     QStringList lines;
     QString line;
     for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -44,8 +45,6 @@ QStringList Wrapped(const QString& text, const QFontMetricsF& metrics, qreal wid
     return lines;
 }
 
-}  // namespace
-
 FittedText FitText(const QString& text, const QFont& font, const QPaintDevice& device, qreal width, qreal height) {
     FittedText fitted;
     for (qreal size = font.pointSizeF(); size >= kSmallestPoints - kStepPoints / 2; size -= kStepPoints) {
@@ -53,7 +52,7 @@ FittedText FitText(const QString& text, const QFont& font, const QPaintDevice& d
         fitted.font.setPointSizeF(size);
         // Measured at the device's resolution, as the sheet's own text is.
         const QFontMetricsF metrics(fitted.font, &device);
-        fitted.lines = Wrapped(text, metrics, width);
+        fitted.lines = WrapText(text, metrics, width);
         fitted.lineSpacing = metrics.lineSpacing();
         fitted.ascent = metrics.ascent();
         const auto breaks = static_cast<qreal>(fitted.lines.size() - 1);

@@ -3,6 +3,7 @@
 // box holds, so that a long value (a name of 128 characters) stays inside its field.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QStringList>
 
@@ -14,6 +15,10 @@ struct FittedText {
     qreal lineSpacing = 0;  // device units, baseline to baseline
     qreal ascent = 0;
 };
+
+// The text in lines no wider than width, measured with metrics: broken at blanks, and inside a
+// word wider than a line. An empty text is one empty line.
+QStringList WrapText(const QString& text, const QFontMetricsF& metrics, qreal width);
 
 // The largest size of font, at most its own and down to a quarter point steps, at which the
 // text, broken at blanks (and inside a word wider than the box), fits width and, line by line

@@ -44,7 +44,14 @@ PageOneLine AttackBlanks() {
     return line;
 }
 
-PageOneLine EquipmentBlanks() { return {Blank(48, 26), Blank(84, 7), Blank(95, 4), Blank(103, 25)}; }
+PageOneItem Equipment(PageOneItem item) {
+    item.equipment = true;
+    return item;
+}
+
+PageOneLine EquipmentBlanks() {
+    return {Equipment(Blank(48, 26)), Equipment(Blank(84, 7)), Equipment(Blank(95, 4)), Equipment(Blank(103, 25))};
+}
 
 PageOneLine ResistanceRow(const char* label, ResistanceLine line) {
     return PageOneLine{Label(2, label), Value(28, F::ResistanceRoll, 4, line), Value(35, F::ResistanceBase, 4, line)} +
@@ -107,9 +114,9 @@ std::vector<PageOneLine> BuildLines() {
         PageOneLine{Value(13, F::PpPerHourResting, 2), Label(17, "PP/hour resting")} + AttackBlanks(),
         PageOneLine{Value(13, F::PpPerSleepCycle, 2), Label(17, "PP/sleep cycle")} + AttackBlanks(),
         {},
-        {Label(2, "ROLE TRAITS:"), Label(76, "COMMONLY USED EQUIPMENT")},
-        {Label(2, "Appearance:"), Value(18, F::Appearance, 4), Label(48, "Item"), Label(84, "Location"),
-         Label(94, "Weight"), Label(103, "Description")},
+        {Label(2, "ROLE TRAITS:"), Equipment(Label(76, "COMMONLY USED EQUIPMENT"))},
+        {Label(2, "Appearance:"), Value(18, F::Appearance, 4), Equipment(Label(48, "Item")),
+         Equipment(Label(84, "Location")), Equipment(Label(94, "Weight")), Equipment(Label(103, "Description"))},
         PageOneLine{Label(2, "Sex:"), Blank(12, 6), Label(25, "Skin:"), Blank(34, 6)} + EquipmentBlanks(),
         PageOneLine{Label(2, "Apparent Age:"), Blank(19, 3), Label(25, "Actual Age:"), Blank(39, 3)} +
             EquipmentBlanks(),
@@ -134,6 +141,12 @@ std::vector<PageOneLine> BuildLines() {
 }
 
 }  // namespace
+
+PageOneGainsArea GainsArea() {
+    // From the column headings' line down to the line above the hits line, right of the left
+    // column's block.
+    return {45, 70, 46, 54, 48};
+}
 
 const std::vector<PageOneLine>& PageOneLines() {
     static const std::vector<PageOneLine> lines = BuildLines();

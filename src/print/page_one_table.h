@@ -53,15 +53,27 @@ enum ResistanceLine {
 struct PageOneItem {
     enum class Kind { Label, Blank, Value };
     Kind kind = Kind::Label;
-    int column = 0;         // 1 = the left edge; 0 = straight after the item before
-    const char* text = "";  // a label's text
-    int length = 0;         // a blank's underscores; for a value, the underscores a blank sheet prints
-    PageOneField field{};   // a value's field
-    int index = 0;          // a value's stat or resistance line, for the fields that have one
+    int column = 0;          // 1 = the left edge; 0 = straight after the item before
+    const char* text = "";   // a label's text
+    int length = 0;          // a blank's underscores; for a value, the underscores a blank sheet prints
+    PageOneField field{};    // a value's field
+    int index = 0;           // a value's stat or resistance line, for the fields that have one
+    bool equipment = false;  // part of the equipment block, which a character's gains may take
 };
 using PageOneLine = std::vector<PageOneItem>;
 
 // The lines of page one below the placeholder line, top to bottom (an empty line holds no item).
 const std::vector<PageOneLine>& PageOneLines();
+
+// Where a character's talents, flaws, money, items and notes go on page one when they fit there:
+// the equipment block, in place of its heading, column headings and write-in lines.
+struct PageOneGainsArea {
+    int headingLine;    // index into PageOneLines of the block's heading
+    int headingColumn;  // where the heading of the gains starts
+    int firstLine;      // the first and last line the gains may take, indices into PageOneLines
+    int lastLine;
+    int column;  // the left edge of their text
+};
+PageOneGainsArea GainsArea();
 
 }  // namespace varnholt::print

@@ -3,8 +3,10 @@
 #include <QFontMetricsF>
 #include <QPen>
 #include <QRectF>
+#include <optional>
 
 #include "print/fitted_text.h"
+#include "print/page_one_gains.h"
 #include "print/page_one_table.h"
 #include "print/sheet_fonts.h"
 #include "print/sheet_rules.h"
@@ -54,9 +56,14 @@ void DrawName(QPainter& painter, SheetTextFlow& flow, int column, const QString&
     painter.restore();
 }
 
-void DrawText(QPainter& painter, SheetTextFlow& flow, const PageOneValues& values) {
-    for (const PageOneLine& line : PageOneLines()) {
-        for (const PageOneItem& item : line) {
+// Page one's lines; with gains placed, the equipment block's items are left out and the gains'
+// heading takes the place of its own.
+void DrawText(QPainter& painter, SheetTextFlow& flow, const PageOneValues& values, bool gainsPlaced) {
+    const PageOneGainsArea area = GainsArea();
+    const std::vector<PageOneLine>& lines = PageOneLines();
+    for (size_t l = 0; l < lines.size(); ++l) {
+        for (const PageOneItem& item : lines[l]) {
+            if (item.equipment && gainsPlaced) continue;
             if (item.kind == PageOneItem::Kind::Value && item.field == PageOneField::Name && !values.blank())
                 DrawName(painter, flow, item.column, values.text(item.field));
             else if (item.column == 0)
@@ -64,8 +71,34 @@ void DrawText(QPainter& painter, SheetTextFlow& flow, const PageOneValues& value
             else
                 flow.at(item.column, ItemText(item, values));
         }
+        if (gainsPlaced && static_cast<int>(l) == area.headingLine)
+            flow.at(area.headingColumn, QStringLiteral("TALENTS, FLAWS, MONEY, ITEMS AND NOTES"));
         flow.endLine();
     }
+}
+
+// The gains set in the equipment block, from its column headings' line down to the line above
+// the hits line and from its left edge to the right border; nothing when they do not fit.
+std::optional<FittedGains> FitGainsOnPageOne(const QPaintDevice& device, const SheetTextFlow& flow,
+                                             const QStringList& gains, QRectF& box) {
+    const PageOneGainsArea area = GainsArea();
+    const qreal top = flow.y() + area.firstLine * flow.lineHeight();
+    const qreal bottom = flow.y() + (area.lastLine + 1) * flow.lineHeight();
+    const qreal left = flow.columnX(area.column);
+    const qreal right = TwipsPoint(device, kRightBorderTwips - kBorderRoomTwips, 0).x();
+    box = QRectF(left, top, right - left, bottom - top);
+    return FitGains(gains, flow.font(), device, box.width(), box.height());
+}
+
+void DrawGains(QPainter& painter, const FittedGains& gains, const QRectF& box) {
+    painter.save();
+    painter.setFont(gains.font);
+    qreal baseline = box.top() + gains.ascent;
+    for (const FittedGains::Line& line : gains.lines) {
+        painter.drawText(QPointF(box.left() + (line.indented ? gains.indent : 0), baseline), line.text);
+        baseline += gains.lineSpacing;
+    }
+    painter.restore();
 }
 
 // The rules of page one in twips: borders, block dividers and the finer lines inside them.
@@ -85,7 +118,7 @@ QRectF PageOneExtent() { return RulesExtent(kRules); }
 
 QImage SheetHeaderPicture() { return QImage(QStringLiteral(":/images/sheet_header.png")); }
 
-void DrawSheetPageOne(QPainter& painter, const PageOneValues& values, const QImage& header) {
+bool DrawSheetPageOne(QPainter& painter, const PageOneValues& values, const QImage& header, const QStringList& gains) {
     const QPaintDevice& device = *painter.device();
     painter.setPen(QPen(Qt::black));
 
@@ -95,7 +128,11 @@ void DrawSheetPageOne(QPainter& painter, const PageOneValues& values, const QIma
     flow.at(1, QStringLiteral("Header"));
     flow.endLine();
     flow.setFont(SheetFont(10));
-    DrawText(painter, flow, values);
+    QRectF gainsBox;
+    const std::optional<FittedGains> fitted =
+        values.blank() ? std::nullopt : FitGainsOnPageOne(device, flow, gains, gainsBox);
+    DrawText(painter, flow, values, fitted.has_value());
+    if (fitted) DrawGains(painter, *fitted, gainsBox);
 
     // The header picture at its natural size (15 twips to the pixel), over the placeholder.
     const QRectF headerRect(TwipsPoint(device, 0, 0), TwipsPoint(device, 4620, 690));
@@ -110,6 +147,7 @@ void DrawSheetPageOne(QPainter& painter, const PageOneValues& values, const QIma
     painter.drawRect(QRectF(TwipsPoint(device, 10000, 1625), TwipsPoint(device, 10750, 2375)));
     painter.drawRect(QRectF(TwipsPoint(device, 10000, 3125), TwipsPoint(device, 10750, 3875)));
     painter.setPen(QPen(Qt::black));
+    return fitted.has_value();
 }
 
 }  // namespace varnholt::print

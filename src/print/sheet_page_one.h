@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QStringList>
 
 #include "print/page_one_values.h"
 
@@ -17,7 +18,8 @@ QRectF PageOneExtent();
 QImage SheetHeaderPicture();
 
 // Draws page one on the current page of the painter's device: every label, rule and box, and the
-// values (or, on a blank sheet, write-in lines in their place).
-void DrawSheetPageOne(QPainter& painter, const PageOneValues& values, const QImage& header);
+// values (or, on a blank sheet, write-in lines in their place). A character's gains paragraphs
+// (see GainsParagraphs) take the equipment block when they fit there; returns whether they did.
+bool DrawSheetPageOne(QPainter& painter, const PageOneValues& values, const QImage& header, const QStringList& gains);
 
 }  // namespace varnholt::print

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "print/page_fit.h"
+#include "print/page_one_gains.h"
 #include "print/sheet_page_one.h"
 #include "print/sheet_paper.h"
 #include "print/sheet_print_error.h"
@@ -31,9 +32,12 @@ void WriteSheet(const SheetContent& sheet, QPagedPaintDevice& device) {
     try {
         const qreal scale = FitScale(device, {PageOneExtent(), ListingPageExtent(), GainsPageExtent()});
         painter.setTransform(FitTransform(device, PageOneExtent(), scale));
-        DrawSheetPageOne(painter, sheet.pageOne, SheetHeaderPicture());
+        // A character's gains go on page one where they fit, else on pages of their own; a
+        // character without any has neither. The blank sheet always has its page of them.
+        const QStringList paragraphs = GainsParagraphs(sheet.gains);
+        const bool onPageOne = DrawSheetPageOne(painter, sheet.pageOne, SheetHeaderPicture(), paragraphs);
         DrawSkillListingPages(painter, device, sheet.listing, FitTransform(device, ListingPageExtent(), scale));
-        if (!sheet.gains.empty())
+        if (!sheet.gains.empty() && !onPageOne && (sheet.pageOne.blank() || !paragraphs.isEmpty()))
             DrawGainsPages(painter, device, sheet.gains, FitTransform(device, GainsPageExtent(), scale));
     } catch (...) {
         if (printer) printer->abort();

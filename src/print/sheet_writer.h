@@ -31,8 +31,8 @@ SheetContent CharacterSheetContent(const model::Character& character);
 SheetContent BlankSheetContent();
 
 // Draws the sheet on the device as one job, in portrait: page one, the listing pages, then the
-// gains page, each
-// scaled down uniformly where the paper's printable area is smaller than its frame, and centred.
+// gains pages unless the gains fit on page one (or the character has none), each scaled down
+// uniformly where the paper's printable area is smaller than its frame, and centred.
 // Throws SheetPrintError when the device fails.
 void WriteSheet(const SheetContent& sheet, QPagedPaintDevice& device);
 

@@ -316,6 +316,7 @@ QStringList LinesWith(const QString& text, const QString& needle) {
 
 // The fit test's row of the blank sheet, in place of a spell-user type.
 constexpr int kBlankSheet = -1;
+constexpr int kNoGains = -1;
 
 // The words of page one's labels, each as often as the page prints it; or only those of labels
 // printed straight after a value, whose place follows the value's width.
@@ -525,14 +526,26 @@ private slots:
         QVERIFY(HasLine(*(profession + 1), {"STAT", "Temp", "Pot"}));
     }
 
-    // The page after the listing carries talents and flaws (what counts), the money with its
-    // total and sources, the items and the notes; the blank sheet the headings to write under.
+    // Talents and flaws (what counts), the money with its total and sources, the items and the
+    // notes: in page one's equipment block when they fit there, else on the page after the
+    // listing; the blank sheet has the headings to write under on that page.
+    void theSheetCarriesTheGains_data() {
+        QTest::addColumn<int>("noteLines");
+        QTest::addColumn<int>("page");
+        QTest::newRow("few gains, on page one") << 0 << 0;
+        QTest::newRow("long notes, on their own page") << 12 << 2;
+    }
     void theSheetCarriesTheGains() {
+        QFETCH(int, noteLines);
+        QFETCH(int, page);
         model::Character character = SheetCharacter();
-        WithGains(character, 1);
-        const QStringList pages = PdfPages(Write(character));
-        QCOMPARE(pages.size(), 3);
-        const QString& gains = pages[2];
+        WithGains(character, noteLines);
+        // Read without the layout: page one's left column would run through the gains' lines.
+        const QString path = Write(character);
+        QCOMPARE(PdfPageCount(path), page == 0 ? 2 : 3);
+        const QStringList pages = RunPoppler("pdftotext", {path, "-"}).split(QChar('\f'));
+        QCOMPARE(pages[0].contains("COMMONLY USED EQUIPMENT"), page != 0);
+        const QString& gains = pages[page];
         for (const QString& expected :
              {QString("Talents and Flaws"), QString("Talent (Lesser): Keen Nose: +5 to Swimming."),
               QString("Flaw (Minor): Hot Temper: Shouts a lot."), QString("Money: 155 gp"),
@@ -550,7 +563,7 @@ private slots:
     void listingPrintsEachCategoryFromItsOwnEntry() {
         const model::Character character = SheetCharacter();
         const QStringList pages = PdfPages(Write(character));
-        QCOMPARE(pages.size(), 3);  // page one, the listing, the talents, money, items and notes
+        QCOMPARE(pages.size(), 2);  // page one and the listing: nothing gained, no page of gains
         const QString& listing = pages[1];
 
         QVERIFY(HasLine(listing, {"ATHLETIC · GYMNASTIC", "Profession Bonus:", "5"}));
@@ -710,11 +723,11 @@ private slots:
         QFETCH(QList<int>, rows);
         QFETCH(int, pages);
         const QString path = Write(ListingCharacter(std::vector<int>(rows.begin(), rows.end())));
-        QCOMPARE(PdfPageCount(path), pages + 1);  // and the page of talents, money, items and notes
+        QCOMPARE(PdfPageCount(path), pages);
 
         // Each column's first block heads its column: the first lines of the page hold them side by side.
         const QStringList text = PdfPages(path);
-        QCOMPARE(text.size(), pages + 1);
+        QCOMPARE(text.size(), pages);
         if (rows.size() >= 3) QCOMPARE(LinesWith(text[1], "GROUP 01").value(0).contains("GROUP 03"), true);
         if (rows.size() == 5) QVERIFY(text[2].contains("GROUP 05"));
     }
@@ -755,6 +768,7 @@ private slots:
         QTest::addColumn<int>("spellUserType");
         QTest::addColumn<int>("paper");
         QTest::addColumn<QString>("name");  // the character's, when not empty
+        QTest::addColumn<int>("gains");     // lines of notes beyond the first two; kNoGains for none
         // The longest names the name rule allows: of words, and of the widest letter.
         const QString words = QString(
                                   "Aldo of the Long Name and the Even Longer Title Who Came Down From the High "
@@ -762,18 +776,24 @@ private slots:
                                   .left(model::kNameMaxLength);
         const QString widest(model::kNameMaxLength, QLatin1Char('W'));
         for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}}) {
+            const int sheet = static_cast<int>(paper);
             for (int type = 0; type <= 3; ++type)
-                QTest::addRow("%s, spell-user type %d", name, type) << type << static_cast<int>(paper) << QString();
-            QTest::addRow("%s, blank sheet", name) << kBlankSheet << static_cast<int>(paper) << QString();
-            QTest::addRow("%s, longest name of words", name) << 0 << static_cast<int>(paper) << words;
-            QTest::addRow("%s, longest name of wide letters", name) << 0 << static_cast<int>(paper) << widest;
+                QTest::addRow("%s, spell-user type %d", name, type) << type << sheet << QString() << 60;
+            QTest::addRow("%s, blank sheet", name) << kBlankSheet << sheet << QString() << 0;
+            QTest::addRow("%s, longest name of words", name) << 0 << sheet << words << 60;
+            QTest::addRow("%s, longest name of wide letters", name) << 0 << sheet << widest << 60;
+            QTest::addRow("%s, few gains on page one", name) << 0 << sheet << QString() << 0;
+            QTest::addRow("%s, long notes and many items on their own pages", name) << 0 << sheet << QString() << 80;
+            QTest::addRow("%s, no gains", name) << 0 << sheet << QString() << kNoGains;
         }
     }
     void everyBorderAndFigureLiesInsideThePrintableArea() {
         QFETCH(int, spellUserType);
         QFETCH(int, paper);
         QFETCH(QString, name);
-        const QString path = dir_.filePath(QString("fit_%1_%2_%3.pdf").arg(paper).arg(spellUserType).arg(name.size()));
+        QFETCH(int, gains);
+        const QString path =
+            dir_.filePath(QString("fit_%1_%2_%3_%4.pdf").arg(paper).arg(spellUserType).arg(name.size()).arg(gains));
         const auto paperSize = static_cast<QPageSize::PageSizeId>(paper);
         if (spellUserType == kBlankSheet) {
             QCOMPARE(print::SaveBlankSheetPdf(path, paperSize), QString());
@@ -781,8 +801,21 @@ private slots:
             model::Character character = ShippedCharacterOfType(spellUserType);
             if (character.Name.empty()) QSKIP("the shipped rules hold no profession of this spell-user type");
             if (!name.isEmpty()) character.Name = name.toStdString();
-            WithGains(character, 60);  // notes running onto a second gains page
+            if (gains != kNoGains) WithGains(character, gains);
+            if (gains > 60)
+                for (int item = 0; item < 20; ++item)
+                    character.Items.push_back({"A coil of fine rope, number " + std::to_string(item), {}});
             QCOMPARE(print::SaveCharacterSheetPdf(character, path, paperSize), QString());
+
+            // Few gains take page one's equipment block and no page of their own; more take
+            // pages after the listing; none take neither.
+            const QStringList text = PdfPages(path);
+            const bool onPageOne = gains == 0;
+            QCOMPARE(text[0].contains("COMMONLY USED EQUIPMENT"), !onPageOne);
+            QCOMPARE(text[0].contains("Keen Nose"), onPageOne);
+            const auto heading = [](const QString& page) { return page.contains("Talents and Flaws"); };
+            QCOMPARE(std::count_if(text.begin() + 1, text.end(), heading), gains > 0 ? 1 : 0);
+            if (gains > 0) QVERIFY(Squeezed(text.join(QString())).contains(QString("line%1.").arg(gains - 1)));
         }
 
         const QSizeF expectedSize = QPageSize(static_cast<QPageSize::PageSizeId>(paper)).size(QPageSize::Point);
@@ -935,7 +968,7 @@ private slots:
         ui::test_hooks::SetNextSaveFileName(dir_.filePath("chosen"));
         WhenModalAppears("PrintChoiceDialog", [](QWidget* window) { ClickButton(window, "cmdSavePdf"); });
         print::PrintCharacterSheet(character, nullptr);
-        QCOMPARE(PdfPageCount(dir_.filePath("chosen.pdf")), 3);  // page one, the listing, the gains page
+        QCOMPARE(PdfPageCount(dir_.filePath("chosen.pdf")), 2);  // page one, the listing
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(ui::test_hooks::TakeShownMessages().isEmpty());
     }
@@ -960,7 +993,7 @@ private slots:
         QVERIFY(shown[0].startsWith("No printer is set up on this computer"));
         QVERIFY(shown[0].contains("save the character sheet as a PDF file"));
         QCOMPARE(QFile::exists(file), acceptPdf);
-        if (acceptPdf) QCOMPARE(PdfPageCount(file), 3);
+        if (acceptPdf) QCOMPARE(PdfPageCount(file), 2);
     }
 
     void previewShowsTheWholeSheet() {
@@ -975,7 +1008,7 @@ private slots:
             window->close();
         });
         print::PrintCharacterSheet(ListingCharacter({67, 0, 67, 0, 0}), nullptr);
-        QCOMPARE(previewPages, 4);  // page one, two listing pages, the gains page
+        QCOMPARE(previewPages, 3);  // page one, two listing pages
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 

@@ -6,16 +6,16 @@
 
 namespace varnholt::testing {
 
-QString PdfText(const QString& path) {
+QString PdfText(const QString& path, bool layout) {
     QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
+    process.start("pdftotext", layout ? QStringList{"-layout", path, "-"} : QStringList{path, "-"});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString SheetText(const model::Character& character, const QString& path) {
     if (!print::SaveCharacterSheetPdf(character, path).isEmpty()) return QString();
-    return PdfText(path);
+    return PdfText(path, false);
 }
 
 }  // namespace varnholt::testing

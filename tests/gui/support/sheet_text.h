@@ -7,11 +7,13 @@
 
 namespace varnholt::testing {
 
-// pdftotext -layout of the file (pages end with a form feed); empty when it cannot be read.
-QString PdfText(const QString& path);
+// pdftotext of the file, laid out as printed or in reading order (pages end with a form feed);
+// empty when it cannot be read.
+QString PdfText(const QString& path, bool layout = true);
 
-// The character's sheet written as a PDF file at path, read back as PdfText gives it; empty when
-// the sheet could not be written.
+// The character's sheet written as a PDF file at path, read back in reading order (page one's
+// columns would otherwise run through the gains printed there); empty when the sheet could not
+// be written.
 QString SheetText(const model::Character& character, const QString& path);
 
 }  // namespace varnholt::testing
