@@ -352,6 +352,9 @@ void frmMain::useCampaign(std::unique_ptr<session::Campaign> campaign) {
     RememberCampaign(campaign_->path());
     showCampaign();
     RefreshRoster();
+    // The list was reset under the focus it may hold: its first character is marked again, so
+    // Enter, View/Update and Delete reach it without the arrows first.
+    focusCharacter(0, 0);
 }
 
 void frmMain::openCampaignFile(const QString& path) {

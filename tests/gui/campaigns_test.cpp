@@ -138,6 +138,23 @@ private slots:
         QCOMPARE(Names(roster), QStringList{"Berit"});
     }
 
+    // The campaign switched to has its first character marked, selected and in the focus: Enter,
+    // View/Update and Delete reach it at once, as they do at start.
+    void theFirstCharacterIsMarkedInTheCampaignSwitchedTo() {
+        model::Character character;
+        app::frmMain roster(varnholt::testing::OpenCampaign(), character);
+        ui::test_hooks::SetNextSaveFileName(filePath("switched from.mdb"));
+        ClickButton(&roster, "cmdNew");
+        ui::test_hooks::SetNextOpenFileNames({first_});
+        ClickButton(&roster, "cmdOpen");
+        auto* list = Child<QListView>(&roster, "lstCharacters");
+        QCOMPARE(list->currentIndex().data().toString(), QString("Aldric"));
+        QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+        QCOMPARE(roster.focusWidget(), list);
+        QVERIFY(Child<QPushButton>(&roster, "cmdDelete")->isEnabled());
+        QCOMPARE(takeMessages(), QStringList());
+    }
+
     void aFileThatCannotBeOpenedIsRefused_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("words");
