@@ -86,6 +86,8 @@ void GainsTab::refresh() {
     }
     if (character_.Traits.empty()) lstTraits_->addItem(QStringLiteral("None"));
     lblMoneyTotal_->setText(QStringLiteral("Total: ") + Q(model::MoneyTotalText(character_)));
+    // The total beside the caption is no stop for Tab: the list, which is, reads it out too.
+    lstMoney_->setAccessibleDescription(lblMoneyTotal_->text());
     lstMoney_->clear();
     for (const model::MoneyRecord& money : character_.Money)
         lstMoney_->addItem(Q(model::MoneyAmountText(money) + " (" + model::GainSourceText(money.Source) + ")"));

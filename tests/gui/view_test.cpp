@@ -1,5 +1,6 @@
 // The character window's display, offscreen: the general information tab, the first tab change,
 // the category combo looked up by item data, and Change Name.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -295,6 +296,9 @@ private slots:
         auto* money = Child<QListWidget>(&window, "lstMoney");
         QCOMPARE(money->item(0)->text(), QString("35 gp (background option)"));
         QCOMPARE(money->item(1)->text(), QString("120 coins (Caravan Guard, level 2)"));
+        // Tab stops at the list, not at the total: a screen reader reads the total with the list.
+        QCOMPARE(QAccessible::queryAccessibleInterface(money)->text(QAccessible::Description),
+                 QString("Total: 155 gp"));
         QCOMPARE(Child<QListWidget>(&window, "lstItems")->item(0)->text(),
                  QString("A sturdy pack mule (Caravan Guard, level 2)"));
 
