@@ -207,9 +207,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMain::houseRules() {
+    const int32_t before = currentId();
     HouseRulesDialog dialog(*campaign_, this);
     dialog.exec();
     RefreshRoster();
+    focusCharacter(before, 0);  // the list read again keeps the character marked before
 }
 
 void frmMain::RefreshRoster() {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,6 +58,28 @@ private slots:
     void init() {
         WindowTest::init();
         useShippedRules();
+    }
+
+    // The roster reads its list again after the window closes: the character marked before
+    // stays marked and selected, so Delete does not reach another.
+    void theRosterKeepsItsMarkedCharacter() {
+        const model::StatArray temp = {90, 75, 53, 62, 48, 55, 60, 45, 70, 65};
+        const model::StatArray pot = {95, 90, 80, 85, 90, 70, 75, 80, 88, 85};
+        for (const char* name : {"Aldric", "Berit"})
+            testing::SaveNew(testing::GenerateCharacter(name, 1, 11, 0, temp, pot));
+        model::Character character;
+        app::frmMain roster(testing::OpenCampaign(), character);
+        auto* list = Child<QListView>(&roster, "lstCharacters");
+        list->setCurrentIndex(list->model()->index(1, 0));
+        QCOMPARE(list->currentIndex().data().toString(), QString("Berit"));
+        {
+            ModalScript script;
+            script.then("HouseRulesDialog", [](QWidget* window) { ClickButton(window, "cmdClose"); });
+            ClickButton(&roster, "cmdHouseRules");
+            QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults()));
+        }
+        QCOMPARE(list->currentIndex().data().toString(), QString("Berit"));
+        QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{list->currentIndex()});
     }
 
     void fromTheRosterToACharacterOfTheHouseRulesAndBack() {
