@@ -98,6 +98,9 @@ void HouseRulesDialog::showRulesInForce() {
 
 void HouseRulesDialog::showProblems(const QString& lead, const QStringList& problems) {
     txtProblems_->setPlainText(lead + "\n" + problems.join("\n"));
+    // No message box tells of a refusal: the focus goes to the problems, so a screen reader
+    // reads them out and the keys scroll through them.
+    txtProblems_->setFocus();
 }
 
 void HouseRulesDialog::applySet() {

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!lblRules->text().contains("house"));
 
         QString problems, inForce;
-        bool removeWithoutHouseRules = true, removeWithHouseRules = false;
+        bool removeWithoutHouseRules = true, removeWithHouseRules = false, problemsInFocus = false;
         {
             ModalScript script;
             script.then("HouseRulesDialog", [&](QWidget* window) {
@@ -101,6 +101,7 @@ private slots:
                 ui::test_hooks::SetNextFolder(broken);
                 ClickButton(window, "cmdApply");
                 problems = Child<QPlainTextEdit>(window, "txtProblems")->toPlainText();
+                problemsInFocus = window->focusWidget() == Child<QPlainTextEdit>(window, "txtProblems");
                 ui::test_hooks::SetNextFolder(kExample);
                 ClickButton(window, "cmdApply");
                 inForce = Child<QLabel>(window, "lblRulesInForce")->text();
@@ -114,6 +115,7 @@ private slots:
                  qPrintable(problems));
         QVERIFY2(inForce.endsWith("with the house rules Marchlands 1.0"), qPrintable(inForce));
         QCOMPARE(lblRules->text(), inForce);
+        QVERIFY(problemsInFocus);  // a refusal has no message box: the screen reader reads the problems
         QVERIFY(!removeWithoutHouseRules);
         QVERIFY(removeWithHouseRules);
         ui::test_hooks::TakeShownMessages();
