@@ -29,6 +29,8 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+# Stopped from outside (ctest's timeout, Ctrl+C), it still ends what it started.
+trap 'exit 1' TERM INT HUP
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
