@@ -26,29 +26,29 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 std::vector<GainsSection> GainsSections(const model::Character& character) {
-    GainsSection traits{QStringLiteral("Talents and Flaws"), {}, 2};
+    GainsSection traits{QStringLiteral("Talents and Flaws"), {}, 2, {}};
     for (const model::TraitRecord& trait : character.Traits) {
         QString entry = Q(model::TraitHeading(trait)) + QStringLiteral(": ") + Q(trait.Effect);
         if (const auto bonuses = model::PlainTraitBonuses(character, trait.Effect))
             entry += QStringLiteral(" (counted in the figures: ") + Q(model::TraitBonusText(*bonuses)) + ")";
         traits.entries << entry;
     }
-    GainsSection money{QStringLiteral("Money: ") + Q(model::MoneyTotalText(character)), {}, 3};
+    GainsSection money{QStringLiteral("Money"), {}, 3, Q(model::MoneyTotalText(character))};
     for (const model::MoneyRecord& gain : character.Money)
         money.entries << Q(model::MoneyAmountText(gain) + " (" + model::GainSourceText(gain.Source) + ")");
-    GainsSection items{QStringLiteral("Items"), {}, 6};
+    GainsSection items{QStringLiteral("Items"), {}, 6, {}};
     for (const model::ItemRecord& item : character.Items)
         items.entries << Q(item.Description + " (" + model::GainSourceText(item.Source) + ")");
-    GainsSection notes{QStringLiteral("Notes"), {}, 6};
+    GainsSection notes{QStringLiteral("Notes"), {}, 6, {}};
     if (!character.Notes.empty()) notes.entries = Q(character.Notes).split(QLatin1Char('\n'));
     return {traits, money, items, notes};
 }
 
 std::vector<GainsSection> BlankGainsSections() {
-    return {{QStringLiteral("Talents and Flaws"), {}, 5},
-            {QStringLiteral("Money"), {}, 4},
-            {QStringLiteral("Items"), {}, 10},
-            {QStringLiteral("Notes"), {}, 12}};
+    return {{QStringLiteral("Talents and Flaws"), {}, 5, {}},
+            {QStringLiteral("Money"), {}, 4, {}},
+            {QStringLiteral("Items"), {}, 10, {}},
+            {QStringLiteral("Notes"), {}, 12, {}}};
 }
 
 QRectF GainsPageExtent() { return ListingPageExtent(); }
@@ -97,7 +97,8 @@ void DrawGainsPages(QPainter& painter, QPagedPaintDevice& device, const std::vec
         painter.setFont(heading);
         const qreal headingHeight = QFontMetricsF(heading, &device).height();
         room(headingHeight + pitch);
-        painter.drawText(QRectF(left, y, width, headingHeight), Qt::AlignLeft | Qt::TextSingleLine, section.heading);
+        painter.drawText(QRectF(left, y, width, headingHeight), Qt::AlignLeft | Qt::TextSingleLine,
+                         section.figure.isEmpty() ? section.heading : section.heading + ": " + section.figure);
         y += headingHeight * 1.2;
         painter.setFont(text);
         for (const QString& entry : section.entries) {

@@ -20,6 +20,8 @@ struct GainsSection {
     QString heading;
     QStringList entries;
     int writeInLines = 0;
+    // A figure that stands with the heading ("155 gp" for Money: 155 gp), or none.
+    QString figure;
 };
 
 // The character's sections; each also leaves a few lines to write on what comes in play.

@@ -23,11 +23,11 @@ QStringList GainsParagraphs(const std::vector<GainsSection>& sections) {
         for (const QString& entry : section.entries)
             if (!entry.trimmed().isEmpty()) entries << entry.simplified();
         if (entries.isEmpty()) continue;
-        // A heading that carries a figure ("Money: 155 gp") is set off from its entries by a dash.
-        const QString separator =
-            section.heading.contains(QLatin1Char(':')) ? QString::fromUtf8(" \u2014 ") : QStringLiteral(": ");
-        // Entries run on after a semicolon, or a blank where one ends a sentence (lines of notes).
-        QString text = section.heading + separator + entries.front();
+        // A heading that carries a figure ("Money: 155 gp") is set off from its entries by a dash,
+        // and entries run on after a semicolon, or a blank where one ends a sentence (lines of notes).
+        QString text = section.heading + QStringLiteral(": ") +
+                       (section.figure.isEmpty() ? QString() : section.figure + QString::fromUtf8(" \u2014 ")) +
+                       entries.front();
         for (qsizetype e = 1; e < entries.size(); ++e) {
             const QChar last = entries[e - 1].back();
             text += (last == u'.' || last == u'!' || last == u'?' ? QStringLiteral(" ") : QStringLiteral("; ")) +
